@@ -1,0 +1,35 @@
+# The front door: each target installs what is missing, then calls CMake or
+# a script. Build by hand with the CMake presets (see README.md).
+
+PRESET_DIR := build/default
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps build run test bench fuzz format clean
+
+all: build
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+run: build
+	scripts/run-window $(PRESET_DIR)/window/infix2postfix
+
+test: build
+	ctest --preset default
+	scripts/run-fuzz 30
+
+bench: build
+	$(PRESET_DIR)/bench/convert_bench --benchmark_report_aggregates_only=true
+
+fuzz: deps
+	scripts/run-fuzz $(FUZZ_SECONDS)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

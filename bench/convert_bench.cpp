@@ -1,0 +1,163 @@
+// Speed of convertInfix against a loop that only copies the operand
+// characters of the same text: the least any conversion has to do.
+// Prints nanoseconds per character for each shape and length, then the
+// ratio of each conversion to its baseline.
+
+#include "engine/convert.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::u16string cycle(std::u16string_view pattern, std::size_t length)
+{
+    std::u16string s;
+    s.reserve(length);
+    while (s.size() < length)
+        s += pattern.substr(0, length - s.size());
+    return s;
+}
+
+// Each shape is checked once to be what its name says.
+std::u16string operandsOnly(std::size_t length)
+{
+    return cycle(u"abcdefghijklmnopqrstuvwxyz0123456789", length);
+}
+
+std::u16string mixedExpression(std::size_t length)
+{
+    // Every operator and both parentheses, nesting a few levels deep, with
+    // the stack returning to its bottom entry after each piece.
+    std::u16string s = cycle(u"(a+b*(c-d)/e%f)-g*h+((i/j)-k%(l+m))*n-", length - 1) + u"z";
+    const ConversionResult r = convertInfix(s);
+    if (r.failure != ConversionFailure::None || r.invalidSeen) {
+        std::fprintf(stderr, "mixed expression shape does not convert cleanly\n");
+        std::abort();
+    }
+    return s;
+}
+
+std::u16string invalidHeavy(std::size_t length)
+{
+    return cycle(u"a \u4e2d+b$ \u6587*c. ", length);
+}
+
+bool isOperand(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+
+void setCounters(benchmark::State &state, std::size_t length)
+{
+    state.counters["chars"] =
+        benchmark::Counter(static_cast<double>(length), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["length"] = static_cast<double>(length);
+}
+
+// Interference from the rest of the machine only ever adds time, so the
+// fastest repetition is the steadiest figure on a shared machine.
+double fastest(const std::vector<double> &values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+void convertBench(benchmark::State &state, std::u16string (*shape)(std::size_t))
+{
+    const auto length = static_cast<std::size_t>(state.range(0));
+    const std::u16string text = shape(length);
+    for (auto _ : state) {
+        ConversionResult r = convertInfix(text);
+        benchmark::DoNotOptimize(r);
+    }
+    setCounters(state, length);
+}
+
+void baselineBench(benchmark::State &state, std::u16string (*shape)(std::size_t))
+{
+    const auto length = static_cast<std::size_t>(state.range(0));
+    const std::u16string text = shape(length);
+    for (auto _ : state) {
+        std::u16string out;
+        out.reserve(text.size());
+        for (char16_t c : text)
+            if (isOperand(c))
+                out.push_back(c);
+        benchmark::DoNotOptimize(out);
+    }
+    setCounters(state, length);
+}
+
+constexpr long shortLength = 4096;
+constexpr long fullLength = static_cast<long>(maxInputLength);
+
+#define INFIX_SHAPE(name)                                                                                              \
+    BENCHMARK_CAPTURE(convertBench, name, name)                                                                        \
+        ->Arg(shortLength)                                                                                             \
+        ->Arg(fullLength)                                                                                              \
+        ->Repetitions(15)                                                                                              \
+        ->ComputeStatistics("fastest", fastest);                                                                       \
+    BENCHMARK_CAPTURE(baselineBench, name, name)                                                                       \
+        ->Arg(shortLength)                                                                                             \
+        ->Arg(fullLength)                                                                                              \
+        ->Repetitions(15)                                                                                              \
+        ->ComputeStatistics("fastest", fastest)
+
+INFIX_SHAPE(operandsOnly);
+INFIX_SHAPE(mixedExpression);
+INFIX_SHAPE(invalidHeavy);
+
+// Keeps the console output and remembers ns per character for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool fastestRun = run.run_type == Run::RT_Aggregate && run.aggregate_name == "fastest";
+            if ((single || fastestRun) && !run.error_occurred)
+                nsPerChar[run.run_name.function_name + "/" + run.run_name.args] =
+                    run.GetAdjustedRealTime() / run.counters.at("length");
+        }
+    }
+
+    void printSummary() const
+    {
+        std::printf("\n%-18s %8s %14s %14s %8s\n", "shape", "length", "convert ns/ch", "baseline ns/ch", "ratio");
+        for (const char *shape : {"operandsOnly", "mixedExpression", "invalidHeavy"}) {
+            for (long length : {shortLength, fullLength}) {
+                const std::string suffix = std::string("/") + shape + "/" + std::to_string(length);
+                const auto convert = nsPerChar.find("convertBench" + suffix);
+                const auto baseline = nsPerChar.find("baselineBench" + suffix);
+                if (convert == nsPerChar.end() || baseline == nsPerChar.end())
+                    continue;
+                std::printf("%-18s %8ld %14.3f %14.3f %8.2f\n", shape, length, convert->second, baseline->second,
+                            convert->second / baseline->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> nsPerChar;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,69 @@
+// Feeds arbitrary UTF-16 code units to convertInfix and checks what must
+// hold for every text, whatever it holds.
+
+#include "engine/convert.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool isOperand(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+
+bool isOperator(char16_t c)
+{
+    return std::u16string_view(u"()-+*/%").find(c) != std::u16string_view::npos;
+}
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    // Pairs of bytes are code units. An odd last byte repeats the text, so
+    // that short inputs also reach the longest texts and the length limit.
+    std::u16string unit(size / 2, u'\0');
+    std::memcpy(unit.data(), data, unit.size() * 2);
+    const std::size_t copies = size % 2 == 1 ? data[size - 1] * 64u + 1 : 1;
+    std::u16string text;
+    for (std::size_t i = 0; i < copies && text.size() <= maxInputLength; ++i)
+        text += unit;
+
+    const ConversionResult r = convertInfix(text);
+
+    check((r.failure == ConversionFailure::InputTooLong) == (text.size() > maxInputLength));
+    if (r.failure == ConversionFailure::InputTooLong) {
+        check(r.output.empty() && !r.invalidSeen);
+        return 0;
+    }
+    check(r.output.size() <= text.size());
+    for (char16_t c : r.output)
+        check((isOperand(c) || (isOperator(c) && c != u'(')) && text.find(c) != std::u16string::npos);
+
+    bool anyInvalid = false;
+    std::u16string operandsIn, operandsOut;
+    for (char16_t c : text) {
+        anyInvalid = anyInvalid || !(isOperand(c) || isOperator(c));
+        if (isOperand(c))
+            operandsIn.push_back(c);
+    }
+    if (r.failure == ConversionFailure::None)
+        check(r.invalidSeen == anyInvalid);
+    if (r.failure == ConversionFailure::None && !anyInvalid) {
+        for (char16_t c : r.output)
+            if (isOperand(c))
+                operandsOut.push_back(c);
+        check(operandsOut == operandsIn);
+    }
+    return 0;
+}
