@@ -18,12 +18,15 @@ build: deps
 run: build
 	scripts/run-window $(PRESET_DIR)/window/infix2postfix
 
+# The short fuzz goes first so that CTest's summary closes the output.
 test: build
-	ctest --preset default
 	scripts/run-fuzz 30
+	ctest --preset default
 
 bench: build
 	$(PRESET_DIR)/bench/convert_bench --benchmark_report_aggregates_only=true
+	xvfb-run -a -s '-screen 0 1024x768x24' bench/startup.py \
+		$(PRESET_DIR)/window/infix2postfix $(PRESET_DIR)/bench/bare_window
 
 fuzz: deps
 	scripts/run-fuzz $(FUZZ_SECONDS)

@@ -1,0 +1,286 @@
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRawFont>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void convertsWithTheButton_data();
+    void convertsWithTheButton();
+    void repeatedClicksDoNotAccumulate();
+    void aClickAfterAnErrorRemovesTheMessage();
+    void undoBringsBackTheClearedInput();
+    void enterInTheInputBoxConverts();
+    void inputTooLongIsReported();
+    void outputCanBeSelectedAndCopiedButNotTyped();
+
+    void startsWithFocusInTheInputAndTabsInOrder();
+    void controlsSitWhereTheyAreDrawn_data();
+    void controlsSitWhereTheyAreDrawn();
+    void resizingMovesNothing();
+    void backgroundIsDrawnAtItsOwnSize();
+    void captionsAndMessageUseAChineseSongFace();
+    void messageIsRedOnTheBackground();
+    void boxesHaveAccessibleNames();
+
+private:
+    void convert(const QString &input);
+
+    std::unique_ptr<Form1> window;
+    QLineEdit *TZ = nullptr;
+    QLineEdit *TH = nullptr;
+    QPushButton *Crun = nullptr;
+    QLabel *message = nullptr;
+};
+
+void MainWindowTest::init()
+{
+    window = std::make_unique<Form1>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    TZ = window->findChild<QLineEdit *>(QStringLiteral("TZ"));
+    TH = window->findChild<QLineEdit *>(QStringLiteral("TH"));
+    Crun = window->findChild<QPushButton *>(QStringLiteral("Crun"));
+    message = window->findChild<QLabel *>(QStringLiteral("message"));
+    QVERIFY(TZ && TH && Crun && message);
+}
+
+void MainWindowTest::cleanup()
+{
+    window.reset();
+}
+
+void MainWindowTest::convert(const QString &input)
+{
+    TZ->selectAll();
+    QTest::keyClick(TZ, Qt::Key_Backspace);
+    bool latin1 = std::all_of(input.begin(), input.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (latin1) {
+        QTest::keyClicks(TZ, input);
+    } else {
+        // Chinese arrives from an input method, as a committed string.
+        QInputMethodEvent commit;
+        commit.setCommitString(input);
+        QApplication::sendEvent(TZ, &commit);
+    }
+    QTest::mouseClick(Crun, Qt::LeftButton);
+}
+
+void MainWindowTest::convertsWithTheButton_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("messageText");
+    QTest::addColumn<QString>("inputAfter");
+
+    const QString error = QStringLiteral("输入错误！！");
+    const QString stackFull = QStringLiteral("栈已满！！");
+    QTest::newRow("empty input leaves everything empty") << ""
+                                                         << ""
+                                                         << ""
+                                                         << "";
+    QTest::newRow("valid input keeps the input") << "a+b*c"
+                                                 << "abc*+"
+                                                 << ""
+                                                 << "a+b*c";
+    QTest::newRow("parentheses") << "(a+b)*c"
+                                 << "ab+c*"
+                                 << ""
+                                 << "(a+b)*c";
+    QTest::newRow("spaces are invalid and empty the input") << "a + b"
+                                                            << "b+" << error << "";
+    QTest::newRow("a lone invalid character") << "$"
+                                              << "" << error << "";
+    QTest::newRow("Chinese text is invalid") << QStringLiteral("甲+乙") << "+" << error << "";
+    QTest::newRow("stack full shows the output so far") << "ab+" + QString(20, u'(') + "c"
+                                                        << "ab" << stackFull << "ab+" + QString(20, u'(') + "c";
+    QTest::newRow("stack full after an invalid character still says stack full")
+        << "a b" + QString(21, u'(') << "b" << stackFull << "";
+}
+
+void MainWindowTest::convertsWithTheButton()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QString, messageText);
+    QFETCH(QString, inputAfter);
+
+    convert(input);
+
+    QCOMPARE(TH->text(), output);
+    QCOMPARE(message->text(), messageText);
+    QCOMPARE(TZ->text(), inputAfter);
+}
+
+void MainWindowTest::repeatedClicksDoNotAccumulate()
+{
+    convert(QStringLiteral("a*(b+c)"));
+    QTest::mouseClick(Crun, Qt::LeftButton);
+    QTest::mouseClick(Crun, Qt::LeftButton);
+    QCOMPARE(TH->text(), QStringLiteral("abc+*"));
+}
+
+void MainWindowTest::aClickAfterAnErrorRemovesTheMessage()
+{
+    convert(QStringLiteral("a.b"));
+    QCOMPARE(message->text(), QStringLiteral("输入错误！！"));
+    QCOMPARE(TZ->text(), QString());
+    QTest::mouseClick(Crun, Qt::LeftButton);
+    QCOMPARE(message->text(), QString());
+    QCOMPARE(TH->text(), QString());
+}
+
+void MainWindowTest::undoBringsBackTheClearedInput()
+{
+    convert(QStringLiteral("a + b"));
+    QCOMPARE(TZ->text(), QString());
+    QTest::keyClick(TZ, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(TZ->text(), QStringLiteral("a + b"));
+}
+
+void MainWindowTest::enterInTheInputBoxConverts()
+{
+    QSignalSpy clicks(Crun, &QPushButton::clicked);
+    QTest::keyClicks(TZ, QStringLiteral("a-b+c"));
+    QTest::keyClick(TZ, Qt::Key_Return);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(TH->text(), QStringLiteral("abc+-"));
+}
+
+void MainWindowTest::inputTooLongIsReported()
+{
+    // The box holds at most 32,767 characters, exactly what the conversion
+    // accepts; a longer paste is cut there and converts normally.
+    QCOMPARE(TZ->maxLength(), 32767);
+    TZ->setText(QString(40000, u'x'));
+    QTest::mouseClick(Crun, Qt::LeftButton);
+    QCOMPARE(TH->text(), QString(32767, u'x'));
+    QCOMPARE(message->text(), QString());
+
+    // Should the box ever hold more, the refusal is shown, not hidden.
+    TZ->setMaxLength(40000);
+    TZ->setText(QString(32768, u'x'));
+    QTest::mouseClick(Crun, Qt::LeftButton);
+    QCOMPARE(TH->text(), QString());
+    QCOMPARE(message->text(), QStringLiteral("输入过长！！"));
+}
+
+void MainWindowTest::outputCanBeSelectedAndCopiedButNotTyped()
+{
+    convert(QStringLiteral("a+b"));
+    TH->setFocus();
+    QTest::keyClicks(TH, QStringLiteral("zz"));
+    QCOMPARE(TH->text(), QStringLiteral("ab+"));
+    QVERIFY(TH->isReadOnly());
+    QTest::keyClick(TH, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(TH, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ab+"));
+}
+
+void MainWindowTest::startsWithFocusInTheInputAndTabsInOrder()
+{
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(QApplication::focusWidget(), TZ);
+    QCOMPARE(TZ->nextInFocusChain(), TH);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), TH);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Crun);
+    QCOMPARE(message->focusPolicy(), Qt::NoFocus);
+}
+
+void MainWindowTest::controlsSitWhereTheyAreDrawn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("input box") << "TZ" << QRect(272, 48, 193, 33);
+    QTest::newRow("output box") << "TH" << QRect(272, 120, 193, 33);
+    QTest::newRow("button") << "Crun" << QRect(496, 144, 105, 33);
+    QTest::newRow("message") << "message" << QRect(480, 48, 129, 33);
+}
+
+void MainWindowTest::controlsSitWhereTheyAreDrawn()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    const auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(window->size(), QSize(605, 186));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(window->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(Crun->text(), QStringLiteral("转换"));
+}
+
+void MainWindowTest::resizingMovesNothing()
+{
+    window->resize(900, 400);
+    QTRY_COMPARE(window->size(), QSize(900, 400));
+    QCOMPARE(TZ->geometry(), QRect(272, 48, 193, 33));
+    QCOMPARE(Crun->geometry(), QRect(496, 144, 105, 33));
+}
+
+void MainWindowTest::backgroundIsDrawnAtItsOwnSize()
+{
+    const QImage picture(QStringLiteral(":/background.jpg"));
+    QCOMPARE(picture.size(), QSize(714, 185));
+    window->resize(800, 300);
+    QTRY_COMPARE(window->size(), QSize(800, 300));
+    const QImage shown = window->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    auto shownAt = [&](int x, int y) { return shown.pixelColor(QPoint(x, y) * ratio).rgb(); };
+    // Unstretched: the same pixel at the same place, near both corners, and
+    // nothing of the picture beyond its own width and height.
+    QCOMPARE(shownAt(5, 5), picture.pixelColor(5, 5).rgb());
+    QCOMPARE(shownAt(700, 180), picture.pixelColor(700, 180).rgb());
+    QCOMPARE(shownAt(750, 100), window->palette().color(QPalette::Window).rgb());
+    QCOMPARE(shownAt(100, 185), window->palette().color(QPalette::Window).rgb());
+}
+
+void MainWindowTest::captionsAndMessageUseAChineseSongFace()
+{
+    for (QWidget *control :
+         {static_cast<QWidget *>(window.get()), static_cast<QWidget *>(TZ), static_cast<QWidget *>(TH),
+          static_cast<QWidget *>(Crun), static_cast<QWidget *>(message)}) {
+        QCOMPARE(control->font().pointSizeF(), 14.25);
+        QCOMPARE(control->font().weight(), QFont::Normal);
+        QCOMPARE(control->font().families().value(0), QStringLiteral("宋体"));
+    }
+    // The face actually used must hold the interface's characters, or they
+    // would show as boxes.
+    const QRawFont used = QRawFont::fromFont(Crun->font());
+    for (QChar c : QStringLiteral("转换输入错误！栈已满过长"))
+        QVERIFY2(used.supportsCharacter(c), qPrintable(QFontInfo(Crun->font()).family() + " lacks " + c));
+}
+
+void MainWindowTest::messageIsRedOnTheBackground()
+{
+    QCOMPARE(message->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(!message->autoFillBackground());
+}
+
+void MainWindowTest::boxesHaveAccessibleNames()
+{
+    QCOMPARE(TZ->accessibleName(), QStringLiteral("中缀表达式"));
+    QCOMPARE(TH->accessibleName(), QStringLiteral("后缀表达式"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

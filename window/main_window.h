@@ -1,0 +1,33 @@
+#pragma once
+
+// Form1 is the program's only window. Pressing Crun (or Enter in TZ) reads
+// the infix text from TZ, hands it to convertInfix, and shows the returned
+// output in TH. An invalid character puts "输入错误！！" in message and
+// empties TZ (undoably); a conversion that stopped early says why there.
+// The captions of the two boxes are part of the background picture.
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void convert();
+
+    QPixmap background;
+    QLineEdit *TZ;
+    QLineEdit *TH;
+    QPushButton *Crun;
+    QLabel *message;
+};
