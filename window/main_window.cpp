@@ -34,6 +34,16 @@ QString failureMessage(ConversionFailure failure)
     return {};
 }
 
+// Decoded once. On a high-density screen the picture drawn at twice the size
+// keeps it sharp while it still covers the same 714 x 185 logical pixels.
+QPixmap loadBackground(qreal screenRatio)
+{
+    const bool sharp = screenRatio > 1.0;
+    QPixmap picture(sharp ? QStringLiteral(":/background@2x.jpg") : QStringLiteral(":/background.jpg"));
+    picture.setDevicePixelRatio(sharp ? 2.0 : 1.0);
+    return picture;
+}
+
 std::u16string_view toView(const QString &text)
 {
     return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())};
@@ -42,8 +52,8 @@ std::u16string_view toView(const QString &text)
 } // namespace
 
 Form1::Form1(QWidget *parent)
-    : QWidget(parent), background(QStringLiteral(":/background.jpg")), TZ(new QLineEdit(this)), TH(new QLineEdit(this)),
-      Crun(new QPushButton(QStringLiteral("转换"), this)), message(new QLabel(this))
+    : QWidget(parent), background(loadBackground(devicePixelRatioF())), TZ(new QLineEdit(this)),
+      TH(new QLineEdit(this)), Crun(new QPushButton(QStringLiteral("转换"), this)), message(new QLabel(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));

@@ -239,17 +239,20 @@ void MainWindowTest::resizingMovesNothing()
 
 void MainWindowTest::backgroundIsDrawnAtItsOwnSize()
 {
-    const QImage picture(QStringLiteral(":/background.jpg"));
-    QCOMPARE(picture.size(), QSize(714, 185));
     window->resize(800, 300);
     QTRY_COMPARE(window->size(), QSize(800, 300));
     const QImage shown = window->grab().toImage();
-    const qreal ratio = shown.devicePixelRatio();
+    const int ratio = qRound(shown.devicePixelRatio());
+    const QImage picture(ratio > 1 ? QStringLiteral(":/background@2x.jpg") : QStringLiteral(":/background.jpg"));
+    QCOMPARE(picture.size(), QSize(714, 185) * ratio);
     auto shownAt = [&](int x, int y) { return shown.pixelColor(QPoint(x, y) * ratio).rgb(); };
-    // Unstretched: the same pixel at the same place, near both corners, and
-    // nothing of the picture beyond its own width and height.
-    QCOMPARE(shownAt(5, 5), picture.pixelColor(5, 5).rgb());
-    QCOMPARE(shownAt(700, 180), picture.pixelColor(700, 180).rgb());
+    // Pixel for pixel, at the screen's own density: the first caption, and
+    // the far corner of the picture.
+    const QRect caption(QPoint(51, 41) * ratio, QSize(176, 36) * ratio);
+    const QRect corner(QPoint(690, 170) * ratio, QSize(24, 15) * ratio);
+    for (const QRect &area : {caption, corner})
+        QCOMPARE(shown.copy(area), picture.copy(area));
+    // Nothing of the picture beyond its own width and height.
     QCOMPARE(shownAt(750, 100), window->palette().color(QPalette::Window).rgb());
     QCOMPARE(shownAt(100, 185), window->palette().color(QPalette::Window).rgb());
 }
