@@ -4,6 +4,7 @@
 // ratio of each conversion to its baseline.
 
 #include "engine/convert.h"
+#include "engine/trace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +95,19 @@ void baselineBench(benchmark::State &state, std::u16string (*shape)(std::size_t)
     setCounters(state, length);
 }
 
+// The step-by-step trace shown to learners: its time and its size.
+void traceBench(benchmark::State &state)
+{
+    const std::u16string text = mixedExpression(static_cast<std::size_t>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        ConversionTrace trace = traceInfix(text);
+        bytes = trace.steps.capacity() * sizeof(ConversionStep) + trace.result.output.capacity() * sizeof(char16_t);
+        benchmark::DoNotOptimize(trace);
+    }
+    state.counters["trace_MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
 constexpr long shortLength = 4096;
 constexpr long fullLength = static_cast<long>(maxInputLength);
 
@@ -112,6 +126,7 @@ constexpr long fullLength = static_cast<long>(maxInputLength);
 INFIX_SHAPE(operandsOnly);
 INFIX_SHAPE(mixedExpression);
 INFIX_SHAPE(invalidHeavy);
+BENCHMARK(traceBench)->Arg(fullLength);
 
 // Keeps the console output and remembers ns per character for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -122,7 +137,7 @@ public:
         for (const Run &run : runs) {
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
             const bool fastestRun = run.run_type == Run::RT_Aggregate && run.aggregate_name == "fastest";
-            if ((single || fastestRun) && !run.error_occurred)
+            if ((single || fastestRun) && !run.error_occurred && run.counters.count("length") != 0)
                 nsPerChar[run.run_name.function_name + "/" + run.run_name.args] =
                     run.GetAdjustedRealTime() / run.counters.at("length");
         }

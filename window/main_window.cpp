@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
-#include "engine/convert.h"
+#include "engine/trace.h"
+#include "window/explanation.h"
 
 #include <QFont>
 #include <QIcon>
@@ -100,7 +101,10 @@ void Form1::convert()
     TH->clear();
     message->clear();
     const QString input = TZ->text();
-    const ConversionResult result = convertInfix(toView(input));
+    // The traced conversion returns exactly convertInfix's result, and the
+    // steps that explain it.
+    const ConversionTrace trace = traceInfix(toView(input));
+    const ConversionResult &result = trace.result;
     if (result.invalidSeen) {
         message->setText(QStringLiteral("输入错误！！"));
         TZ->clear(); // unlike setText(""), Ctrl+Z brings the text back
@@ -108,4 +112,12 @@ void Form1::convert()
     TH->setText(QString::fromStdU16String(result.output));
     if (result.failure != ConversionFailure::None)
         message->setText(failureMessage(result.failure));
+    attachExplanation(explainSteps(trace), TH);
+    attachExplanation(explainMessage(trace), message);
+}
+
+void Form1::attachExplanation(const Explanation &explanation, QWidget *control)
+{
+    control->setToolTip(explanation.richText);
+    control->setAccessibleDescription(explanation.plainText);
 }

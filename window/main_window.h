@@ -4,11 +4,14 @@
 // the infix text from TZ, hands it to convertInfix, and shows the returned
 // output in TH. An invalid character puts "输入错误！！" in message and
 // empties TZ (undoably); a conversion that stopped early says why there.
+// After each conversion TH's tooltip lists the steps that produced the
+// output, and message's tooltip says what went wrong and where.
 // The captions of the two boxes are part of the background picture.
 
 #include <QPixmap>
 #include <QWidget>
 
+struct Explanation;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +27,7 @@ protected:
 
 private:
     void convert();
+    static void attachExplanation(const Explanation &explanation, QWidget *control);
 
     QPixmap background;
     QLineEdit *TZ;

@@ -30,6 +30,10 @@ private slots:
     void inputTooLongIsReported();
     void outputCanBeSelectedAndCopiedButNotTyped();
 
+    void tooltipsExplainTheConversion_data();
+    void tooltipsExplainTheConversion();
+    void longConversionsShowBothEndsOfTheSteps();
+
     void startsWithFocusInTheInputAndTabsInOrder();
     void controlsSitWhereTheyAreDrawn_data();
     void controlsSitWhereTheyAreDrawn();
@@ -191,6 +195,67 @@ void MainWindowTest::outputCanBeSelectedAndCopiedButNotTyped()
     QTest::keyClick(TH, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(TH, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ab+"));
+}
+
+void MainWindowTest::tooltipsExplainTheConversion_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("stepsMention");
+    QTest::addColumn<QString>("messageExplanation");
+
+    QTest::newRow("valid input explains every step")
+        << "(a+b)*c" << QStringList{"步骤",     "读入",         "动作",
+                                    "运算符栈", "输出",         "步骤 5：读入 )",
+                                    "弃去“(”",  "运算符栈 #(+", "步骤 8：读入 （结束）"}
+        << "";
+    QTest::newRow("invalid character is named with its place")
+        << "a b" << QStringList{"步骤 2：读入  ；动作：不是字母、数字或运算符，清空输出；运算符栈 #；输出 （清空）"}
+        << "第 2 个字符“ ”不是字母、数字或运算符";
+    QTest::newRow("invisible characters are shown by their code")
+        << QStringLiteral("ab\u202e+") << QStringList{"读入 U+202E"} << "第 3 个字符“U+202E”不是字母、数字或运算符";
+    QTest::newRow("stack full names the limit")
+        << "ab+" + QString(20, u'(') + "c" << QStringList{"步骤 23：读入 (", "转换停止"}
+        << "运算符栈已满：最多只能有 20 个未处理的运算符和括号";
+    QTest::newRow("stack full after an invalid character names both")
+        << "a$b" + QString(21, u'(') << QStringList{}
+        << "第 2 个字符“$”不是字母、数字或运算符\n运算符栈已满：最多只能有 20 个未处理的运算符和括号";
+    QTest::newRow("empty input leaves no tooltip") << "" << QStringList{} << "";
+}
+
+void MainWindowTest::tooltipsExplainTheConversion()
+{
+    QFETCH(QString, input);
+    QFETCH(QStringList, stepsMention);
+    QFETCH(QString, messageExplanation);
+
+    convert(input);
+
+    const QString steps = TH->accessibleDescription();
+    for (const QString &part : stepsMention)
+        QVERIFY2(steps.contains(part), qPrintable(part + " not in:\n" + steps));
+    QCOMPARE(TH->toolTip().isEmpty(), input.isEmpty());
+    QCOMPARE(steps.isEmpty(), input.isEmpty());
+    QVERIFY(!steps.contains(u'<'));
+    // The tooltip is the same table, as markup.
+    if (!input.isEmpty())
+        QVERIFY(TH->toolTip().contains(QStringLiteral("<th>运算符栈</th>")));
+
+    QCOMPARE(message->accessibleDescription(), messageExplanation);
+    QCOMPARE(message->toolTip().isEmpty(), messageExplanation.isEmpty());
+    for (const QString &line : messageExplanation.split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY(message->toolTip().contains(line.toHtmlEscaped()));
+}
+
+void MainWindowTest::longConversionsShowBothEndsOfTheSteps()
+{
+    TZ->setText(QString(32767, u'a'));
+    QTest::mouseClick(Crun, Qt::LeftButton);
+    const QStringList lines = TH->accessibleDescription().split(u'\n');
+    QCOMPARE(lines.size(), 17);
+    QVERIFY(lines.first().startsWith(QStringLiteral("步骤 1：")));
+    QCOMPARE(lines.at(8), QStringLiteral("……"));
+    QVERIFY(lines.last().startsWith(QStringLiteral("步骤 32768：读入 （结束）")));
+    QCOMPARE(TH->toolTip().count(QStringLiteral("<tr>")), 18); // the heading, 16 steps and the gap
 }
 
 void MainWindowTest::startsWithFocusInTheInputAndTabsInOrder()

@@ -1,0 +1,185 @@
+#pragma once
+
+// The conversion rules, written once. convertInfix runs them with an
+// observer that does nothing, which compiles away; traceInfix runs them with
+// one that records every step. Internal to the engine.
+
+#include "engine/convert.h"
+#include "engine/trace.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace conversion_rules {
+
+enum class CharClass : std::uint8_t { Invalid, Operand, Operator };
+
+struct CharInfo {
+    CharClass charClass = CharClass::Invalid;
+    std::int16_t arrivalPriority = 0; // compared with the top entry's
+    std::int16_t storedPriority = 0;  // stored with the operator when pushed
+};
+
+// Classification of the ASCII range; every other code unit is invalid.
+constexpr std::array<CharInfo, 128> makeCharTable()
+{
+    std::array<CharInfo, 128> table{};
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        table[c].charClass = CharClass::Operand;
+    for (char16_t c = u'a'; c <= u'z'; ++c)
+        table[c].charClass = CharClass::Operand;
+    for (char16_t c = u'0'; c <= u'9'; ++c)
+        table[c].charClass = CharClass::Operand;
+    // "(" arrives above everything, so it never pops, and is stored as a
+    // barrier. ")" arrives at 0, so it pops whenever the top is no barrier,
+    // and is stored as a barrier when it does not pop.
+    table[u'('] = {CharClass::Operator, 4, 0};
+    table[u')'] = {CharClass::Operator, 0, 0};
+    table[u'-'] = {CharClass::Operator, 1, 1};
+    table[u'+'] = {CharClass::Operator, 1, 1};
+    table[u'*'] = {CharClass::Operator, 2, 2};
+    table[u'/'] = {CharClass::Operator, 2, 2};
+    table[u'%'] = {CharClass::Operator, 2, 2};
+    return table;
+}
+
+inline constexpr std::array<CharInfo, 128> charTable = makeCharTable();
+
+constexpr CharInfo classify(char16_t c)
+{
+    return c < charTable.size() ? charTable[c] : CharInfo{};
+}
+
+// Writes into storage sized beforehand for the longest possible output.
+class OutputCursor {
+public:
+    explicit OutputCursor(char16_t *storage) : begin(storage), end(storage) {}
+
+    void append(char16_t c) { *end++ = c; }
+    void clear() { end = begin; }
+    std::size_t size() const { return static_cast<std::size_t>(end - begin); }
+    std::u16string_view since(std::size_t start) const { return {begin + start, size() - start}; }
+
+private:
+    char16_t *begin;
+    char16_t *end;
+};
+
+// The fixed operator stack. Entry 0 is the bottom entry "#" and is never
+// removed; every entry stored with priority 0 is a barrier that popping
+// never passes.
+class OperatorStack {
+public:
+    OperatorStack()
+    {
+        opSymbol[0] = u'#';
+        opPriority[0] = 0;
+    }
+
+    bool full() const { return top == operatorStackSize; }
+
+    // The caller checks full() first.
+    void push(char16_t symbol, std::int16_t priority)
+    {
+        opSymbol[top] = symbol;
+        opPriority[top] = priority;
+        ++top;
+    }
+
+    char16_t topSymbol() const { return opSymbol[top - 1]; }
+    std::int16_t topPriority() const { return opPriority[top - 1]; }
+
+    // Moves every entry above the nearest barrier to the output, top first.
+    void popToBarrier(OutputCursor &output)
+    {
+        while (topPriority() != 0) {
+            output.append(topSymbol());
+            --top;
+        }
+    }
+
+    void discardTop() { --top; }
+
+    // The symbols in use, bottom entry first.
+    std::u16string_view symbols() const { return {opSymbol.data(), static_cast<std::size_t>(top)}; }
+
+private:
+    std::array<char16_t, operatorStackSize> opSymbol{};
+    std::array<std::int16_t, operatorStackSize> opPriority{};
+    std::int16_t top = 1;
+};
+
+// Told what each character did; see traceInfix for the recording one.
+struct NoObserver {
+    void step(std::size_t, char16_t, StepAction, const OperatorStack &, const OutputCursor &, std::size_t) {}
+    void flushed(std::size_t, const OperatorStack &, const OutputCursor &, std::size_t) {}
+    void failed(ConversionFailure, std::size_t, char16_t, const OperatorStack &) {}
+};
+
+template <class Observer> ConversionResult run(std::u16string_view text, Observer &observer)
+{
+    ConversionResult result;
+    if (text.size() > maxInputLength) {
+        result.failure = ConversionFailure::InputTooLong;
+        observer.failed(result.failure, 0, text.front(), OperatorStack());
+        return result;
+    }
+
+    // The output never grows longer than the text, as each character is
+    // written at most once: size it once and write through a cursor.
+    result.output.resize(text.size());
+    OutputCursor output(result.output.data());
+    OperatorStack stack;
+    for (std::size_t position = 0; position < text.size(); ++position) {
+        const char16_t ch = text[position];
+        const std::size_t outputBefore = output.size();
+        const CharInfo info = classify(ch);
+        StepAction action = StepAction::OperatorPushed;
+        if (info.charClass == CharClass::Operand) {
+            output.append(ch);
+            action = StepAction::OperandCopied;
+        } else if (info.charClass == CharClass::Invalid) {
+            // The output so far is dropped, but operators already stacked
+            // stay pending and reach the output later.
+            result.invalidSeen = true;
+            output.clear();
+            action = StepAction::InvalidCharacter;
+        } else {
+            // Only a strictly lower priority pops: it empties the stack
+            // down to the nearest barrier, whatever the priorities passed,
+            // and discards a "(" found there. A ")" that popped is never
+            // stored; equal or higher priorities are pushed without popping,
+            // so a ")" arriving on a barrier becomes a barrier itself.
+            bool pushes = true;
+            if (info.arrivalPriority < stack.topPriority()) {
+                stack.popToBarrier(output);
+                action = StepAction::PoppedToBarrier;
+                if (stack.topSymbol() == u'(') {
+                    stack.discardTop();
+                    action = StepAction::PoppedToBarrierAndDiscardedOpenParen;
+                }
+                pushes = ch != u')';
+            } else if (ch == u')') {
+                action = StepAction::CloseParenStoredAsBarrier;
+            }
+            if (pushes) {
+                if (stack.full()) {
+                    result.failure = ConversionFailure::StackFull;
+                    result.output.resize(output.size());
+                    observer.failed(result.failure, position, ch, stack);
+                    return result;
+                }
+                stack.push(ch, info.storedPriority);
+            }
+        }
+        observer.step(position, ch, action, stack, output, outputBefore);
+    }
+    const std::size_t outputBefore = output.size();
+    stack.popToBarrier(output);
+    observer.flushed(text.size(), stack, output, outputBefore);
+    result.output.resize(output.size());
+    return result;
+}
+
+} // namespace conversion_rules

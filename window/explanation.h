@@ -1,0 +1,23 @@
+#pragma once
+
+// Explanations in the window's own words: which rule produced each output
+// character, and what went wrong and where. Each comes as rich text for a
+// tooltip and as plain text for screen readers, telling the same thing.
+
+#include "engine/trace.h"
+
+#include <QString>
+
+struct Explanation {
+    QString richText;
+    QString plainText;
+};
+
+// The steps as a table: 步骤, 读入, 动作, 运算符栈, 输出. A long conversion
+// shows its first and last steps with "…" between. Empty for an empty text.
+Explanation explainSteps(const ConversionTrace &trace);
+
+// Why the message is shown: the first invalid character and its 1-based
+// position, or the limit a failed conversion ran into. Empty when the
+// conversion succeeded with no invalid character.
+Explanation explainMessage(const ConversionTrace &trace);
