@@ -82,9 +82,10 @@ public:
     // The caller checks full() first.
     void push(char16_t symbol, std::int16_t priority)
     {
-        opSymbol[top] = symbol;
-        opPriority[top] = priority;
-        ++top;
+        const std::int16_t at = top;
+        opSymbol[at] = symbol;
+        opPriority[at] = priority;
+        top = static_cast<std::int16_t>(at + 1);
     }
 
     char16_t topSymbol() const { return opSymbol[top - 1]; }
@@ -93,10 +94,13 @@ public:
     // Moves every entry above the nearest barrier to the output, top first.
     void popToBarrier(OutputCursor &output)
     {
-        while (topPriority() != 0) {
-            output.append(topSymbol());
-            --top;
+        // A local counter: the compiler need not reload it after each write.
+        std::int16_t at = top;
+        while (opPriority[at - 1] != 0) {
+            output.append(opSymbol[at - 1]);
+            --at;
         }
+        top = at;
     }
 
     void discardTop() { --top; }
