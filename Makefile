@@ -4,7 +4,7 @@
 PRESET_DIR := build/default
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench fuzz format clean
+.PHONY: all deps build run test test-asan bench fuzz format clean
 
 all: build
 
@@ -23,10 +23,17 @@ test: build
 	scripts/run-fuzz 30
 	ctest --preset default
 
+# Every test again, built with AddressSanitizer, LeakSanitizer and UBSan.
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
 bench: build
 	$(PRESET_DIR)/bench/convert_bench --benchmark_report_aggregates_only=true
 	xvfb-run -a -s '-screen 0 1024x768x24' bench/startup.py \
 		$(PRESET_DIR)/window/infix2postfix $(PRESET_DIR)/bench/bare_window
+	$(PRESET_DIR)/bench/soak
 
 fuzz: deps
 	scripts/run-fuzz $(FUZZ_SECONDS)

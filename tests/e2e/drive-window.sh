@@ -96,5 +96,19 @@ replaceInput 'a*b+c'
 keys Return
 check "Enter converts" 'ab*c+' "$(copyFrom "${TH_AT[@]}")"
 
+# Closing the window ends the program, cleanly: under the sanitizers a leak
+# or a fault at exit shows in the exit status.
+"$(dirname "$0")/close-window.py" "$window"
+status=timeout
+for _ in $(seq 100); do
+    if ! kill -0 $pid 2>/dev/null; then
+        status=0
+        wait $pid || status=$?
+        break
+    fi
+    sleep 0.1
+done
+check "closing the window ends the program with status 0" 0 "$status"
+
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]

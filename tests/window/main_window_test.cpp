@@ -34,6 +34,12 @@ private slots:
     void tooltipsExplainTheConversion();
     void longConversionsShowBothEndsOfTheSteps();
 
+    void pastedHostileTextIsInvalidUnitByUnit_data();
+    void pastedHostileTextIsInvalidUnitByUnit();
+    void pasteLongerThanTheBoxIsCutAtItsLimit();
+    void thousandsOfOpenParensReportStackFull();
+    void thousandsOfClicksStayCorrectAndResponsive();
+
     void startsWithFocusInTheInputAndTabsInOrder();
     void controlsSitWhereTheyAreDrawn_data();
     void controlsSitWhereTheyAreDrawn();
@@ -256,6 +262,84 @@ void MainWindowTest::longConversionsShowBothEndsOfTheSteps()
     QCOMPARE(lines.at(8), QStringLiteral("……"));
     QVERIFY(lines.last().startsWith(QStringLiteral("步骤 32768：读入 （结束）")));
     QCOMPARE(TH->toolTip().count(QStringLiteral("<tr>")), 18); // the heading, 16 steps and the gap
+}
+
+void MainWindowTest::pastedHostileTextIsInvalidUnitByUnit_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("output");
+
+    auto units = [](std::initializer_list<char16_t> list) {
+        return QString::fromUtf16(list.begin(), qsizetype(list.size()));
+    };
+    QTest::newRow("lone high surrogate") << units({u'a', u'+', 0xD800, u'b'}) << "b+";
+    QTest::newRow("lone low surrogate") << units({0xDC00, u'a', u'*', u'b'}) << "ab*";
+    QTest::newRow("NUL") << units({u'a', 0, u'+', u'b'}) << "b+";
+    QTest::newRow("bidirectional override") << QStringLiteral("a+\u202Eb\u202C") << "+";
+    QTest::newRow("combining mark") << QStringLiteral("a\u0301+b") << "b+";
+    QTest::newRow("emoji, two units") << QStringLiteral("a+\U0001F600b") << "b+";
+    QTest::newRow("full-width operators") << QStringLiteral("（a＋b）") << "";
+    QTest::newRow("full-width between valid parts") << QStringLiteral("a*（b+c") << "b*c+";
+    QTest::newRow("tab") << QStringLiteral("a\t+b") << "b+";
+    QTest::newRow("line break") << QStringLiteral("a+b\nc") << "c+";
+    QTest::newRow("Windows line break") << QStringLiteral("a-b\r\nc*d") << "cd*-";
+    QTest::newRow("no-break space") << QStringLiteral("a\u00A0+b") << "b+";
+}
+
+void MainWindowTest::pastedHostileTextIsInvalidUnitByUnit()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, output);
+
+    QApplication::clipboard()->setText(pasted);
+    TZ->paste();
+    QCOMPARE(TZ->text(), pasted); // the box keeps what was pasted, unit for unit
+    QTest::mouseClick(Crun, Qt::LeftButton);
+
+    QCOMPARE(TH->text(), output);
+    QCOMPARE(message->text(), QStringLiteral("输入错误！！"));
+    QCOMPARE(TZ->text(), QString());
+    QVERIFY(message->accessibleDescription().startsWith(QStringLiteral("第 ")));
+}
+
+void MainWindowTest::pasteLongerThanTheBoxIsCutAtItsLimit()
+{
+    QApplication::clipboard()->setText(QString(40000, u'7'));
+    TZ->paste();
+    QCOMPARE(TZ->text().size(), 32767);
+    QTest::mouseClick(Crun, Qt::LeftButton);
+    QCOMPARE(TH->text(), QString(32767, u'7'));
+    QCOMPARE(message->text(), QString());
+}
+
+void MainWindowTest::thousandsOfOpenParensReportStackFull()
+{
+    TZ->setText(QString(32767, u'('));
+    QTest::mouseClick(Crun, Qt::LeftButton);
+    QCOMPARE(message->text(), QStringLiteral("栈已满！！"));
+    QCOMPARE(TH->text(), QString());
+    QCOMPARE(TZ->text().size(), 32767); // nothing invalid: the input stays
+}
+
+void MainWindowTest::thousandsOfClicksStayCorrectAndResponsive()
+{
+    const QString inputs[] = {QStringLiteral("(a+b)*c"), QStringLiteral("a b"), QString(25, u'(')};
+    const QString outputs[] = {QStringLiteral("ab+c*"), QStringLiteral("b"), QString()};
+    for (int i = 0; i < 3000; ++i) {
+        const int which = i % 3;
+        TZ->setText(inputs[which]);
+        QTest::mouseClick(Crun, Qt::LeftButton);
+        QCOMPARE(TH->text(), outputs[which]);
+    }
+    // The event loop still answers at once.
+    bool answered = false;
+    QMetaObject::invokeMethod(
+        window.get(), [&answered] { answered = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 1000);
+    TZ->clear();
+    QTest::keyClicks(TZ, QStringLiteral("+x"));
+    QTest::keyClick(TZ, Qt::Key_Return);
+    QCOMPARE(TH->text(), QStringLiteral("x+"));
 }
 
 void MainWindowTest::startsWithFocusInTheInputAndTabsInOrder()
