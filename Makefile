@@ -4,7 +4,7 @@
 PRESET_DIR := build/default
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-asan bench fuzz format clean
+.PHONY: all deps build run test test-asan package bench fuzz format clean
 
 all: build
 
@@ -28,6 +28,10 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# A .deb in build/default: apt-get install ./build/default/infix2postfix_*.deb
+package: build
+	cd $(PRESET_DIR) && cpack
 
 bench: build
 	$(PRESET_DIR)/bench/convert_bench --benchmark_report_aggregates_only=true

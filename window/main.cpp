@@ -4,6 +4,11 @@
 
 int main(int argc, char *argv[])
 {
+    // Lets the desktop match the window to its menu entry and icon.
+    QApplication::setApplicationName(QStringLiteral("infix2postfix"));
+    QApplication::setApplicationVersion(QStringLiteral(INFIX_DISPLAY_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(INFIX_APP_ID));
+
     QApplication app(argc, argv);
     Form1 window;
     window.show();

@@ -66,6 +66,11 @@ redPixelsInMessage() { # counts strongly red pixels where the message label is
         grep -c -E '#[C-F][0-9A-F][0-5][0-9A-F][0-5][0-9A-F]' || true
 }
 
+# What the desktop sees: the class its menu entry matches, and the icon.
+check "window class matches the desktop entry" 'WM_CLASS(STRING) = "infix2postfix", "infix2postfix"' \
+    "$(xprop -id "$window" WM_CLASS)"
+check "window carries the 48x48 icon" 1 "$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (48 x 48)')"
+
 # A valid expression, converted with the button.
 replaceInput '(a+b)*c'
 click "${CRUN_AT[@]}"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree, unpacks it into a scratch
+# folder, checks that it holds what a desktop needs, and runs the unpacked
+# program through the end-to-end check.
+#   check-deb.sh BUILD-DIR APPLICATION-ID
+set -euo pipefail
+build=${1:?usage: check-deb.sh BUILD-DIR APPLICATION-ID}
+app=${2:?usage: check-deb.sh BUILD-DIR APPLICATION-ID}
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
+deb=$(echo "$work"/out/*.deb)
+dpkg-deb -x "$deb" "$work/root"
+
+failures=0
+expect() { # description, then a command that must succeed
+    local what=$1
+    shift
+    if "$@" >/dev/null 2>&1; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+root=$work/root/usr
+expect "holds the program" test -x "$root/bin/infix2postfix"
+expect "holds the desktop entry" test -f "$root/share/applications/$app.desktop"
+expect "holds the 48x48 icon" test -f "$root/share/icons/hicolor/48x48/apps/$app.png"
+expect "holds the metainfo" test -f "$root/share/metainfo/$app.metainfo.xml"
+expect "the entry names the installed icon" grep -qx "Icon=$app" "$root/share/applications/$app.desktop"
+expect "the entry starts the installed program" grep -qx "Exec=infix2postfix" "$root/share/applications/$app.desktop"
+depends=$(dpkg-deb -f "$deb" Depends)
+expect "depends on a Chinese font" grep -qF "fonts-arphic-uming | fonts-noto-cjk" <<<"$depends"
+expect "depends on the Qt libraries it links" grep -qF "libqt6widgets6" <<<"$depends"
+expect "has a section" test -n "$(dpkg-deb -f "$deb" Section)"
+
+echo "running the unpacked program:"
+if xvfb-run -a -s '-screen 0 1024x768x24' "$here/../e2e/drive-window.sh" "$root/bin/infix2postfix" "$work/shot.png"; then
+    echo "ok: the unpacked program opens its window and converts"
+else
+    echo "FAILED: the unpacked program"
+    failures=$((failures + 1))
+fi
+[[ $failures -eq 0 ]]
