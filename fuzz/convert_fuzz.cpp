@@ -1,7 +1,8 @@
-// Feeds arbitrary UTF-16 code units to convertInfix and checks what must
-// hold for every text, whatever it holds.
+// Feeds arbitrary UTF-16 code units to convertInfix, and to traceInfix
+// beside it, and checks what must hold for every text, whatever it holds.
 
 #include "engine/convert.h"
+#include "engine/trace.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -40,6 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         text += unit;
 
     const ConversionResult r = convertInfix(text);
+
+    // The traced run applies the same rules and must end the same way.
+    const ConversionTrace trace = traceInfix(text);
+    check(trace.result.output == r.output && trace.result.invalidSeen == r.invalidSeen &&
+          trace.result.failure == r.failure);
+    check(!trace.steps.empty() && trace.steps.size() <= text.size() + 1);
 
     check((r.failure == ConversionFailure::InputTooLong) == (text.size() > maxInputLength));
     if (r.failure == ConversionFailure::InputTooLong) {
