@@ -8,7 +8,7 @@ namespace {
 constexpr qsizetype shownAtEachEnd = 8;
 
 // A character as a learner can read it: itself, or its code for what would
-// not show (controls, lone surrogate halves, spaces that look like nothing).
+// not show (controls, lone surrogate halves, other kinds of space).
 QString readable(char16_t c)
 {
     const QChar ch(c);
