@@ -1,8 +1,8 @@
 #pragma once
 
 // Form1 is the program's only window. Pressing Crun (or Enter in TZ) reads
-// the infix text from TZ, hands it to convertInfix, and shows the returned
-// output in TH. An invalid character puts "输入错误！！" in message and
+// the infix text from TZ, hands it to the engine's traceInfix (convertInfix's
+// result together with the steps behind it), and shows the output in TH. An invalid character puts "输入错误！！" in message and
 // empties TZ (undoably); a conversion that stopped early says why there.
 // After each conversion TH's tooltip lists the steps that produced the
 // output, and message's tooltip says what went wrong and where.
