@@ -1,9 +1,9 @@
 #include "engine/convert.h"
+#include "tests/engine/display.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <ostream>
 #include <random>
@@ -15,14 +15,6 @@ namespace {
 std::u16string repeat(char16_t c, std::size_t n)
 {
     return std::u16string(n, c);
-}
-
-std::string toUtf8ForDisplay(std::u16string_view s)
-{
-    std::string out;
-    for (char16_t c : s)
-        out += c < 0x80 ? static_cast<char>(c) : '?';
-    return out.size() > 30 ? out.substr(0, 27) + "..." : out;
 }
 
 const char *failureName(ConversionFailure f)
@@ -119,10 +111,7 @@ TEST_P(ConvertInfixTable, GivesTheDescribedResult)
 
 INSTANTIATE_TEST_SUITE_P(Rules, ConvertInfixTable, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<Case> &param) {
-                             std::string name;
-                             for (const char *p = param.param.behaviour; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
+                             return testNameFrom(param.param.behaviour);
                          });
 
 // An independent, deliberately literal model of the rules: string entries,

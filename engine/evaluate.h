@@ -1,0 +1,20 @@
+#pragma once
+
+// The value of a postfix form whose operands are digits, so that learners
+// can check two postfix forms of one expression against each other.
+
+#include <cstdint>
+#include <string_view>
+
+enum class EvaluationProblem { None, NotNumeric, MissingOperand, LeftoverOperands, DivisionByZero, Overflow };
+
+struct Evaluation {
+    std::int64_t value = 0; // meaningful only when problem is None
+    EvaluationProblem problem = EvaluationProblem::None;
+};
+
+// Each digit 0-9 is a number; "+ - * / %" take the two values below them in
+// signed 64-bit arithmetic, "/" truncating toward zero and "%" taking the
+// sign of the left operand, as in C++. A text holding anything else is
+// NotNumeric and is not evaluated; otherwise the first problem met wins.
+Evaluation evaluatePostfix(std::u16string_view postfix);
