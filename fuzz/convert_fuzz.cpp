@@ -1,7 +1,12 @@
 // Feeds arbitrary UTF-16 code units to convertInfix, and to traceInfix
-// beside it, and checks what must hold for every text, whatever it holds.
+// beside it, then to the textbook method, the comparison of the two and the
+// evaluation of each postfix form, and checks what must hold for every text,
+// whatever it holds.
 
+#include "engine/comparison.h"
 #include "engine/convert.h"
+#include "engine/evaluate.h"
+#include "engine/textbook.h"
 #include "engine/trace.h"
 
 #include <cstdint>
@@ -27,6 +32,25 @@ void check(bool condition)
         std::abort();
 }
 
+// The textbook method writes nothing the text does not hold, and no
+// parenthesis; every parting is one the rules explain; any text evaluates
+// without a crash, and a finished one to a value or a named problem.
+void checkTextbook(std::u16string_view text, const ConversionTrace &trace)
+{
+    const TextbookResult t = textbookInfix(text);
+    check(t.problem != TextbookProblem::None || t.output.size() <= text.size());
+    check(t.problem == TextbookProblem::None || t.output.empty());
+    for (char16_t c : t.output)
+        check(c != u'(' && c != u')' && text.find(c) != std::u16string_view::npos);
+    evaluatePostfix(text);
+    evaluatePostfix(t.output);
+
+    const MethodComparison comparison = compareWithTextbook(text, trace);
+    check(comparison.rule != PartingRule::Unexplained);
+    check(comparison.textbook.result.output == t.output && comparison.textbook.result.problem == t.problem);
+    check(comparison.rule != PartingRule::None || comparison.sameResult || text.size() > maxInputLength);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -47,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(trace.result.output == r.output && trace.result.invalidSeen == r.invalidSeen &&
           trace.result.failure == r.failure);
     check(!trace.steps.empty() && trace.steps.size() <= text.size() + 1);
+    checkTextbook(text, trace);
 
     check((r.failure == ConversionFailure::InputTooLong) == (text.size() > maxInputLength));
     if (r.failure == ConversionFailure::InputTooLong) {
