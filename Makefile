@@ -35,6 +35,8 @@ package: build
 
 bench: build
 	$(PRESET_DIR)/bench/convert_bench --benchmark_report_aggregates_only=true
+	xvfb-run -a -s '-screen 0 1024x768x24' $(PRESET_DIR)/bench/click_bench \
+		--benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 	xvfb-run -a -s '-screen 0 1024x768x24' bench/startup.py \
 		$(PRESET_DIR)/window/infix2postfix $(PRESET_DIR)/bench/bare_window
 	$(PRESET_DIR)/bench/soak

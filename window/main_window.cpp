@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include "engine/comparison.h"
 #include "engine/trace.h"
 #include "window/explanation.h"
 
@@ -104,6 +105,7 @@ void Form1::convert()
     // The traced conversion returns exactly convertInfix's result, and the
     // steps that explain it.
     const ConversionTrace trace = traceInfix(toView(input));
+    const MethodComparison comparison = compareWithTextbook(toView(input), trace);
     const ConversionResult &result = trace.result;
     if (result.invalidSeen) {
         message->setText(QStringLiteral("输入错误！！"));
@@ -112,7 +114,7 @@ void Form1::convert()
     TH->setText(QString::fromStdU16String(result.output));
     if (result.failure != ConversionFailure::None)
         message->setText(failureMessage(result.failure));
-    attachExplanation(explainSteps(trace), TH);
+    attachExplanation(explainSteps(trace, comparison), TH);
     attachExplanation(explainMessage(trace), message);
 }
 

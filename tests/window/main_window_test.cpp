@@ -33,6 +33,8 @@ private slots:
     void tooltipsExplainTheConversion_data();
     void tooltipsExplainTheConversion();
     void longConversionsShowBothEndsOfTheSteps();
+    void comparesWithTheTextbookMethod_data();
+    void comparesWithTheTextbookMethod();
 
     void pastedHostileTextIsInvalidUnitByUnit_data();
     void pastedHostileTextIsInvalidUnitByUnit();
@@ -209,11 +211,18 @@ void MainWindowTest::tooltipsExplainTheConversion_data()
     QTest::addColumn<QStringList>("stepsMention");
     QTest::addColumn<QString>("messageExplanation");
 
-    QTest::newRow("valid input explains every step")
-        << "(a+b)*c" << QStringList{"步骤",     "读入",         "动作",
-                                    "运算符栈", "输出",         "步骤 5：读入 )",
-                                    "弃去“(”",  "运算符栈 #(+", "步骤 8：读入 （结束）"}
-        << "";
+    QTest::newRow("valid input explains every step") << "(a+b)*c"
+                                                     << QStringList{"步骤",
+                                                                    "读入",
+                                                                    "动作",
+                                                                    "运算符栈",
+                                                                    "输出",
+                                                                    "步骤 5：读入 )",
+                                                                    "弃去“(”",
+                                                                    "运算符栈 #(+",
+                                                                    "步骤 8：读入 （结束）",
+                                                                    "运算符栈 #；输出 ab+c*"}
+                                                     << "";
     QTest::newRow("invalid character is named with its place")
         << "a b" << QStringList{"步骤 2：读入  ；动作：不是字母、数字或运算符，清空输出；运算符栈 #；输出 （清空）"}
         << "第 2 个字符“ ”不是字母、数字或运算符";
@@ -257,11 +266,77 @@ void MainWindowTest::longConversionsShowBothEndsOfTheSteps()
     TZ->setText(QString(32767, u'a'));
     QTest::mouseClick(Crun, Qt::LeftButton);
     const QStringList lines = TH->accessibleDescription().split(u'\n');
-    QCOMPARE(lines.size(), 17);
+    const qsizetype tableLines = lines.indexOf(QStringLiteral("教科书算法：…") + QString(40, u'a'));
+    QCOMPARE(tableLines, 17);
     QVERIFY(lines.first().startsWith(QStringLiteral("步骤 1：")));
     QCOMPARE(lines.at(8), QStringLiteral("……"));
-    QVERIFY(lines.last().startsWith(QStringLiteral("步骤 32768：读入 （结束）")));
+    // The output so far, by its last characters.
+    QVERIFY(lines.at(16).startsWith(QStringLiteral("步骤 32768：读入 （结束）")));
+    QVERIFY(lines.at(16).endsWith(QStringLiteral("输出 …") + QString(40, u'a')));
     QCOMPARE(TH->toolTip().count(QStringLiteral("<tr>")), 18); // the heading, 16 steps and the gap
+}
+
+void MainWindowTest::comparesWithTheTextbookMethod_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("absent");
+
+    QTest::newRow("a different result, with values")
+        << "9-3+2"
+        << QStringList{"教科书算法：93-2+", "结果：不同",
+                       "第 4 步：“+”与栈顶“-”同级，本程序不出栈，教科书算法先让“-”出栈", "求值：本程序 4，教科书算法 8"}
+        << "";
+    QTest::newRow("the same result at every step")
+        << "(a+b)*c" << QStringList{"教科书算法：ab+c*", "结果：相同，每一步的输出和运算符栈都一样"} << "求值";
+    QTest::newRow("the same result while the stacks part")
+        << "(a)"
+        << QStringList{"结果：相同，但途中两种算法的运算符栈不同",
+                       "第 3 步：“)”遇到栈顶的“(”，本程序把“)”也入栈，当作优先级为 0 "
+                       "的屏障，教科书算法弃去“(”，这对括号就此配对"}
+        << "";
+    QTest::newRow("an open paren the textbook finds unmatched")
+        << "a*(b+c"
+        << QStringList{"教科书算法：括号不配对（第 3 个字符“(”）",
+                       "第 7 步：读完后本程序出栈到“(”为止，其下的“*”不再输出，教科书算法发现这个“(”没有配对的“)”"}
+        << "";
+    QTest::newRow("a stray close paren")
+        << "a+b)"
+        << QStringList{"教科书算法：括号不配对（第 4 个字符“)”）",
+                       "第 4 步：“)”前面没有“(”，本程序照样出栈到栈底，教科书算法判为括号不配对"}
+        << "";
+    QTest::newRow("a different postfix with the same value")
+        << "(5+3)*(2+1)*2"
+        << QStringList{"教科书算法：53+21+*2*", "结果：不同，但两种后缀表达式的值相同",
+                       "求值：本程序 48，教科书算法 48"}
+        << "";
+    QTest::newRow("division by zero") << "1/0" << QStringList{"求值：本程序 除数为零，教科书算法 除数为零"} << "";
+    QTest::newRow("an operator that never comes out")
+        << "1+(2)" << QStringList{"求值：本程序 多余的操作数，教科书算法 3"} << "";
+    QTest::newRow("the stack filling up")
+        << QString(21, u'(') + "1"
+        << QStringList{"第 21 步：运算符栈已有 20 个未处理的运算符和括号，本程序栈满，转换停止；教科书算法的栈没有上限"}
+        << "求值：本程序";
+    QTest::newRow("an invalid character: no comparison") << "9 - 3" << QStringList{} << "教科书算法";
+}
+
+void MainWindowTest::comparesWithTheTextbookMethod()
+{
+    QFETCH(QString, input);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, absent);
+
+    convert(input);
+
+    const QStringList described = TH->accessibleDescription().split(u'\n');
+    for (const QString &line : lines) {
+        QVERIFY2(described.contains(line), qPrintable(line + " not in:\n" + described.join(u'\n')));
+        QVERIFY2(TH->toolTip().contains(line.toHtmlEscaped()), qPrintable(line + " not in the tooltip"));
+    }
+    if (!absent.isEmpty()) {
+        QVERIFY(!TH->accessibleDescription().contains(absent));
+        QVERIFY(!TH->toolTip().contains(absent));
+    }
 }
 
 void MainWindowTest::pastedHostileTextIsInvalidUnitByUnit_data()
