@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree, unpacks it into a scratch
-# folder, checks that it holds what a desktop needs, and runs the unpacked
-# program through the end-to-end check.
+# Builds the Debian package from a build tree, has Debian's own checker
+# (lintian) look it over, unpacks it into a scratch folder, checks that it
+# holds what a desktop and Debian need, and runs the unpacked program through
+# the end-to-end check.
 #   check-deb.sh BUILD-DIR APPLICATION-ID
 set -euo pipefail
 build=${1:?usage: check-deb.sh BUILD-DIR APPLICATION-ID}
@@ -31,6 +32,26 @@ depends=$(dpkg-deb -f "$deb" Depends)
 expect "depends on a Chinese font" grep -qF "fonts-arphic-uming | fonts-noto-cjk" <<<"$depends"
 expect "depends on the Qt libraries it links" grep -qF "libqt6widgets6" <<<"$depends"
 expect "has a section" test -n "$(dpkg-deb -f "$deb" Section)"
+doc=$root/share/doc/infix2postfix
+expect "holds the copyright file" grep -qx "License: Expat" "$doc/copyright"
+expect "holds the changelog of this version" \
+    test "$(dpkg-parsechangelog -l "$doc/changelog.gz" -S Version)" = "$(dpkg-deb -f "$deb" Version)"
+for page in "$root/share/man/man1/infix2postfix.1.gz" "$root/share/man/zh_CN/man1/infix2postfix.1.gz"; do
+    expect "${page#"$root"/} renders without warnings" \
+        test -z "$(man --warnings -l "$page" 2>&1 >/dev/null)"
+done
+
+# Lintian's whole report is shown; an error or a warning fails the check.
+# Two info tags stay: the .comment section, which CPack's plain strip keeps,
+# and lazy binding, which Debian's default build flags do not change either.
+report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) && status=0 || status=$?
+grep -v 'running with root privileges' <<<"$report" || true
+if [[ $status -eq 0 ]]; then
+    echo "ok: lintian reports no error and no warning"
+else
+    echo "FAILED: lintian"
+    failures=$((failures + 1))
+fi
 
 echo "running the unpacked program:"
 if xvfb-run -a -s '-screen 0 1024x768x24' "$here/../e2e/drive-window.sh" "$root/bin/infix2postfix" "$work/shot.png"; then
