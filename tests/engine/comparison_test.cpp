@@ -1,5 +1,5 @@
 #include "engine/comparison.h"
-#include "tests/engine/display.h"
+#include "tests/engine/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -125,14 +125,10 @@ TEST(CompareWithTextbook, EvaluatesBothFormsOfDigitExpressions)
 // the same result.
 TEST(CompareWithTextbook, ExplainsEveryPartingOnRandomTexts)
 {
-    const std::u16string alphabet = u"ab12((()))-+*/% ";
     std::mt19937 rng(1213);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::uniform_int_distribution<int> length(0, 50);
     for (int i = 0; i < 20000; ++i) {
-        std::u16string text(static_cast<std::size_t>(length(rng)), u' ');
-        for (char16_t &c : text)
-            c = alphabet[pick(rng) % (i % 2 ? alphabet.size() : alphabet.size() - 1)];
+        // Half of the texts hold a space, which the textbook method refuses.
+        const std::u16string text = randomText(rng, i % 2 ? u"ab12((()))-+*/% " : u"ab12((()))-+*/%", 50);
         const MethodComparison c = compare(text);
         ASSERT_NE(c.rule, PartingRule::Unexplained) << toUtf8ForDisplay(text);
         if (c.rule == PartingRule::None) {

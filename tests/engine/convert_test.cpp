@@ -1,5 +1,5 @@
 #include "engine/convert.h"
-#include "tests/engine/display.h"
+#include "tests/engine/test_support.h"
 
 #include <gtest/gtest.h>
 

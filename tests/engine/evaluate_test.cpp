@@ -1,6 +1,6 @@
 #include "engine/evaluate.h"
 #include "engine/textbook.h"
-#include "tests/engine/display.h"
+#include "tests/engine/test_support.h"
 
 #include <gtest/gtest.h>
 

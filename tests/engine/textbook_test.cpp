@@ -1,6 +1,6 @@
 #include "engine/convert.h"
 #include "engine/textbook.h"
-#include "tests/engine/display.h"
+#include "tests/engine/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -162,14 +162,9 @@ TEST(TraceTextbook, EndsWithTheProblemWhereItWasFound)
 
 TEST(TraceTextbook, AgreesWithTextbookInfixOnRandomTexts)
 {
-    const std::u16string alphabet = u"ab1((()))-+*/% ";
     std::mt19937 rng(9);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::uniform_int_distribution<int> length(0, 60);
     for (int i = 0; i < 5000; ++i) {
-        std::u16string text(static_cast<std::size_t>(length(rng)), u' ');
-        for (char16_t &c : text)
-            c = alphabet[pick(rng)];
+        const std::u16string text = randomText(rng, u"ab1((()))-+*/% ", 60);
         const TextbookResult expected = textbookInfix(text);
         const TextbookTrace trace = traceTextbook(text);
         ASSERT_TRUE(trace.result.output == expected.output) << toUtf8ForDisplay(text);

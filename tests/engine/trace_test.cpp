@@ -1,4 +1,5 @@
 #include "engine/trace.h"
+#include "tests/engine/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -90,14 +91,9 @@ TEST(TraceInfix, EndsWithTheFailureAndWhereItHappened)
 // change to the output rebuilds the output, and the result is convertInfix's.
 TEST(TraceInfix, AgreesWithConvertInfixOnRandomTexts)
 {
-    const std::u16string alphabet = u"ab1((()-+*/% \u4e2d";
     std::mt19937 rng(42);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::uniform_int_distribution<int> length(0, 80);
     for (int i = 0; i < 5000; ++i) {
-        std::u16string text(static_cast<std::size_t>(length(rng)), u' ');
-        for (char16_t &c : text)
-            c = alphabet[pick(rng)];
+        const std::u16string text = randomText(rng, u"ab1((()-+*/% \u4e2d", 80);
         const ConversionResult expected = convertInfix(text);
         const ConversionTrace trace = traceInfix(text);
         ASSERT_TRUE(trace.result.output == expected.output);
