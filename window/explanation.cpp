@@ -107,6 +107,19 @@ QString evaluated(const Evaluation &e)
     return {};
 }
 
+// A postfix form in the comparison, which also shows an empty one.
+QString postfixShown(std::u16string_view postfix)
+{
+    return postfix.empty() ? QStringLiteral("（空）") : outputSoFar(postfix);
+}
+
+QString programOutcome(const ConversionResult &result)
+{
+    const QString stopped =
+        result.failure == ConversionFailure::StackFull ? QStringLiteral("（栈已满，转换停止）") : QString();
+    return postfixShown(result.output) + stopped;
+}
+
 QString textbookOutcome(const TextbookTrace &textbook)
 {
     const TextbookResult &r = textbook.result;
@@ -115,7 +128,7 @@ QString textbookOutcome(const TextbookTrace &textbook)
     const char16_t read = textbook.steps.back().character;
     const QString where = QString::number(r.problemPosition + 1);
     switch (r.problem) {
-    case TextbookProblem::None: return outputSoFar(r.output);
+    case TextbookProblem::None: return postfixShown(r.output);
     case TextbookProblem::UnmatchedParenthesis:
         return QStringLiteral("括号不配对（第 %1 个字符%2）").arg(where, quoted(read == u')' ? u')' : u'('));
     case TextbookProblem::InvalidCharacter:
@@ -188,12 +201,13 @@ QString partingReason(const ConversionTrace &trace, const MethodComparison &c)
     return {};
 }
 
-// Below the step table: the textbook's postfix, whether the results agree,
+// Below the step table: both postfix forms, whether the results agree,
 // where and why the methods part, and the value of each form of a digit
 // expression.
 QStringList comparisonLines(const ConversionTrace &trace, const MethodComparison &c)
 {
-    QStringList lines{QStringLiteral("教科书算法：") + textbookOutcome(c.textbook), verdict(c)};
+    QStringList lines{QStringLiteral("本程序：") + programOutcome(trace.result),
+                      QStringLiteral("教科书算法：") + textbookOutcome(c.textbook), verdict(c)};
     if (c.rule != PartingRule::None)
         lines << QStringLiteral("第 %1 步：%2").arg(QString::number(c.partingStep + 1), partingReason(trace, c));
     QStringList values;

@@ -17,7 +17,7 @@ struct Explanation {
 // The steps as a table: 步骤, 读入, 动作, 运算符栈 and 输出, the output so
 // far. A long conversion shows its first and last steps with "…" between.
 // Below it, for a text with no invalid character, the comparison with the
-// textbook method: its postfix, whether the results agree, the step where
+// textbook method: both postfix forms, whether they agree, the step where
 // the two part and the rule that made them, and for digit expressions the
 // value of each form. Empty for an empty text.
 Explanation explainSteps(const ConversionTrace &trace, const MethodComparison &comparison);

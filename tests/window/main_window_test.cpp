@@ -266,7 +266,7 @@ void MainWindowTest::longConversionsShowBothEndsOfTheSteps()
     TZ->setText(QString(32767, u'a'));
     QTest::mouseClick(Crun, Qt::LeftButton);
     const QStringList lines = TH->accessibleDescription().split(u'\n');
-    const qsizetype tableLines = lines.indexOf(QStringLiteral("教科书算法：…") + QString(40, u'a'));
+    const qsizetype tableLines = lines.indexOf(QStringLiteral("本程序：…") + QString(40, u'a'));
     QCOMPARE(tableLines, 17);
     QVERIFY(lines.first().startsWith(QStringLiteral("步骤 1：")));
     QCOMPARE(lines.at(8), QStringLiteral("……"));
@@ -284,7 +284,7 @@ void MainWindowTest::comparesWithTheTextbookMethod_data()
 
     QTest::newRow("a different result, with values")
         << "9-3+2"
-        << QStringList{"教科书算法：93-2+", "结果：不同",
+        << QStringList{"本程序：932+-", "教科书算法：93-2+", "结果：不同",
                        "第 4 步：“+”与栈顶“-”同级，本程序不出栈，教科书算法先让“-”出栈", "求值：本程序 4，教科书算法 8"}
         << "";
     QTest::newRow("the same result at every step")
@@ -315,7 +315,8 @@ void MainWindowTest::comparesWithTheTextbookMethod_data()
         << "1+(2)" << QStringList{"求值：本程序 多余的操作数，教科书算法 3"} << "";
     QTest::newRow("the stack filling up")
         << QString(21, u'(') + "1"
-        << QStringList{"第 21 步：运算符栈已有 20 个未处理的运算符和括号，本程序栈满，转换停止；教科书算法的栈没有上限"}
+        << QStringList{"本程序：（空）（栈已满，转换停止）",
+                       "第 21 步：运算符栈已有 20 个未处理的运算符和括号，本程序栈满，转换停止；教科书算法的栈没有上限"}
         << "求值：本程序";
     QTest::newRow("an invalid character: no comparison") << "9 - 3" << QStringList{} << "教科书算法";
 }
