@@ -24,7 +24,8 @@ public:
 
     void step(TextbookAction action, std::size_t position, char16_t ch, std::size_t outputSize, std::size_t stackSize)
     {
-        steps.push_back({action, position, ch, outputSize, stackSize});
+        steps.push_back({action, ch, static_cast<std::uint32_t>(position), static_cast<std::uint32_t>(outputSize),
+                         static_cast<std::uint32_t>(stackSize)});
     }
 
 private:

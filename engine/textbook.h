@@ -37,12 +37,13 @@ enum class TextbookAction : std::uint8_t {
 // a step is the stack before it cut to stackSize, with the character on top
 // when the step pushed it. A trace stays linear in the text however deep the
 // unbounded stack grows.
+// Sizes and positions fit in 32 bits, as a longer text stops at once.
 struct TextbookStep {
     TextbookAction action = TextbookAction::Flush;
-    std::size_t position = 0;   // index of the character read; the text's length at the end
-    char16_t character = 0;     // the character read; 0 at the end
-    std::size_t outputSize = 0; // length of the output so far, after the step
-    std::size_t stackSize = 0;  // operators and "(" on the stack after the step
+    char16_t character = 0;       // the character read; 0 at the end
+    std::uint32_t position = 0;   // index of the character read; the text's length at the end
+    std::uint32_t outputSize = 0; // length of the output so far, after the step
+    std::uint32_t stackSize = 0;  // operators and "(" on the stack after the step
 
     bool pushed() const { return action == TextbookAction::OperatorPushed; }
 };
