@@ -93,8 +93,8 @@ MethodComparison compareWithTextbook(std::u16string_view text, const ConversionT
     const bool textbookFinished = theirs.problem == TextbookProblem::None;
     c.sameResult = programFinished && textbookFinished && ours.output == theirs.output;
 
-    const bool hasOperand = std::any_of(text.begin(), text.end(), isDigit);
-    const bool numeric = hasOperand && std::none_of(text.begin(), text.end(), isLetter);
+    const bool hasDigit = std::any_of(text.begin(), text.end(), isDigit);
+    const bool numeric = hasDigit && std::none_of(text.begin(), text.end(), isLetter);
     c.programValue = valueOf(numeric, programFinished, ours.output);
     c.textbookValue = valueOf(numeric, textbookFinished, theirs.output);
     return c;

@@ -33,8 +33,8 @@ void check(bool condition)
 }
 
 // The textbook method writes nothing the text does not hold, and no
-// parenthesis; every parting is one the rules explain; any text evaluates
-// without a crash, and a finished one to a value or a named problem.
+// parenthesis; every parting is one the rules explain; and any text, the
+// input itself included, evaluates without a crash.
 void checkTextbook(std::u16string_view text, const ConversionTrace &trace)
 {
     const TextbookResult t = textbookInfix(text);

@@ -104,8 +104,9 @@ void Form1::convert()
     const QString input = TZ->text();
     // The traced conversion returns exactly convertInfix's result, and the
     // steps that explain it.
-    const ConversionTrace trace = traceInfix(toView(input));
-    const MethodComparison comparison = compareWithTextbook(toView(input), trace);
+    const std::u16string_view text = toView(input);
+    const ConversionTrace trace = traceInfix(text);
+    const MethodComparison comparison = compareWithTextbook(text, trace);
     const ConversionResult &result = trace.result;
     if (result.invalidSeen) {
         message->setText(QStringLiteral("输入错误！！"));
