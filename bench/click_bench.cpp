@@ -4,7 +4,7 @@
 // platform the environment names; `make bench` runs it in a real X window
 // under Xvfb.
 
-#include "window/main_window.h"
+#include "window/qt/main_window.h"
 
 #include <benchmark/benchmark.h>
 

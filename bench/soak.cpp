@@ -2,7 +2,7 @@
 // process (offscreen), printing resident memory after 1,000 and after
 // 10,000. Memory that keeps growing after the first thousand is a leak.
 
-#include "window/main_window.h"
+#include "window/qt/main_window.h"
 
 #include <QApplication>
 #include <QLineEdit>

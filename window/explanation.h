@@ -1,26 +1,35 @@
 #pragma once
 
 // Explanations in the window's own words: which rule produced each output
-// character, and what went wrong and where. Each comes as rich text for a
-// tooltip and as plain text for screen readers, telling the same thing.
+// character, how the textbook method compares, and what went wrong and
+// where. Each window shows them in a tooltip in its own way; screen readers
+// get plainText, which tells the same.
 
 #include "engine/comparison.h"
 #include "engine/trace.h"
+#include "window/step_table.h"
 
-#include <QString>
+#include <string>
+#include <vector>
 
 struct Explanation {
-    QString richText;
-    QString plainText;
+    std::vector<StepRow> table;        // the steps, without the header; may be abridged
+    std::vector<std::u16string> lines; // sentences shown below the table, or alone
+    std::u16string plainText;          // the table row by row, then the lines
+    std::u16string richText;           // the same as HTML, for a rich-text tooltip
+
+    bool empty() const { return table.empty() && lines.empty(); }
 };
 
-// The steps as a table: 步骤, 读入, 动作, 运算符栈 and 输出, the output so
-// far. A long conversion shows its first and last steps with "…" between.
-// Below it, for a text with no invalid character, the comparison with the
-// textbook method: both postfix forms, whether they agree, the step where
-// the two part and the rule that made them, and for digit expressions the
-// value of each form. Empty for an empty text.
+// The steps as a table; a long conversion shows its first and last steps
+// with "…" between. Below it, for a text with no invalid character, the
+// comparison lines. Empty for an empty text.
 Explanation explainSteps(const ConversionTrace &trace, const MethodComparison &comparison);
+
+// Below the step table: both postfix forms, whether the results agree,
+// where and why the methods part, and the value of each form of a digit
+// expression.
+std::vector<std::u16string> comparisonLines(const ConversionTrace &trace, const MethodComparison &comparison);
 
 // Why the message is shown: the first invalid character and its 1-based
 // position, or the limit a failed conversion ran into. Empty when the

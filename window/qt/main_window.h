@@ -1,13 +1,12 @@
 #pragma once
 
-// Form1 is the program's only window. Pressing Crun (or Enter in TZ) reads
-// the infix text from TZ, hands it to the engine's traceInfix (convertInfix's
-// result together with the steps behind it), and shows the output in TH.
-// An invalid character puts "输入错误！！" in message and empties TZ
-// (undoably); a conversion that stopped early says why there.
-// After each conversion TH's tooltip lists the steps that produced the
-// output and compares them with the textbook method (compareWithTextbook),
-// and message's tooltip says what went wrong and where.
+// Form1 is the program's only window. Pressing Crun (or Enter in TZ) empties
+// TH and message, hands TZ's text to convertAction, and applies what it
+// returns: the output in TH, the message, if any, in message, and TZ
+// emptied (undoably) after an invalid character. TH's tooltip then lists
+// the steps that produced the output and compares them with the textbook
+// method, and message's tooltip says what went wrong and where; screen
+// readers get the same as accessible descriptions.
 // The captions of the two boxes are part of the background picture.
 
 #include <QPixmap>

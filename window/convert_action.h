@@ -1,0 +1,26 @@
+#pragma once
+
+// What a press of Crun does, whatever the toolkit. The window empties TH and
+// message, reads TZ and calls convertAction with its text; then it empties
+// TZ (undoably) when inputCleared is set, and shows output in TH, message in
+// the label and the two explanations in their tooltips.
+
+#include "window/explanation.h"
+
+#include <string>
+#include <string_view>
+
+struct ConvertOutcome {
+    std::u16string output;     // TH's text
+    std::u16string message;    // the label's caption; empty when all went well
+    bool inputCleared = false; // an invalid character empties TZ
+    Explanation steps;         // for TH: every step, and the textbook method beside it
+    Explanation reason;        // for message: why it is shown
+    std::u16string converted;  // the text converted, for copying its step tables
+};
+
+inline constexpr std::u16string_view invalidInputMessage = u"输入错误！！";
+inline constexpr std::u16string_view stackFullMessage = u"栈已满！！";
+inline constexpr std::u16string_view inputTooLongMessage = u"输入过长！！";
+
+ConvertOutcome convertAction(std::u16string_view input);

@@ -1,0 +1,121 @@
+#include "window/qt/main_window.h"
+
+#include "window/captions.h"
+#include "window/convert_action.h"
+#include "window/layout.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QString>
+
+namespace {
+
+QString fromView(std::u16string_view s)
+{
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::u16string_view toView(const QString &text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QFont interfaceFont()
+{
+    QStringList faces;
+    for (std::u16string_view face : layout::fontFaces)
+        faces << fromView(face);
+    QFont font;
+    font.setFamilies(faces);
+    font.setPointSizeF(layout::fontPoints);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+// Qt scales logical pixels for the screen itself.
+QRect logicalPixels(const layout::Rect &r)
+{
+    constexpr int dpi = 96;
+    return {layout::toPixels(r.left, dpi), layout::toPixels(r.top, dpi), layout::toPixels(r.width, dpi),
+            layout::toPixels(r.height, dpi)};
+}
+
+// Decoded once. On a high-density screen the picture drawn at twice the size
+// keeps it sharp while it still covers the same logical pixels.
+QPixmap loadBackground(qreal screenRatio)
+{
+    const bool sharp = screenRatio > 1.0;
+    QPixmap picture(sharp ? QStringLiteral(":/background@2x.jpg") : QStringLiteral(":/background.jpg"));
+    picture.setDevicePixelRatio(sharp ? 2.0 : 1.0);
+    return picture;
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent), background(loadBackground(devicePixelRatioF())), TZ(new QLineEdit(this)),
+      TH(new QLineEdit(this)), Crun(new QPushButton(fromView(captions::convertButton), this)), message(new QLabel(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(fromView(captions::window));
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setFont(interfaceFont());
+    resize(layout::toPixels(layout::clientWidth, 96), layout::toPixels(layout::clientHeight, 96));
+
+    // Fixed places, as drawn against the background; resizing moves nothing.
+    TZ->setObjectName(QStringLiteral("TZ"));
+    TZ->setGeometry(logicalPixels(layout::TZ));
+    TZ->setAccessibleName(fromView(captions::inputBox));
+
+    TH->setObjectName(QStringLiteral("TH"));
+    TH->setGeometry(logicalPixels(layout::TH));
+    TH->setAccessibleName(fromView(captions::outputBox));
+    TH->setReadOnly(true); // still selectable and copyable
+
+    Crun->setObjectName(QStringLiteral("Crun"));
+    Crun->setGeometry(logicalPixels(layout::Crun));
+
+    message->setObjectName(QStringLiteral("message"));
+    message->setGeometry(logicalPixels(layout::message));
+    QPalette red = message->palette();
+    red.setColor(QPalette::WindowText, QColor(layout::messageRed, layout::messageGreen, layout::messageBlue));
+    message->setPalette(red);
+    message->setAutoFillBackground(false);
+
+    setTabOrder(TZ, TH);
+    setTabOrder(TH, Crun);
+    TZ->setFocus();
+
+    connect(Crun, &QPushButton::clicked, this, &Form1::convert);
+    connect(TZ, &QLineEdit::returnPressed, Crun, &QPushButton::click);
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    // At its own size from the top-left corner: never stretched.
+    QPainter(this).drawPixmap(0, 0, background);
+}
+
+void Form1::convert()
+{
+    TH->clear();
+    message->clear();
+    const QString input = TZ->text();
+    const ConvertOutcome outcome = convertAction(toView(input));
+    if (outcome.inputCleared)
+        TZ->clear(); // unlike setText(""), Ctrl+Z brings the text back
+    TH->setText(fromView(outcome.output));
+    message->setText(fromView(outcome.message));
+    attachExplanation(outcome.steps, TH);
+    attachExplanation(outcome.reason, message);
+}
+
+void Form1::attachExplanation(const Explanation &explanation, QWidget *control)
+{
+    control->setToolTip(fromView(explanation.richText));
+    control->setAccessibleDescription(fromView(explanation.plainText));
+}

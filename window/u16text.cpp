@@ -1,0 +1,66 @@
+#include "window/u16text.h"
+
+std::u16string decimal(std::int64_t n)
+{
+    const std::string digits = std::to_string(n);
+    return {digits.begin(), digits.end()};
+}
+
+std::u16string htmlEscaped(std::u16string_view text)
+{
+    std::u16string escaped;
+    escaped.reserve(text.size());
+    for (char16_t c : text) {
+        switch (c) {
+        case u'&': escaped += u"&amp;"; break;
+        case u'<': escaped += u"&lt;"; break;
+        case u'>': escaped += u"&gt;"; break;
+        case u'"': escaped += u"&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::u16string joined(const std::vector<std::u16string> &parts, std::u16string_view separator)
+{
+    std::u16string all;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            all += separator;
+        all += parts[i];
+    }
+    return all;
+}
+
+std::string toUtf8(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        const bool high = c >= 0xD800 && c <= 0xDBFF;
+        const bool low = c >= 0xDC00 && c <= 0xDFFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        } else if (high || low) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// Small pieces for building UTF-16 sentences without a toolkit.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A whole number in decimal digits.
+std::u16string decimal(std::int64_t n);
+
+// Safe inside HTML elements and quoted attributes: & < > " become entities.
+std::u16string htmlEscaped(std::u16string_view text);
+
+std::u16string joined(const std::vector<std::u16string> &parts, std::u16string_view separator);
+
+// UTF-8 for the clipboard's HTML; a lone surrogate half becomes U+FFFD.
+std::string toUtf8(std::u16string_view text);
