@@ -1,0 +1,55 @@
+#pragma once
+
+// Explanations in a tooltip control. A step table is drawn as a table, with
+// aligned columns and a rule under its header, and the lines below it; an
+// explanation without a table shows as the tooltip's own text. Either way
+// the tooltip's text is the plain-text explanation, which WM_GETTEXT
+// returns and screen readers read.
+
+#include "window/explanation.h"
+
+#include <windows.h>
+
+#include <utility>
+#include <vector>
+
+class ExplanationLayout {
+public:
+    // Measures with the font selected into dc.
+    ExplanationLayout(HDC dc, const Explanation &explanation, UINT dpi);
+
+    SIZE size() const { return total; }
+    void draw(HDC dc, POINT origin) const;
+
+private:
+    const Explanation &explanation;
+    std::vector<int> columnWidths;
+    int rowHeight = 0;
+    int lineHeight = 0;
+    int padding = 0;
+    int gap = 0;
+    SIZE total{};
+};
+
+class ExplanationTooltip {
+public:
+    // One tool for each control, all children of owner. The tooltip goes
+    // with its owner window.
+    ExplanationTooltip(HWND owner, HINSTANCE instance, std::vector<HWND> controls);
+
+    void explain(HWND control, const Explanation &explanation);
+    void setDpi(UINT newDpi);
+    HWND handle() const { return tooltip; }
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    // The explanation being shown, if it is drawn as a table.
+    const Explanation *shownTable() const;
+    SIZE tableWindowSize(const Explanation &explanation) const;
+    void paintTable(HDC dc, const Explanation &explanation) const;
+
+    HWND owner;
+    HWND tooltip;
+    UINT dpi = 96;
+    std::vector<std::pair<HWND, Explanation>> explanations;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+// Form1 is the program's only window, on the platform's own controls.
+// Pressing Crun (or Enter anywhere in the window: Crun is the default
+// button) empties TH and message, hands TZ's text to convertAction, and
+// applies what it returns: the output in TH, the message, if any, in
+// message, and TZ emptied undoably after an invalid character. A tooltip
+// on TH then shows the steps as a table with the textbook method beside
+// them, and one on message says what went wrong and where; their text is
+// the plain-text explanation that screen readers read.
+// Every size comes from the layout's twips at the window's resolution, and
+// follows the window to a screen of another resolution.
+
+#include "window/convert_action.h"
+#include "window/win32/explanation_tooltip.h"
+#include "window/win32/gdi_handles.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+class Form1 {
+public:
+    // A fixed, unique class name, by which an installer finds a running copy.
+    static constexpr const wchar_t *className = L"infix2postfix.Form1";
+
+    // Control IDs, clear of IDOK and IDCANCEL.
+    static constexpr int idTZ = 1001;
+    static constexpr int idTH = 1002;
+    static constexpr int idCrun = 1003;
+    static constexpr int idMessage = 1004;
+
+    // Creates the window and its controls, hidden. COM must be initialised
+    // on the calling thread, and Common Controls 6 loaded.
+    explicit Form1(HINSTANCE instance);
+    ~Form1();
+    Form1(const Form1 &) = delete;
+    Form1 &operator=(const Form1 &) = delete;
+
+    void show(int how);
+    HWND handle() const { return hwnd; }
+    HWND tooltipHandle() const { return tips->handle(); }
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+
+    void createControls();
+    void applyDpi(UINT newDpi);
+    void convert();
+    void setMessage(const std::u16string &text);
+    void paint();
+
+    HINSTANCE instance;
+    HWND hwnd = nullptr;
+    HWND TZ = nullptr;
+    HWND TH = nullptr;
+    HWND Crun = nullptr;
+    HWND message = nullptr;
+    std::unique_ptr<ExplanationTooltip> tips;
+    HWND focusedBeforeDeactivation = nullptr;
+    UINT dpi = 96;
+    GdiObject<HFONT> font;
+    GdiObject<HBITMAP> background;
+    SIZE backgroundSize{};
+    ConvertOutcome last;
+};
