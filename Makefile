@@ -4,7 +4,7 @@
 PRESET_DIR := build/default
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-asan package bench fuzz format clean
+.PHONY: all deps build windows run test test-asan package bench fuzz format clean
 
 all: build
 
@@ -15,12 +15,19 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
+# The Windows program, cross-compiled: build/windows/window/win32/infix2postfix.exe
+windows: deps
+	cmake --preset windows
+	cmake --build --preset windows
+
 run: build
 	scripts/run-window $(PRESET_DIR)/window/infix2postfix
 
-# The short fuzz goes first so that CTest's summary closes the output.
-test: build
+# The short fuzz goes first so that CTest's summary closes the output; the
+# Windows program's tests run under Wine.
+test: build windows
 	scripts/run-fuzz 30
+	ctest --preset windows
 	ctest --preset default
 
 # Every test again, built with AddressSanitizer, LeakSanitizer and UBSan.

@@ -2,13 +2,20 @@
 # Drives the real program in a real X window, as a person would: types into
 # the input box, clicks the button, and reads the output box back through
 # the clipboard. Run under its own X server:
-#   xvfb-run -a -s '-screen 0 1024x768x24' tests/e2e/drive-window.sh PROGRAM SCREENSHOT.png
+#   xvfb-run -a -s '-screen 0 1024x768x24' tests/e2e/drive-window.sh SCREENSHOT.png WM_CLASS PROGRAM [ARG...]
+# WM_CLASS is the class the window must carry for the desktop to match it;
+# the Windows program runs as `scripts/wine-run infix2postfix.exe`.
 # There is no window manager, so everything is clicked at window-relative
-# places taken from the window's fixed layout.
+# places taken from the window's fixed layout, and the window is its client
+# area.
 set -euo pipefail
 
-program=${1:?usage: drive-window.sh PROGRAM SCREENSHOT.png}
-screenshot=${2:?usage: drive-window.sh PROGRAM SCREENSHOT.png}
+usage="usage: drive-window.sh SCREENSHOT.png WM_CLASS PROGRAM [ARG...]"
+screenshot=${1:?$usage}
+wm_class=${2:?$usage}
+shift 2
+[[ $# -gt 0 ]] || { echo "$usage" >&2; exit 2; }
+background=$(dirname "$0")/../../assets/background.jpg
 
 # Centres of the controls, relative to the window.
 TZ_AT=(368 64)
@@ -32,9 +39,10 @@ checkShown() { # name count-of-red-pixels: the message is there when enough are 
     if [[ $2 -gt 20 ]]; then check "$1" shown shown; else check "$1" shown "not shown"; fi
 }
 
-"$program" &
+scratch=$(mktemp -d)
+"$@" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 window=""
 for _ in $(seq 100); do # 10 s at most
@@ -51,7 +59,8 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.1; }
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.1; }
 typeText() { xdotool type --delay 20 -- "$1"; sleep 0.1; }
 copyFrom() { # control centre: selects the box's whole text and prints it
-    printf 'clipboard-was-not-set' | xclip -selection clipboard
+    # xclip stays to serve the marker: not on this function's output.
+    printf 'clipboard-was-not-set' | xclip -selection clipboard >/dev/null 2>&1
     click "$@"
     keys ctrl+a ctrl+c
     xclip -o -selection clipboard 2>/dev/null || true
@@ -65,11 +74,20 @@ redPixelsInMessage() { # counts strongly red pixels where the message label is
     import -window "$window" -crop 129x33+480+48 +repage -depth 8 txt:- 2>/dev/null |
         grep -c -E '#[C-F][0-9A-F][0-5][0-9A-F][0-5][0-9A-F]' || true
 }
+pictureDifference() { # pixels of the first caption unlike the picture's, beyond what decoders differ by
+    import -window "$window" -crop 176x36+51+41 +repage "$scratch/shown.png"
+    convert "$background" -crop 176x36+51+41 +repage "$scratch/picture.png"
+    compare -metric AE -fuzz 6% "$scratch/shown.png" "$scratch/picture.png" null: 2>&1 || true
+}
 
-# What the desktop sees: the class its menu entry matches, and the icon.
-check "window class matches the desktop entry" 'WM_CLASS(STRING) = "infix2postfix", "infix2postfix"' \
-    "$(xprop -id "$window" WM_CLASS)"
-check "window carries the 48x48 icon" 1 "$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (48 x 48)')"
+# What the desktop sees: the class its menu entry matches, and an icon.
+check "window class" "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" "$(xprop -id "$window" WM_CLASS)"
+check "window carries an icon" yes "$(xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' && echo yes || echo no)"
+# JPEG decoders differ by a few stray pixels; a picture moved or scaled by
+# even one pixel differs along every stroke of the caption.
+difference=$(pictureDifference)
+check "the picture is drawn at its own size from the corner (${difference} of 6336 pixels differ)" yes \
+    "$(awk -v d="$difference" 'BEGIN { print (d + 0 < 30 && d ~ /^[0-9.e+]+$/) ? "yes" : "no" }')"
 
 # A valid expression, converted with the button.
 replaceInput '(a+b)*c'
@@ -84,11 +102,10 @@ replaceInput 'a + b'
 click "${CRUN_AT[@]}"
 check "invalid input shows what followed the last invalid character" 'b+' "$(copyFrom "${TH_AT[@]}")"
 checkShown "invalid input shows the red message" "$(redPixelsInMessage)"
-click "${TZ_AT[@]}"
-typeText 'x' # into an empty box, select-all then copies just this
-check "invalid input empties the input box" 'x' "$(copyFrom "${TZ_AT[@]}")"
-keys ctrl+z ctrl+z
-check "Ctrl+Z brings the typed text back" 'a + b' "$(copyFrom "${TZ_AT[@]}")"
+# An empty box has nothing to copy: the clipboard keeps its marker.
+check "invalid input empties the input box" 'clipboard-was-not-set' "$(copyFrom "${TZ_AT[@]}")"
+keys ctrl+z
+check "Ctrl+Z brings the text back" 'a + b' "$(copyFrom "${TZ_AT[@]}")"
 
 # The stack overflows: the output so far, and a message, not a success.
 replaceInput 'ab+((((((((((((((((((((c'

@@ -175,6 +175,17 @@ void Form1::applyDpi(UINT newDpi)
     const RECT outer = windowRectForClient(client, windowStyle, 0, dpi);
     SetWindowPos(hwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the frame turns out other than computed (a system that scales
+    // it at another resolution), the client area is what must be right.
+    RECT actual;
+    GetClientRect(hwnd, &actual);
+    if (actual.right != client.right || actual.bottom != client.bottom) {
+        RECT frame;
+        GetWindowRect(hwnd, &frame);
+        SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left + client.right - actual.right,
+                     frame.bottom - frame.top + client.bottom - actual.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 
     font = interfaceFont(dpi);
     const std::pair<HWND, layout::Rect> places[] = {

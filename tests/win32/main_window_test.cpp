@@ -1,0 +1,495 @@
+// The Win32 window, driven in-process through its controls' own messages,
+// as the dialog manager and a screen reader would drive it. Runs under Wine
+// once at 96 and once at 144 dots per inch (EXPECTED_DPI names which).
+
+#include "tests/engine/test_support.h"
+#include "window/layout.h"
+#include "window/win32/dpi.h"
+#include "window/win32/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+UINT expectedDpi()
+{
+    const char *named = std::getenv("EXPECTED_DPI");
+    return named ? static_cast<UINT>(std::atoi(named)) : 96;
+}
+
+std::u16string textOf(HWND control)
+{
+    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, u'\0');
+    const int copied = GetWindowTextW(control, reinterpret_cast<wchar_t *>(text.data()), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+void setText(HWND control, const std::u16string &text)
+{
+    SetWindowTextW(control, reinterpret_cast<const wchar_t *>(text.c_str()));
+}
+
+void setClipboardText(HWND owner, const std::u16string &text)
+{
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
+    std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<char16_t *>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+std::u16string clipboardText(HWND owner)
+{
+    std::u16string text;
+    if (!OpenClipboard(owner))
+        return u"(clipboard busy)";
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const char16_t *>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+// What a keystroke does once the message loop has handed it to the dialog
+// manager, as the program's loop does.
+bool pressInDialog(HWND form, HWND focus, WPARAM key)
+{
+    MSG msg{focus, WM_KEYDOWN, key, 0, 0, {}};
+    return IsDialogMessageW(form, &msg);
+}
+
+// Runs the message loop for a while, as the program's own would, until
+// `done` holds or the time is up.
+template <class Condition> bool pumpUntil(Condition done, DWORD milliseconds = 3000)
+{
+    const DWORD start = GetTickCount();
+    while (!done() && GetTickCount() - start < milliseconds) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(10);
+    }
+    return done();
+}
+
+// One window for the whole run: under Wine without a window manager, each
+// window hidden or destroyed costs two seconds of waiting.
+class Win32Window : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (shared)
+            return;
+        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+        const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&controls);
+        shared = new Form1(GetModuleHandleW(nullptr));
+        shared->show(SW_SHOWNORMAL);
+    }
+
+    void SetUp() override
+    {
+        window = shared;
+        form = window->handle();
+        ASSERT_TRUE(form);
+        TZ = GetDlgItem(form, Form1::idTZ);
+        TH = GetDlgItem(form, Form1::idTH);
+        Crun = GetDlgItem(form, Form1::idCrun);
+        message = GetDlgItem(form, Form1::idMessage);
+        ASSERT_TRUE(TZ && TH && Crun && message);
+        // Every test starts from a fresh window's state.
+        SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(expectedDpi(), expectedDpi()),
+                     reinterpret_cast<LPARAM>(&startingPlace()));
+        convert(u"");
+        SetFocus(TZ);
+    }
+
+    static const RECT &startingPlace()
+    {
+        static RECT place = [] {
+            RECT r;
+            GetWindowRect(shared->handle(), &r);
+            return r;
+        }();
+        return place;
+    }
+
+    void type(const std::u16string &input)
+    {
+        SendMessageW(TZ, EM_SETSEL, 0, -1);
+        SendMessageW(TZ, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(input.c_str()));
+    }
+
+    void click() { SendMessageW(Crun, BM_CLICK, 0, 0); }
+
+    void convert(const std::u16string &input)
+    {
+        type(input);
+        click();
+    }
+
+    std::u16string tipText(HWND control)
+    {
+        std::vector<wchar_t> buffer(80000);
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.hwnd = form;
+        tool.uId = reinterpret_cast<UINT_PTR>(control);
+        tool.lpszText = buffer.data();
+        SendMessageW(window->tooltipHandle(), TTM_GETTEXTW, buffer.size(), reinterpret_cast<LPARAM>(&tool));
+        return reinterpret_cast<const char16_t *>(buffer.data());
+    }
+
+    RECT placeOf(HWND control)
+    {
+        RECT r;
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT *>(&r), 2);
+        return r;
+    }
+
+    static inline Form1 *shared = nullptr;
+    Form1 *window = nullptr;
+    HWND form = nullptr;
+    HWND TZ = nullptr;
+    HWND TH = nullptr;
+    HWND Crun = nullptr;
+    HWND message = nullptr;
+};
+
+// The same cases as the Linux window's.
+struct ConversionCase {
+    const char *behaviour;
+    std::u16string input;
+    std::u16string output;
+    std::u16string message;
+    std::u16string inputAfter;
+};
+
+void PrintTo(const ConversionCase &c, std::ostream *os)
+{
+    *os << "[" << toUtf8ForDisplay(c.input) << "]";
+}
+
+const std::u16string error = u"输入错误！！";
+const std::u16string stackFull = u"栈已满！！";
+
+const std::vector<ConversionCase> conversions = {
+    {"empty input leaves everything empty", u"", u"", u"", u""},
+    {"valid input keeps the input", u"a+b*c", u"abc*+", u"", u"a+b*c"},
+    {"parentheses", u"(a+b)*c", u"ab+c*", u"", u"(a+b)*c"},
+    {"spaces are invalid and empty the input", u"a + b", u"b+", error, u""},
+    {"a lone invalid character", u"$", u"", error, u""},
+    {"Chinese text is invalid", u"甲+乙", u"+", error, u""},
+    {"stack full shows the output so far", u"ab+" + std::u16string(20, u'(') + u"c", u"ab", stackFull,
+     u"ab+" + std::u16string(20, u'(') + u"c"},
+    {"stack full after an invalid character still says stack full", u"a b" + std::u16string(21, u'('), u"b", stackFull,
+     u""},
+    {"lone high surrogate", std::u16string{u'a', u'+', char16_t(0xD800), u'b'}, u"b+", error, u""},
+    {"lone low surrogate", std::u16string{char16_t(0xDC00), u'a', u'*', u'b'}, u"ab*", error, u""},
+    {"bidirectional override", u"a+\u202Eb\u202C", u"+", error, u""},
+    {"emoji, two units", u"a+\U0001F600b", u"b+", error, u""},
+    {"full-width between valid parts", u"a*（b+c", u"b*c+", error, u""},
+    {"tab", u"a\t+b", u"b+", error, u""},
+    {"line break", u"a-b\r\nc*d", u"cd*-", error, u""},
+    {"a text longer than the box takes", std::u16string(40000, u'x'), u"", u"输入过长！！",
+     std::u16string(40000, u'x')},
+};
+
+class Win32Conversion : public Win32Window, public ::testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(Win32Conversion, ShowsTheOutcomeInTheControls)
+{
+    const ConversionCase &c = GetParam();
+    // WM_SETTEXT, as another program may set it: it passes the box's limit.
+    setText(TZ, c.input);
+    click();
+    EXPECT_EQ(textOf(TH), c.output);
+    EXPECT_EQ(textOf(message), c.message);
+    EXPECT_EQ(textOf(TZ), c.inputAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32Conversion, ::testing::ValuesIn(conversions),
+                         [](const auto &row) { return testNameFrom(row.param.behaviour); });
+
+TEST_F(Win32Window, RepeatedClicksDoNotAccumulateAndAClickAfterAnErrorRemovesTheMessage)
+{
+    convert(u"a*(b+c)");
+    click();
+    click();
+    EXPECT_EQ(textOf(TH), u"abc+*");
+
+    convert(u"a.b");
+    EXPECT_EQ(textOf(message), error);
+    click(); // the box is empty now
+    EXPECT_EQ(textOf(message), u"");
+    EXPECT_EQ(textOf(TH), u"");
+}
+
+TEST_F(Win32Window, UndoBringsBackTheEmptiedInput)
+{
+    convert(u"a + b");
+    EXPECT_EQ(textOf(TZ), u"");
+    SendMessageW(TZ, EM_UNDO, 0, 0); // what Ctrl+Z sends
+    EXPECT_EQ(textOf(TZ), u"a + b");
+}
+
+TEST_F(Win32Window, EnterConvertsThroughTheDefaultButtonAndEscDoesNothing)
+{
+    EXPECT_EQ(LOWORD(SendMessageW(form, DM_GETDEFID, 0, 0)), Form1::idCrun);
+    EXPECT_EQ(HIWORD(SendMessageW(form, DM_GETDEFID, 0, 0)), DC_HASDEFID);
+    type(u"a-b+c");
+    EXPECT_TRUE(pressInDialog(form, TZ, VK_RETURN));
+    EXPECT_EQ(textOf(TH), u"abc+-");
+
+    EXPECT_TRUE(pressInDialog(form, TZ, VK_ESCAPE));
+    EXPECT_TRUE(IsWindow(form));
+    EXPECT_EQ(textOf(TH), u"abc+-");
+    EXPECT_EQ(textOf(TZ), u"a-b+c");
+}
+
+TEST_F(Win32Window, StartsWithFocusInTheInputTabsInOrderAndGetsItBackOnActivation)
+{
+    EXPECT_EQ(GetFocus(), TZ);
+    EXPECT_EQ(GetNextDlgTabItem(form, TZ, FALSE), TH);
+    EXPECT_EQ(GetNextDlgTabItem(form, TH, FALSE), Crun);
+    EXPECT_EQ(GetNextDlgTabItem(form, Crun, FALSE), TZ);
+    EXPECT_FALSE(GetWindowLongPtrW(message, GWL_STYLE) & WS_TABSTOP);
+    // Created in tab order.
+    EXPECT_EQ(GetWindow(TZ, GW_HWNDNEXT), TH);
+    EXPECT_EQ(GetWindow(TH, GW_HWNDNEXT), Crun);
+    EXPECT_EQ(GetWindow(Crun, GW_HWNDNEXT), message);
+    for (int id : {Form1::idTZ, Form1::idTH, Form1::idCrun, Form1::idMessage})
+        EXPECT_TRUE(id != IDOK && id != IDCANCEL);
+
+    SetFocus(TH);
+    SendMessageW(form, WM_ACTIVATE, WA_INACTIVE, 0);
+    SetFocus(nullptr);
+    SendMessageW(form, WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(GetFocus(), TH);
+}
+
+TEST_F(Win32Window, OutputIsReadOnlyButSelectableAndCopyable)
+{
+    convert(u"a+b");
+    EXPECT_TRUE(GetWindowLongPtrW(TH, GWL_STYLE) & ES_READONLY);
+    SendMessageW(TH, WM_CHAR, u'z', 0);
+    EXPECT_EQ(textOf(TH), u"ab+");
+    SendMessageW(TH, EM_SETSEL, 0, -1);
+    SendMessageW(TH, WM_COPY, 0, 0);
+    EXPECT_EQ(clipboardText(form), u"ab+");
+}
+
+TEST_F(Win32Window, TheInputBoxTakesWhatAConversionAccepts)
+{
+    EXPECT_EQ(SendMessageW(TZ, EM_GETLIMITTEXT, 0, 0), 32767);
+    // A paste stops at the limit, and at a line break: the box is one line.
+    setClipboardText(form, std::u16string(40000, u'7'));
+    SendMessageW(TZ, WM_PASTE, 0, 0);
+    EXPECT_EQ(GetWindowTextLengthW(TZ), 32767);
+    click();
+    EXPECT_EQ(textOf(TH), std::u16string(32767, u'7'));
+    EXPECT_EQ(textOf(message), u"");
+}
+
+struct PasteCase {
+    const char *behaviour;
+    std::u16string pasted;
+    std::u16string kept; // what the box lets through
+};
+
+void PrintTo(const PasteCase &c, std::ostream *os)
+{
+    *os << "[" << toUtf8ForDisplay(c.pasted) << "]";
+}
+
+class Win32Paste : public Win32Window, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(Win32Paste, KeepsWhatTheBoxLetsThroughAndConvertsIt)
+{
+    const PasteCase &c = GetParam();
+    setClipboardText(form, c.pasted);
+    SendMessageW(TZ, WM_PASTE, 0, 0);
+    EXPECT_EQ(textOf(TZ), c.kept);
+    click();
+    const ConvertOutcome expected = convertAction(c.kept);
+    EXPECT_EQ(textOf(TH), expected.output);
+    EXPECT_EQ(textOf(message), expected.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32Paste,
+                         ::testing::ValuesIn(std::vector<PasteCase>{
+                             {"lone surrogate kept unit for unit", std::u16string{u'a', u'+', char16_t(0xD800), u'b'},
+                              std::u16string{u'a', u'+', char16_t(0xD800), u'b'}},
+                             {"bidirectional marks kept", u"a+\u202Eb\u202C", u"a+\u202Eb\u202C"},
+                             {"emoji kept", u"a+\U0001F600b", u"a+\U0001F600b"},
+                             {"stops at a line break", u"a+b\r\nc", u"a+b"},
+                         }),
+                         [](const auto &row) { return testNameFrom(row.param.behaviour); });
+
+TEST_F(Win32Window, TooltipsCarryThePlainTextExplanations)
+{
+    convert(u"(a+b)*c");
+    const ConvertOutcome expected = convertAction(u"(a+b)*c");
+    const std::u16string steps = tipText(TH);
+    EXPECT_EQ(steps, expected.steps.plainText);
+    EXPECT_NE(steps.find(u"步骤 5：读入 )"), std::u16string::npos);
+    EXPECT_NE(steps.find(u"结果：相同，每一步的输出和运算符栈都一样"), std::u16string::npos);
+    EXPECT_EQ(tipText(message), u"");
+
+    convert(u"a b");
+    EXPECT_EQ(tipText(message), u"第 2 个字符“ ”不是字母、数字或运算符");
+    // "&" and tabs survive: the tooltip takes no prefixes.
+    EXPECT_TRUE(GetWindowLongPtrW(window->tooltipHandle(), GWL_STYLE) & TTS_NOPREFIX);
+    convert(u"a&b");
+    EXPECT_EQ(tipText(message), u"第 2 个字符“&”不是字母、数字或运算符");
+
+    convert(u"");
+    EXPECT_EQ(tipText(TH), u"");
+    EXPECT_EQ(tipText(message), u"");
+}
+
+TEST_F(Win32Window, TheShownStepTooltipIsSizedForItsTable)
+{
+    convert(u"a+(b)*c-d");
+    const HWND tip = window->tooltipHandle();
+    RECT th;
+    GetWindowRect(TH, &th);
+    // The pointer comes to rest on TH.
+    const POINT centre{(th.left + th.right) / 2, (th.top + th.bottom) / 2};
+    SetCursorPos(centre.x, centre.y);
+    POINT inTH = centre;
+    ScreenToClient(TH, &inTH);
+    SendMessageW(TH, WM_MOUSEMOVE, 0, MAKELPARAM(inTH.x, inTH.y));
+    ASSERT_TRUE(pumpUntil([tip] { return IsWindowVisible(tip) != FALSE; }));
+    RECT shown;
+    GetWindowRect(tip, &shown);
+    // Eleven rows of the table and five lines below: far taller than one
+    // line of plain text, and no wider than the screen.
+    const int lineHeight = scaled(12, expectedDpi());
+    EXPECT_GT(shown.bottom - shown.top, 15 * lineHeight);
+    EXPECT_LE(shown.right - shown.left, GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    // WM_GETTEXT on the shown tooltip is what screen readers read.
+    wchar_t text[1024] = {};
+    GetWindowTextW(tip, text, 1024);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t *>(text)).substr(0, 20),
+              convertAction(u"a+(b)*c-d").steps.plainText.substr(0, 20));
+    SendMessageW(tip, TTM_POP, 0, 0);
+}
+
+TEST_F(Win32Window, MessageIsRedAndSeeThroughWhileTheOutputBoxIsNot)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const auto brush =
+        SendMessageW(form, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(message));
+    EXPECT_EQ(reinterpret_cast<HGDIOBJ>(brush), GetStockObject(NULL_BRUSH));
+    EXPECT_EQ(GetTextColor(dc), RGB(255, 0, 0));
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+    const auto other =
+        SendMessageW(form, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(TH));
+    EXPECT_NE(reinterpret_cast<HGDIOBJ>(other), GetStockObject(NULL_BRUSH));
+    DeleteDC(dc);
+    EXPECT_TRUE(GetWindowLongPtrW(message, GWL_STYLE) & SS_NOTIFY);
+}
+
+TEST_F(Win32Window, IsFoundByItsClassAndCarriesItsCaptionAndIcon)
+{
+    EXPECT_EQ(FindWindowW(L"infix2postfix.Form1", L"Form1"), form);
+    EXPECT_EQ(textOf(Crun), u"转换");
+    EXPECT_TRUE(GetClassLongPtrW(form, GCLP_HICON));
+    const auto style = GetWindowLongPtrW(form, GWL_STYLE);
+    EXPECT_TRUE((style & WS_THICKFRAME) && (style & WS_MINIMIZEBOX) && (style & WS_MAXIMIZEBOX));
+}
+
+// Where each control sits, in pixels at 96 dots per inch.
+struct Place {
+    const char *name;
+    int id;
+    RECT at96;
+};
+
+class Win32Layout : public Win32Window, public ::testing::WithParamInterface<Place> {
+protected:
+    // "Give or take a pixel" from rounding half pixels.
+    static void expectNear(const RECT &actual, const RECT &at96, UINT dpi)
+    {
+        EXPECT_NEAR(actual.left, MulDiv(at96.left, dpi, 96), 1);
+        EXPECT_NEAR(actual.top, MulDiv(at96.top, dpi, 96), 1);
+        EXPECT_NEAR(actual.right - actual.left, MulDiv(at96.right - at96.left, dpi, 96), 1);
+        EXPECT_NEAR(actual.bottom - actual.top, MulDiv(at96.bottom - at96.top, dpi, 96), 1);
+    }
+
+    void expectLaidOutAt(UINT dpi)
+    {
+        const Place &p = GetParam();
+        RECT client;
+        GetClientRect(form, &client);
+        EXPECT_NEAR(client.right, MulDiv(605, dpi, 96), 1);
+        EXPECT_NEAR(client.bottom, MulDiv(186, dpi, 96), 1);
+        const HWND control = GetDlgItem(form, p.id);
+        expectNear(placeOf(control), p.at96, dpi);
+
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+        EXPECT_EQ(font.lfHeight, -MulDiv(1425, dpi, 7200));
+        EXPECT_EQ(font.lfWeight, FW_NORMAL);
+        EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t *>(font.lfFaceName)), u"宋体");
+    }
+};
+
+TEST_P(Win32Layout, SitsWhereItIsDrawnAtTheScreensResolution)
+{
+    expectLaidOutAt(expectedDpi());
+    if (expectedDpi() == 96) {
+        // Exactly the pixels of the layout.
+        EXPECT_EQ(layout::toPixels(layout::clientWidth, 96), 605);
+    }
+}
+
+TEST_P(Win32Layout, FollowsTheWindowToAScreenOfAnotherResolution)
+{
+    const UINT other = expectedDpi() == 96 ? 144 : 96;
+    RECT suggested;
+    GetWindowRect(form, &suggested);
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(other, other), reinterpret_cast<LPARAM>(&suggested));
+    expectLaidOutAt(other);
+}
+
+TEST_P(Win32Layout, ResizingMovesNothing)
+{
+    const RECT before = placeOf(GetDlgItem(form, GetParam().id));
+    SetWindowPos(form, nullptr, 0, 0, 1000, 500, SWP_NOMOVE | SWP_NOZORDER);
+    const RECT after = placeOf(GetDlgItem(form, GetParam().id));
+    EXPECT_TRUE(EqualRect(&before, &after));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32Layout,
+                         ::testing::Values(Place{"input box", Form1::idTZ, {272, 48, 465, 81}},
+                                           Place{"output box", Form1::idTH, {272, 120, 465, 153}},
+                                           Place{"button", Form1::idCrun, {496, 144, 601, 177}},
+                                           Place{"message", Form1::idMessage, {480, 48, 609, 81}}),
+                         [](const auto &row) { return testNameFrom(row.param.name); });
+
+TEST_F(Win32Window, TheWindowHasTheResolutionTheTestExpects)
+{
+    const HDC dc = GetDC(form);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), static_cast<int>(expectedDpi()));
+    ReleaseDC(form, dc);
+}
+
+} // namespace
