@@ -4,7 +4,7 @@
 PRESET_DIR := build/default
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build windows run test test-asan package bench fuzz format clean
+.PHONY: all deps build windows run test test-asan package bench bench-windows fuzz format clean
 
 all: build
 
@@ -47,6 +47,14 @@ bench: build
 	xvfb-run -a -s '-screen 0 1024x768x24' bench/startup.py \
 		$(PRESET_DIR)/window/infix2postfix $(PRESET_DIR)/bench/bare_window
 	$(PRESET_DIR)/bench/soak
+
+# The Windows program under Wine: a click on the longest inputs, and
+# start-up against a bare Win32 window.
+bench-windows: windows
+	scripts/wine-prefix build/windows
+	scripts/wine-run build/windows/bench/win32_click_bench.exe
+	xvfb-run -a -s '-screen 0 1024x768x24' bench/startup.py --launcher scripts/wine-run \
+		build/windows/infix2postfix.exe build/windows/bench/win32_bare_window.exe
 
 fuzz: deps
 	scripts/run-fuzz $(FUZZ_SECONDS)

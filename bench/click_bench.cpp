@@ -4,6 +4,8 @@
 // platform the environment names; `make bench` runs it in a real X window
 // under Xvfb.
 
+#include "bench/long_inputs.h"
+#include "engine/convert.h"
 #include "window/qt/main_window.h"
 
 #include <benchmark/benchmark.h>
@@ -19,35 +21,9 @@
 
 namespace {
 
-constexpr qsizetype longest = 32767;
-
-QString cycle(const QString &pattern)
+QString longest(std::u16string (*shape)(std::size_t))
 {
-    QString s;
-    while (s.size() < longest)
-        s += pattern.left(longest - s.size());
-    return s;
-}
-
-// Agrees with the textbook method at every step and evaluates, so every
-// explanation runs over the whole text.
-QString digitChain()
-{
-    QString s = cycle(QStringLiteral("1*2-"));
-    s[longest - 1] = u'3';
-    return s;
-}
-
-QString operandsOnly()
-{
-    return cycle(QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789"));
-}
-
-QString mixedExpression()
-{
-    QString s = cycle(QStringLiteral("(a+b*(c-d)/e%f)-g*h+((i/j)-k%(l+m))*n-"));
-    s[longest - 1] = u'z';
-    return s;
+    return QString::fromStdU16String(shape(maxInputLength));
 }
 
 class PaintWatch : public QObject {
@@ -95,8 +71,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (const auto &[name, input] :
-         {std::pair{"operands_only", operandsOnly()}, std::pair{"digit_chain", digitChain()},
-          std::pair{"mixed_expression", mixedExpression()}}) {
+         {std::pair{"operands_only", longest(operandsOnly)}, std::pair{"digit_chain", longest(digitChain)},
+          std::pair{"mixed_expression", longest(mixedExpression)}}) {
         benchmark::RegisterBenchmark(name, clickUntilRepainted, input)->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 // Prints nanoseconds per character for each shape and length, then the
 // ratio of each conversion to its baseline.
 
+#include "bench/long_inputs.h"
 #include "engine/convert.h"
 #include "engine/trace.h"
 
@@ -17,37 +18,16 @@
 
 namespace {
 
-std::u16string cycle(std::u16string_view pattern, std::size_t length)
-{
-    std::u16string s;
-    s.reserve(length);
-    while (s.size() < length)
-        s += pattern.substr(0, length - s.size());
-    return s;
-}
-
 // Each shape is checked once to be what its name says.
-std::u16string operandsOnly(std::size_t length)
+std::u16string cleanMixedExpression(std::size_t length)
 {
-    return cycle(u"abcdefghijklmnopqrstuvwxyz0123456789", length);
-}
-
-std::u16string mixedExpression(std::size_t length)
-{
-    // Every operator and both parentheses, nesting a few levels deep, with
-    // the stack returning to its bottom entry after each piece.
-    std::u16string s = cycle(u"(a+b*(c-d)/e%f)-g*h+((i/j)-k%(l+m))*n-", length - 1) + u"z";
+    std::u16string s = mixedExpression(length);
     const ConversionResult r = convertInfix(s);
     if (r.failure != ConversionFailure::None || r.invalidSeen) {
         std::fprintf(stderr, "mixed expression shape does not convert cleanly\n");
         std::abort();
     }
     return s;
-}
-
-std::u16string invalidHeavy(std::size_t length)
-{
-    return cycle(u"a \u4e2d+b$ \u6587*c. ", length);
 }
 
 bool isOperand(char16_t c)
@@ -98,7 +78,7 @@ void baselineBench(benchmark::State &state, std::u16string (*shape)(std::size_t)
 // The step-by-step trace shown to learners: its time and its size.
 void traceBench(benchmark::State &state)
 {
-    const std::u16string text = mixedExpression(static_cast<std::size_t>(state.range(0)));
+    const std::u16string text = cleanMixedExpression(static_cast<std::size_t>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
         ConversionTrace trace = traceInfix(text);
@@ -111,21 +91,21 @@ void traceBench(benchmark::State &state)
 constexpr long shortLength = 4096;
 constexpr long fullLength = static_cast<long>(maxInputLength);
 
-#define INFIX_SHAPE(name)                                                                                              \
-    BENCHMARK_CAPTURE(convertBench, name, name)                                                                        \
+#define INFIX_SHAPE(name, make)                                                                                        \
+    BENCHMARK_CAPTURE(convertBench, name, make)                                                                        \
         ->Arg(shortLength)                                                                                             \
         ->Arg(fullLength)                                                                                              \
         ->Repetitions(15)                                                                                              \
         ->ComputeStatistics("fastest", fastest);                                                                       \
-    BENCHMARK_CAPTURE(baselineBench, name, name)                                                                       \
+    BENCHMARK_CAPTURE(baselineBench, name, make)                                                                       \
         ->Arg(shortLength)                                                                                             \
         ->Arg(fullLength)                                                                                              \
         ->Repetitions(15)                                                                                              \
         ->ComputeStatistics("fastest", fastest)
 
-INFIX_SHAPE(operandsOnly);
-INFIX_SHAPE(mixedExpression);
-INFIX_SHAPE(invalidHeavy);
+INFIX_SHAPE(operandsOnly, operandsOnly);
+INFIX_SHAPE(mixedExpression, cleanMixedExpression);
+INFIX_SHAPE(invalidHeavy, invalidHeavy);
 BENCHMARK(traceBench)->Arg(fullLength);
 
 // Keeps the console output and remembers ns per character for the summary.

@@ -1,13 +1,14 @@
 #!/usr/bin/python3
-"""Start-up time and peak memory of the program against a bare Qt window.
+"""Start-up time and peak memory of the program against a bare window.
 
 Starts each of the two, alternately, several times in one run, on the
 current X display (run it under xvfb-run), and reports for each the median
 time from launch until its window is mapped, taken from the X server's
 MapNotify event, and the median peak resident memory (VmHWM) once the window
-is up.
+is up. With --launcher, both start through it: the Windows program and its
+bare window under Wine, with scripts/wine-run.
 
-    xvfb-run -a bench/startup.py PROGRAM BARE_WINDOW [RUNS]
+    xvfb-run -a bench/startup.py [--launcher LAUNCHER] PROGRAM BARE_WINDOW [RUNS]
 """
 
 import os
@@ -21,11 +22,11 @@ from Xlib import X, display
 SETTLE_SECONDS = 0.5  # after the map, for the first paint to finish
 
 
-def launch_and_measure(command, screen):
+def launch_and_measure(command, screen, launcher):
     """Seconds until the program's top-level window is mapped, and its peak
     resident memory in KiB after it has painted."""
     started = time.perf_counter()
-    process = subprocess.Popen([command], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(launcher + [command], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         mapped = None
         deadline = started + 10
@@ -49,21 +50,25 @@ def launch_and_measure(command, screen):
 
 
 def main():
-    if len(sys.argv) < 3:
+    args = sys.argv[1:]
+    launcher = []
+    if args[:1] == ["--launcher"]:
+        launcher, args = [args[1]], args[2:]
+    if len(args) < 2:
         raise SystemExit(__doc__)
-    program, bare = sys.argv[1], sys.argv[2]
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 9
+    program, bare = args[0], args[1]
+    runs = int(args[2]) if len(args) > 2 else 9
 
     screen = display.Display()
     screen.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
     screen.sync()
 
     results = {program: [], bare: []}
-    launch_and_measure(bare, screen)  # warms the disk cache for both
-    launch_and_measure(program, screen)
+    launch_and_measure(bare, screen, launcher)  # warms the disk cache for both
+    launch_and_measure(program, screen, launcher)
     for _ in range(runs):
         for command in (program, bare):
-            results[command].append(launch_and_measure(command, screen))
+            results[command].append(launch_and_measure(command, screen, launcher))
 
     def medians(command):
         return (statistics.median(t for t, _ in results[command]) * 1000,
