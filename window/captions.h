@@ -13,4 +13,17 @@ inline constexpr std::u16string_view convertButton = u"转换";
 inline constexpr std::u16string_view inputBox = u"中缀表达式";
 inline constexpr std::u16string_view outputBox = u"后缀表达式";
 
+// TH's context menu: after the box's own entries, the two step tables.
+inline constexpr std::u16string_view copyProgramSteps = u"复制步骤表（本程序）(&B)";
+inline constexpr std::u16string_view copyTextbookSteps = u"复制步骤表（教科书算法）(&J)";
+
+// The box's own entries, where the toolkit does not supply them in Chinese
+// (a Windows EDIT control's menu cannot be extended, so it is rebuilt).
+inline constexpr std::u16string_view undo = u"撤销(&U)";
+inline constexpr std::u16string_view cut = u"剪切(&T)";
+inline constexpr std::u16string_view copy = u"复制(&C)";
+inline constexpr std::u16string_view paste = u"粘贴(&P)";
+inline constexpr std::u16string_view remove = u"删除(&D)";
+inline constexpr std::u16string_view selectAll = u"全选(&A)";
+
 } // namespace captions

@@ -132,6 +132,11 @@ std::u16string plainRow(const StepRow &r)
 
 } // namespace
 
+bool comparesWithTextbook(const ConversionResult &result)
+{
+    return !result.invalidSeen && result.failure != ConversionFailure::InputTooLong;
+}
+
 std::vector<std::u16string> comparisonLines(const ConversionTrace &trace, const MethodComparison &c)
 {
     std::vector<std::u16string> lines{u"本程序：" + programOutcome(trace.result),
@@ -158,9 +163,7 @@ Explanation explainSteps(const ConversionTrace &trace, const MethodComparison &c
 
     Explanation e;
     e.table = programStepRows(trace, shownAtEachEnd);
-    // An invalid character is explained by the message instead, and a text
-    // too long was never converted.
-    if (!trace.result.invalidSeen && trace.result.failure != ConversionFailure::InputTooLong)
+    if (comparesWithTextbook(trace.result))
         e.lines = comparisonLines(trace, comparison);
 
     e.richText = u"<table cellspacing=\"0\" cellpadding=\"2\">" + richRow(stepTableHeader, u"th");

@@ -26,6 +26,11 @@ struct Explanation {
 // comparison lines. Empty for an empty text.
 Explanation explainSteps(const ConversionTrace &trace, const MethodComparison &comparison);
 
+// Whether a conversion is compared with the textbook method: not after an
+// invalid character, which the message explains instead, nor for a text too
+// long to convert.
+bool comparesWithTextbook(const ConversionResult &result);
+
 // Below the step table: both postfix forms, whether the results agree,
 // where and why the methods part, and the value of each form of a digit
 // expression.

@@ -1,3 +1,4 @@
+#include "window/qt/chinese_translations.h"
 #include "window/qt/main_window.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(INFIX_APP_ID));
 
     QApplication app(argc, argv);
+    installChineseTranslations(app);
     Form1 window;
     window.show();
     return app.exec();

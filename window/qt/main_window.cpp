@@ -4,13 +4,20 @@
 #include "window/convert_action.h"
 #include "window/layout.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QString>
+
+#include <memory>
 
 namespace {
 
@@ -92,6 +99,37 @@ Form1::Form1(QWidget *parent)
 
     connect(Crun, &QPushButton::clicked, this, &Form1::convert);
     connect(TZ, &QLineEdit::returnPressed, Crun, &QPushButton::click);
+    TH->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TH, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const std::unique_ptr<QMenu> menu(createOutputMenu());
+        menu->exec(TH->mapToGlobal(at));
+    });
+}
+
+QMenu *Form1::createOutputMenu()
+{
+    QMenu *menu = TH->createStandardContextMenu();
+    menu->addSeparator();
+    const std::pair<std::u16string_view, StepMethod> entries[] = {{captions::copyProgramSteps, StepMethod::Program},
+                                                                  {captions::copyTextbookSteps, StepMethod::Textbook}};
+    for (const auto &[caption, method] : entries) {
+        QAction *action = menu->addAction(fromView(caption));
+        action->setObjectName(method == StepMethod::Program ? QStringLiteral("copyProgramSteps")
+                                                            : QStringLiteral("copyTextbookSteps"));
+        // Nothing to copy until something was converted.
+        action->setEnabled(!lastConverted.empty());
+        connect(action, &QAction::triggered, this, [this, method = method] { copySteps(method); });
+    }
+    return menu;
+}
+
+void Form1::copySteps(StepMethod method)
+{
+    const StepTableCopy copy = copyStepTable(lastConverted, method, LineEnd::Lf);
+    auto *mime = new QMimeData;
+    mime->setText(fromView(copy.plainText));
+    mime->setData(QStringLiteral("text/html"), QByteArray::fromStdString(htmlDocument(copy.html)));
+    QApplication::clipboard()->setMimeData(mime);
 }
 
 void Form1::paintEvent(QPaintEvent *)
@@ -112,6 +150,7 @@ void Form1::convert()
     message->setText(fromView(outcome.message));
     attachExplanation(outcome.steps, TH);
     attachExplanation(outcome.reason, message);
+    lastConverted = outcome.converted;
 }
 
 void Form1::attachExplanation(const Explanation &explanation, QWidget *control)

@@ -7,13 +7,21 @@
 // the steps that produced the output and compares them with the textbook
 // method, and message's tooltip says what went wrong and where; screen
 // readers get the same as accessible descriptions.
+// TH's context menu adds, after the box's own entries, copying the whole
+// step table of the last conversion, by this program's rules or the
+// textbook's, as plain text and HTML.
 // The captions of the two boxes are part of the background picture.
+
+#include "window/step_table_copy.h"
 
 #include <QPixmap>
 #include <QWidget>
 
+#include <string>
+
 struct Explanation;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 
@@ -23,11 +31,15 @@ class Form1 : public QWidget {
 public:
     explicit Form1(QWidget *parent = nullptr);
 
+    // TH's context menu as it would open now; the caller owns it.
+    QMenu *createOutputMenu();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void convert();
+    void copySteps(StepMethod method);
     static void attachExplanation(const Explanation &explanation, QWidget *control);
 
     QPixmap background;
@@ -35,4 +47,5 @@ private:
     QLineEdit *TH;
     QPushButton *Crun;
     QLabel *message;
+    std::u16string lastConverted; // what the step tables describe
 };

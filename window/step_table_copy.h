@@ -1,0 +1,31 @@
+#pragma once
+
+// A whole step table as it goes on the clipboard, for either method, so that
+// a spreadsheet pastes columns and a word processor pastes a table: every
+// step, with the same cells as the tooltip's table. This program's table is
+// followed by the comparison with the textbook method, as in the tooltip.
+
+#include <string>
+#include <string_view>
+
+enum class StepMethod { Program, Textbook };
+enum class LineEnd { Lf, CrLf };
+
+struct StepTableCopy {
+    // The caption, the header and one line per step, cells separated by
+    // tabs; then, for this program's table, an empty line and the
+    // comparison lines.
+    std::u16string plainText;
+    // The same as an HTML fragment in UTF-8: a <table> with the caption as
+    // its <caption>, then the comparison lines as paragraphs.
+    std::string html;
+};
+
+// "中缀表达式 TEXT 的转换步骤（本程序）" or "（教科书算法）": TEXT as the 读入
+// cells show characters, its first 40 characters and "…" when longer.
+std::u16string stepTableCaption(std::u16string_view text, StepMethod method);
+
+StepTableCopy copyStepTable(std::u16string_view text, StepMethod method, LineEnd lineEnd);
+
+// A fragment as a whole HTML document that says it is UTF-8.
+std::string htmlDocument(std::string_view fragment);
