@@ -97,6 +97,23 @@ check "valid expression converts" 'ab+c*' "$(copyFrom "${TH_AT[@]}")"
 check "valid expression leaves the input" '(a+b)*c' "$(copyFrom "${TZ_AT[@]}")"
 check "no message for a valid expression" 0 "$(redPixelsInMessage)"
 
+# The step tables, from TH's context menu by the entries' access keys, as
+# text and as HTML.
+copyStepTable() { # access key: prints the plain text's first line, then the HTML's caption
+    xdotool mousemove --window "$window" "${TH_AT[@]}" click 3
+    sleep 0.5
+    keys "$1"
+    sleep 0.3
+    xclip -o -selection clipboard 2>/dev/null | head -1 | tr -d '\r'
+    xclip -o -selection clipboard -t text/html 2>/dev/null | grep -o '<caption>[^<]*</caption>' || true
+}
+check "TH's menu copies this program's step table" \
+    "$(printf '%s\n%s' '中缀表达式 (a+b)*c 的转换步骤（本程序）' '<caption>中缀表达式 (a+b)*c 的转换步骤（本程序）</caption>')" \
+    "$(copyStepTable b)"
+check "TH's menu copies the textbook's step table" \
+    "$(printf '%s\n%s' '中缀表达式 (a+b)*c 的转换步骤（教科书算法）' '<caption>中缀表达式 (a+b)*c 的转换步骤（教科书算法）</caption>')" \
+    "$(copyStepTable j)"
+
 # An invalid character: the message, an emptied input, and undo brings it back.
 replaceInput 'a + b'
 click "${CRUN_AT[@]}"

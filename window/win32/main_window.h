@@ -8,10 +8,14 @@
 // on TH then shows the steps as a table with the textbook method beside
 // them, and one on message says what went wrong and where; their text is
 // the plain-text explanation that screen readers read.
+// TH's context menu has the box's own entries and two more that copy the
+// whole step table of the last conversion, by this program's rules or the
+// textbook's, as text and as HTML.
 // Every size comes from the layout's twips at the window's resolution, and
 // follows the window to a screen of another resolution.
 
 #include "window/convert_action.h"
+#include "window/step_table_copy.h"
 #include "window/win32/explanation_tooltip.h"
 #include "window/win32/gdi_handles.h"
 
@@ -31,6 +35,16 @@ public:
     static constexpr int idCrun = 1003;
     static constexpr int idMessage = 1004;
 
+    // TH's context menu.
+    static constexpr int idUndo = 2001;
+    static constexpr int idCut = 2002;
+    static constexpr int idCopy = 2003;
+    static constexpr int idPaste = 2004;
+    static constexpr int idDelete = 2005;
+    static constexpr int idSelectAll = 2006;
+    static constexpr int idCopyProgramSteps = 2101;
+    static constexpr int idCopyTextbookSteps = 2102;
+
     // Creates the window and its controls, hidden. COM must be initialised
     // on the calling thread, and Common Controls 6 loaded.
     explicit Form1(HINSTANCE instance);
@@ -42,13 +56,22 @@ public:
     HWND handle() const { return hwnd; }
     HWND tooltipHandle() const { return tips->handle(); }
 
+    // TH's context menu as it would open now, entries enabled as they
+    // apply; the caller destroys it. Its commands go to the window.
+    HMENU createOutputMenu() const;
+
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK outputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                               DWORD_PTR self);
     LRESULT handleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
     void createControls();
     void applyDpi(UINT newDpi);
     void convert();
+    void command(int id);
+    void showOutputMenu(LPARAM at);
+    void copySteps(StepMethod method);
     void setMessage(const std::u16string &text);
     void paint();
 
