@@ -1,8 +1,9 @@
 // Time from a click on Crun until TH has repainted with the result and the
 // tooltip holds the new explanation, for inputs as long as TZ takes: the
 // conversion, its explanations and the repaint together, which must fit in
-// one frame (16 ms). Run under Wine (make bench) or on Windows; prints the
-// median, fastest and slowest of the repetitions for each input.
+// one frame (16 ms). Then the time to copy each step table of such a text
+// to the clipboard from TH's menu. Run under Wine (make bench-windows) or on
+// Windows; prints the median, fastest and slowest of the repetitions.
 
 #include "bench/long_inputs.h"
 #include "engine/convert.h"
@@ -18,6 +19,13 @@
 namespace {
 
 constexpr int repetitions = 21;
+constexpr int copies = 7;
+
+void report(const char *name, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    std::printf("%-18s %12.2f %12.2f %12.2f\n", name, times[times.size() / 2], times.front(), times.back());
+}
 
 double milliseconds(LARGE_INTEGER from, LARGE_INTEGER to)
 {
@@ -74,8 +82,25 @@ int main()
             }
             times.push_back(milliseconds(start, end));
         }
-        std::sort(times.begin(), times.end());
-        std::printf("%-18s %12.2f %12.2f %12.2f\n", name, times[times.size() / 2], times.front(), times.back());
+        report(name, times);
+    }
+
+    std::printf("\n%-18s %12s %12s %12s   (ms, %d copies each)\n", "copied table", "median", "fastest", "slowest",
+                copies);
+    const std::u16string mixed = mixedExpression(maxInputLength);
+    SetWindowTextW(TZ, reinterpret_cast<const wchar_t *>(mixed.c_str()));
+    SendMessageW(Crun, BM_CLICK, 0, 0);
+    for (const auto &[name, id] : {std::pair{"program_mixed", Form1::idCopyProgramSteps},
+                                   std::pair{"textbook_mixed", Form1::idCopyTextbookSteps}}) {
+        std::vector<double> times;
+        for (int i = 0; i < copies; ++i) {
+            LARGE_INTEGER start, end;
+            QueryPerformanceCounter(&start);
+            SendMessageW(form.handle(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+            QueryPerformanceCounter(&end);
+            times.push_back(milliseconds(start, end));
+        }
+        report(name, times);
     }
     CoUninitialize();
     return 0;

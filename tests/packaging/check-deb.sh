@@ -31,6 +31,7 @@ expect "the entry starts the installed program" grep -qx "Exec=infix2postfix" "$
 depends=$(dpkg-deb -f "$deb" Depends)
 expect "depends on a Chinese font" grep -qF "fonts-arphic-uming | fonts-noto-cjk" <<<"$depends"
 expect "depends on the Qt libraries it links" grep -qF "libqt6widgets6" <<<"$depends"
+expect "depends on Qt's Chinese words" grep -qF "qt6-translations-l10n" <<<"$depends"
 expect "has a section" test -n "$(dpkg-deb -f "$deb" Section)"
 doc=$root/share/doc/infix2postfix
 expect "holds the copyright file" grep -qx "License: Expat" "$doc/copyright"
