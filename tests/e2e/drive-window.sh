@@ -24,17 +24,8 @@ CRUN_AT=(548 160)
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-failures=0
-passes=0
-check() { # name expected actual
-    if [[ $2 == "$3" ]]; then
-        passes=$((passes + 1))
-        echo "ok: $1"
-    else
-        failures=$((failures + 1))
-        echo "FAILED: $1: expected '$2', got '$3'"
-    fi
-}
+# shellcheck source=tests/check.sh
+source "$(dirname "$0")/../check.sh"
 checkShown() { # name count-of-red-pixels: the message is there when enough are red
     if [[ $2 -gt 20 ]]; then check "$1" shown shown; else check "$1" shown "not shown"; fi
 }
@@ -149,5 +140,4 @@ for _ in $(seq 100); do
 done
 check "closing the window ends the program with status 0" 0 "$status"
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish

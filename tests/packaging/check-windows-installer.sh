@@ -14,17 +14,8 @@ export WINEPREFIX=$build/wineprefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-failures=0
-passes=0
-check() { # name expected actual
-    if [[ $2 == "$3" ]]; then
-        passes=$((passes + 1))
-        echo "ok: $1"
-    else
-        failures=$((failures + 1))
-        echo "FAILED: $1: expected '$2', got '$3'"
-    fi
-}
+# shellcheck source=tests/check.sh
+source "$(dirname "$0")/../check.sh"
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\infix2postfix'
 users=$WINEPREFIX/drive_c/users/$(id -un)
@@ -123,5 +114,4 @@ rm "$folder/notes-of-the-user.txt"
 check "removes the shortcut" no "$([[ -e $shortcut ]] && echo yes || echo no)"
 check "removes the key" "" "$(values)"
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish

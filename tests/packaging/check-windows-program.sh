@@ -9,17 +9,8 @@ program=${1:?usage: check-windows-program.sh PROGRAM.exe VERSION}
 version=${2:?usage: check-windows-program.sh PROGRAM.exe VERSION}
 objdump=x86_64-w64-mingw32-objdump
 
-failures=0
-passes=0
-check() { # name expected actual
-    if [[ $2 == "$3" ]]; then
-        passes=$((passes + 1))
-        echo "ok: $1"
-    else
-        failures=$((failures + 1))
-        echo "FAILED: $1: expected '$2', got '$3'"
-    fi
-}
+# shellcheck source=tests/check.sh
+source "$(dirname "$0")/../check.sh"
 
 headers=$($objdump -p "$program")
 dlls=$(grep 'DLL Name:' <<<"$headers" | awk '{print tolower($3)}' | sort | tr '\n' ' ')
@@ -44,5 +35,4 @@ check "manifest asks for Common Controls 6" yes \
     "$(grep -q 'Microsoft.Windows.Common-Controls' <<<"$manifest" && echo yes || echo no)"
 check "manifest runs as the invoker" yes "$(grep -q 'level="asInvoker"' <<<"$manifest" && echo yes || echo no)"
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish
