@@ -165,7 +165,8 @@ void Form1::createControls()
     // SS_NOTIFY: without it a static gets no mouse messages, so no tooltip.
     message = create(L"STATIC", u"", SS_LEFT | SS_CENTERIMAGE | SS_NOTIFY, 0, idMessage);
     // The box holds what a conversion accepts; WM_SETTEXT from another
-    // program can still put more in, which converts to "输入过长！！".
+    // program can still put more in, which converts to the message for a
+    // text too long.
     SendMessageW(TZ, EM_SETLIMITTEXT, maxInputLength, 0);
     // The EDIT control's own context menu cannot be extended: TH's is
     // built here.
