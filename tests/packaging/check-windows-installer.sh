@@ -36,8 +36,8 @@ contents() { ls -A "$folder" 2>/dev/null | tr '\n' ' '; }
 texts=$(strings -el "$setup")
 check "the installer's version record, Chinese (PRC)" yes "$(grep -q -i '^0804' <<<"$texts" && echo yes || echo no)"
 check "the installer's version" yes "$(grep -A1 -x 'FileVersion' <<<"$texts" | grep -q -x "$version" && echo yes || echo no)"
-check "a 64-bit installer" yes \
-    "$(x86_64-w64-mingw32-objdump -p "$setup" | grep -q 'PE32+' && echo yes || echo no)"
+headers=$(x86_64-w64-mingw32-objdump -p "$setup")
+check "a 64-bit installer" yes "$(grep -q 'PE32+' <<<"$headers" && echo yes || echo no)"
 
 # A clean start, whatever an earlier run left.
 wine reg delete "$key" /f >/dev/null 2>&1 || true
