@@ -2,18 +2,20 @@
 # Drives the real program in a real X window, as a person would: types into
 # the input box, clicks the button, and reads the output box back through
 # the clipboard. Run under its own X server:
-#   xvfb-run -a -s '-screen 0 1024x768x24' tests/e2e/drive-window.sh SCREENSHOT.png WM_CLASS PROGRAM [ARG...]
-# WM_CLASS is the class the window must carry for the desktop to match it;
-# the Windows program runs as `scripts/wine-run infix2postfix.exe`.
+#   xvfb-run -a -s '-screen 0 1024x768x24' tests/e2e/drive-window.sh SCREENSHOT.png WM_CLASS ICON PROGRAM [ARG...]
+# WM_CLASS is the class the window must carry for the desktop to match it,
+# ICON the size of the largest icon it gives the desktop (48x48); the
+# Windows program runs as `scripts/wine-run infix2postfix.exe`.
 # There is no window manager, so everything is clicked at window-relative
 # places taken from the window's fixed layout, and the window is its client
 # area.
 set -euo pipefail
 
-usage="usage: drive-window.sh SCREENSHOT.png WM_CLASS PROGRAM [ARG...]"
+usage="usage: drive-window.sh SCREENSHOT.png WM_CLASS ICON PROGRAM [ARG...]"
 screenshot=${1:?$usage}
 wm_class=${2:?$usage}
-shift 2
+icon=${3:?$usage}
+shift 3
 [[ $# -gt 0 ]] || { echo "$usage" >&2; exit 2; }
 background=$(dirname "$0")/../../assets/background.jpg
 
@@ -73,7 +75,9 @@ pictureDifference() { # pixels of the first caption unlike the picture's, beyond
 
 # What the desktop sees: the class its menu entry matches, and an icon.
 check "window class" "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" "$(xprop -id "$window" WM_CLASS)"
-check "window carries an icon" yes "$(xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' && echo yes || echo no)"
+icons=$(xprop -id "$window" _NET_WM_ICON)
+check "window carries its icon" "Icon (${icon/x/ x })" \
+    "$(grep -o 'Icon ([0-9]* x [0-9]*)' <<<"$icons" | sort -t '(' -k2 -n -r | head -1)"
 # JPEG decoders differ by a few stray pixels; a picture moved or scaled by
 # even one pixel differs along every stroke of the caption.
 difference=$(pictureDifference)

@@ -55,7 +55,7 @@ else
 fi
 
 echo "running the unpacked program:"
-if xvfb-run -a -s '-screen 0 1024x768x24' "$here/../e2e/drive-window.sh" "$work/shot.png" infix2postfix "$root/bin/infix2postfix"; then
+if xvfb-run -a -s '-screen 0 1024x768x24' "$here/../e2e/drive-window.sh" "$work/shot.png" infix2postfix 48x48 "$root/bin/infix2postfix"; then
     echo "ok: the unpacked program opens its window and converts"
 else
     echo "FAILED: the unpacked program"

@@ -35,7 +35,7 @@ contents() { ls -A "$folder" 2>/dev/null | tr '\n' ' '; }
 
 texts=$(strings -el "$setup")
 check "the installer's version record, Chinese (PRC)" yes "$(grep -q -i '^0804' <<<"$texts" && echo yes || echo no)"
-check "the installer's version" yes "$(grep -A1 -x 'FileVersion' <<<"$texts" | grep -q -x "$version" && echo yes || echo no)"
+check "the installer's version" "$version" "$(grep -A1 -x 'FileVersion' <<<"$texts" | sed -n 2p)"
 headers=$(x86_64-w64-mingw32-objdump -p "$setup")
 check "a 64-bit installer" yes "$(grep -q 'PE32+' <<<"$headers" && echo yes || echo no)"
 
@@ -64,7 +64,7 @@ check "EstimatedSize in KiB, from the installed files (${estimated}, ${size_kib}
     "$([[ $((estimated - size_kib)) -ge -4 && $((estimated - size_kib)) -le 4 ]] && echo yes || echo no)"
 
 echo "the installed program, driven end to end:"
-if "$here/../e2e/drive-window.sh" "$build/installed-program.png" infix2postfix.exe wine "$folder/infix2postfix.exe" \
+if "$here/../e2e/drive-window.sh" "$build/installed-program.png" infix2postfix.exe 32x32 wine "$folder/infix2postfix.exe" \
     >"$build/installed-program.log" 2>&1; then
     check "the installed program starts and converts" yes yes
 else

@@ -28,7 +28,7 @@ check "stripped" 0 "$($objdump -h "$program" | grep -c -E '\.debug_|\.stab' || t
 
 texts=$(strings -el "$program")
 check "version record for Chinese (PRC), Unicode" yes "$(grep -q -x '080404B0' <<<"$texts" && echo yes || echo no)"
-check "version $version" yes "$(grep -A1 -x 'FileVersion' <<<"$texts" | grep -q -x "$version" && echo yes || echo no)"
+check "version $version" "$version" "$(grep -A1 -x 'FileVersion' <<<"$texts" | sed -n 2p)"
 manifest=$(strings "$program")
 check "manifest asks for per-monitor v2 awareness" yes "$(grep -q 'PerMonitorV2' <<<"$manifest" && echo yes || echo no)"
 check "manifest asks for Common Controls 6" yes \
