@@ -129,6 +129,7 @@ checkShown "stack full shows a red message" "$(redPixelsInMessage)"
 replaceInput 'a*b+c'
 keys Return
 check "Enter converts" 'ab*c+' "$(copyFrom "${TH_AT[@]}")"
+check "the message before leaves no trace" 0 "$(redPixelsInMessage)"
 
 # Closing the window ends the program, cleanly: under the sanitizers a leak
 # or a fault at exit shows in the exit status.
