@@ -21,7 +21,7 @@ windows: deps
 	cmake --build --preset windows
 
 run: build
-	scripts/run-window $(PRESET_DIR)/window/infix2postfix
+	scripts/run-window $(PRESET_DIR)/window/qt/infix2postfix
 
 # The short fuzz goes first so that CTest's summary closes the output; the
 # Windows program's tests run under Wine.
@@ -46,7 +46,7 @@ bench: build
 	xvfb-run -a -s '-screen 0 1024x768x24' $(PRESET_DIR)/bench/click_bench \
 		--benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 	xvfb-run -a -s '-screen 0 1024x768x24' bench/startup.py \
-		$(PRESET_DIR)/window/infix2postfix $(PRESET_DIR)/bench/bare_window
+		$(PRESET_DIR)/window/qt/infix2postfix $(PRESET_DIR)/bench/bare_window
 	$(PRESET_DIR)/bench/soak
 
 # The Windows program under Wine: a click on the longest inputs, and
