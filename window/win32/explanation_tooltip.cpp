@@ -10,6 +10,14 @@
 
 namespace {
 
+// Room around the explanation inside the tooltip, at 96 dots per inch.
+constexpr int tooltipPadding = 4;
+
+const wchar_t *wide(const std::u16string &text)
+{
+    return reinterpret_cast<const wchar_t *>(text.c_str());
+}
+
 SIZE measure(HDC dc, std::u16string_view text)
 {
     SIZE size{};
@@ -86,18 +94,6 @@ void ExplanationLayout::draw(HDC dc, POINT origin) const
         y += lineHeight;
     }
 }
-
-namespace {
-
-// Room around the explanation inside the tooltip, at 96 dots per inch.
-constexpr int tooltipPadding = 4;
-
-const wchar_t *wide(const std::u16string &text)
-{
-    return reinterpret_cast<const wchar_t *>(text.c_str());
-}
-
-} // namespace
 
 ExplanationTooltip::ExplanationTooltip(HWND ownerWindow, HINSTANCE instance, std::vector<HWND> controls)
     : owner(ownerWindow)

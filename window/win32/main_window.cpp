@@ -224,9 +224,7 @@ void Form1::paint()
     // The boxes and the button paint themselves; message is see-through, so
     // the picture goes under it.
     for (HWND control : {TZ, TH, Crun}) {
-        RECT r;
-        GetWindowRect(control, &r);
-        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT *>(&r), 2);
+        const RECT r = placeOf(control);
         ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
     }
     RECT client;
@@ -239,6 +237,14 @@ void Form1::paint()
     }
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     EndPaint(hwnd, &ps);
+}
+
+RECT Form1::placeOf(HWND control) const
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT *>(&r), 2);
+    return r;
 }
 
 void Form1::convert()
@@ -263,9 +269,7 @@ void Form1::setMessage(const std::u16string &text)
     SetWindowTextW(message, wide(text));
     // A see-through label does not erase its old text: repaint the picture
     // under it, then the label.
-    RECT r;
-    GetWindowRect(message, &r);
-    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT *>(&r), 2);
+    const RECT r = placeOf(message);
     RedrawWindow(hwnd, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 

@@ -74,6 +74,8 @@ private:
     void copySteps(StepMethod method);
     void setMessage(const std::u16string &text);
     void paint();
+    // Where a control sits in the client area.
+    RECT placeOf(HWND control) const;
 
     HINSTANCE instance;
     HWND hwnd = nullptr;
