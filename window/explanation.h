@@ -17,8 +17,6 @@ struct Explanation {
     std::vector<std::u16string> lines; // sentences shown below the table, or alone
     std::u16string plainText;          // the table row by row, then the lines
     std::u16string richText;           // the same as HTML, for a rich-text tooltip
-
-    bool empty() const { return table.empty() && lines.empty(); }
 };
 
 // The steps as a table; a long conversion shows its first and last steps
