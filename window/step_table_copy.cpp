@@ -30,11 +30,21 @@ std::u16string plainLine(const std::array<std::u16string_view, 5> &cells)
     return line;
 }
 
-std::string htmlRow(const std::array<std::u16string_view, 5> &cells, std::string_view tag)
+std::string htmlHeader()
 {
     std::string row = "<tr>";
-    for (std::u16string_view cell : cells)
-        row += "<" + std::string(tag) + ">" + toUtf8(htmlEscaped(cell)) + "</" + std::string(tag) + ">";
+    for (std::u16string_view cell : stepTableHeader)
+        row += "<th>" + toUtf8(htmlEscaped(cell)) + "</th>";
+    return row + "</tr>";
+}
+
+// Every cell but the step's number opens as a text cell, so that a
+// spreadsheet keeps an output such as "007" or "12-3" as it stands.
+std::string htmlRow(const std::array<std::u16string_view, 5> &cells)
+{
+    std::string row = "<tr>";
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        row += std::string(i == 0 ? "<td>" : spreadsheetTextCell) + toUtf8(htmlEscaped(cells[i])) + "</td>";
     return row + "</tr>";
 }
 
@@ -73,10 +83,10 @@ StepTableCopy copyStepTable(std::u16string_view text, StepMethod method, LineEnd
     StepTableCopy copy;
     copy.plainText = caption + newline + plainLine(stepTableHeader) + newline;
     copy.html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><caption>" + toUtf8(htmlEscaped(caption)) +
-                "</caption>" + htmlRow(stepTableHeader, "th");
+                "</caption>" + htmlHeader();
     for (const StepRow &row : rows) {
         copy.plainText += plainLine(row.cells()) + newline;
-        copy.html += htmlRow(row.cells(), "td");
+        copy.html += htmlRow(row.cells());
     }
     copy.html += "</table>";
     if (!lines.empty()) {

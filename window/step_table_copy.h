@@ -21,6 +21,11 @@ struct StepTableCopy {
     std::string html;
 };
 
+// How a text cell of the copied HTML opens: LibreOffice reads sdnum (language
+// 2052, number format "@", text), Excel and WPS read mso-number-format.
+// Browsers and word processors ignore both.
+inline constexpr std::string_view spreadsheetTextCell = "<td sdnum=\"2052;0;@\" style=\"mso-number-format:'\\@'\">";
+
 // "中缀表达式 TEXT 的转换步骤（本程序）" or "（教科书算法）": TEXT as the 读入
 // cells show characters, its first 40 characters and "…" when longer.
 std::u16string stepTableCaption(std::u16string_view text, StepMethod method);

@@ -68,6 +68,24 @@ std::vector<std::string> elements(const std::string &html, const std::string &ta
     return found;
 }
 
+// Every <td>'s opening tag and text, in order.
+struct HtmlCell {
+    std::string opening;
+    std::string text;
+};
+
+std::vector<HtmlCell> tableCells(const std::string &html)
+{
+    std::vector<HtmlCell> found;
+    for (std::size_t at = 0; (at = html.find("<td", at)) != std::string::npos;) {
+        const std::size_t textStart = html.find('>', at) + 1;
+        const std::size_t end = html.find("</td>", textStart);
+        found.push_back({html.substr(at, textStart - at), html.substr(textStart, end - textStart)});
+        at = end;
+    }
+    return found;
+}
+
 struct Case {
     const char *behaviour;
     std::u16string text;
@@ -241,11 +259,14 @@ TEST_P(StepTableCopyTable, HoldsEveryStepInBothForms)
         ASSERT_EQ(captions.size(), 1u);
         EXPECT_EQ(unescape(captions.front()), toUtf8(plain.caption));
         const std::vector<std::string> headers = elements(copy.html, "th");
-        const std::vector<std::string> cells = elements(copy.html, "td");
+        const std::vector<HtmlCell> cells = tableCells(copy.html);
         ASSERT_EQ(headers.size(), 5u);
         ASSERT_EQ(cells.size(), 5 * c.steps);
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            ASSERT_EQ(unescape(cells[i]), toUtf8(plain.rows[1 + i / 5][i % 5])) << "cell " << i;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            ASSERT_EQ(unescape(cells[i].text), toUtf8(plain.rows[1 + i / 5][i % 5])) << "cell " << i;
+            // A spreadsheet keeps every cell but the step's number as text.
+            ASSERT_EQ(cells[i].opening, i % 5 == 0 ? "<td>" : spreadsheetTextCell) << "cell " << i;
+        }
         const std::vector<std::string> paragraphs = elements(copy.html, "p");
         ASSERT_EQ(paragraphs.size(), plain.after.size());
         for (std::size_t i = 0; i < paragraphs.size(); ++i)
@@ -261,8 +282,8 @@ TEST(StepTableCopy, EscapesWhatHtmlWouldReadAsMarkup)
     const StepTableCopy copy = copyStepTable(u"a<b&\"c>", StepMethod::Program, LineEnd::Lf);
     EXPECT_NE(copy.html.find("<caption>中缀表达式 a&lt;b&amp;&quot;c&gt; 的转换步骤（本程序）</caption>"),
               std::string::npos);
-    EXPECT_NE(copy.html.find("<td>&lt;</td>"), std::string::npos);
-    EXPECT_EQ(copy.html.find("<td><</td>"), std::string::npos);
+    EXPECT_NE(copy.html.find(std::string(spreadsheetTextCell) + "&lt;</td>"), std::string::npos);
+    EXPECT_EQ(copy.html.find(std::string(spreadsheetTextCell) + "<</td>"), std::string::npos);
     EXPECT_NE(copy.plainText.find(u"中缀表达式 a<b&\"c> 的转换步骤（本程序）"), std::u16string::npos);
     EXPECT_NE(htmlDocument(copy.html).find("<meta charset=\"utf-8\">"), std::string::npos);
 }
@@ -272,6 +293,11 @@ struct CaptionCase {
     std::u16string text;
     std::u16string shown;
 };
+
+void PrintTo(const CaptionCase &c, std::ostream *os)
+{
+    *os << "[" << toUtf8ForDisplay(c.text) << "]";
+}
 
 class Caption : public ::testing::TestWithParam<CaptionCase> {};
 
