@@ -4,7 +4,7 @@
 PRESET_DIR := build/default
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build windows run test test-asan package bench bench-windows fuzz format clean
+.PHONY: all deps build windows web run test test-asan package bench bench-windows bench-web fuzz format clean
 
 all: build
 
@@ -20,14 +20,21 @@ windows: deps
 	cmake --preset windows
 	cmake --build --preset windows
 
+# The web page, one self-contained file: build/web/infix2postfix.html
+web: deps
+	cmake --preset web
+	cmake --build --preset web
+
 run: build
 	scripts/run-window $(PRESET_DIR)/window/qt/infix2postfix
 
 # The short fuzz goes first so that CTest's summary closes the output; the
-# Windows program's tests run under Wine.
-test: build windows
+# Windows program's tests run under Wine, the page's under Node and in
+# Chromium.
+test: build windows web
 	scripts/run-fuzz 30
 	ctest --preset windows
+	ctest --preset web
 	ctest --preset default
 
 # Every test again, built with AddressSanitizer, LeakSanitizer and UBSan.

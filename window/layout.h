@@ -37,10 +37,11 @@ constexpr int toPixels(int twips, int dotsPerInch)
 inline constexpr int backgroundWidth = 714;
 inline constexpr int backgroundHeight = 185;
 
-// The interface's font: a Song/Ming face, SimSun where it exists, at 14.25
-// points, normal weight, for the window and all its controls.
+// The interface's font: a Song/Ming face, SimSun where it exists (Songti SC
+// on Apple's systems), at 14.25 points, normal weight, for the window and
+// all its controls.
 inline constexpr double fontPoints = 14.25;
-inline constexpr std::array<std::u16string_view, 4> fontFaces = {u"宋体", u"SimSun", u"AR PL UMing CN",
+inline constexpr std::array<std::u16string_view, 5> fontFaces = {u"宋体", u"SimSun", u"Songti SC", u"AR PL UMing CN",
                                                                  u"Noto Serif CJK SC"};
 
 // The message's text colour.

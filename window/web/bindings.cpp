@@ -1,0 +1,131 @@
+// The page's way into the words: convertAction's outcome, the copied step
+// tables and what the page is built from, all as plain JavaScript values
+// (objects, arrays, strings, numbers), so that the page never holds a C++
+// object it would have to delete.
+//
+// Texts travel as UTF-16. From the page to C++ every code unit arrives as
+// it was; from C++ to the page a long string passes through TextDecoder,
+// which would turn a lone surrogate into U+FFFD. No string sent back holds
+// one: the explanations show such characters by their code, and the text
+// that was converted stays with the page.
+
+#include "engine/convert.h"
+#include "window/captions.h"
+#include "window/convert_action.h"
+#include "window/layout.h"
+#include "window/step_table.h"
+#include "window/step_table_copy.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+using emscripten::val;
+
+val text(std::u16string_view s)
+{
+    return val(std::u16string(s));
+}
+
+template <typename Strings> val textArray(const Strings &strings)
+{
+    val array = val::array();
+    for (const auto &s : strings)
+        array.call<void>("push", text(s));
+    return array;
+}
+
+val explanation(const Explanation &e)
+{
+    val table = val::array();
+    for (const StepRow &row : e.table)
+        table.call<void>("push", textArray(row.cells()));
+    val result = val::object();
+    result.set("table", table);
+    result.set("lines", textArray(e.lines));
+    result.set("plainText", text(e.plainText));
+    return result;
+}
+
+val pageConvertAction(const std::u16string &input)
+{
+    const ConvertOutcome outcome = convertAction(input);
+    val result = val::object();
+    result.set("output", text(outcome.output));
+    result.set("message", text(outcome.message));
+    result.set("inputCleared", outcome.inputCleared);
+    result.set("steps", explanation(outcome.steps));
+    result.set("reason", explanation(outcome.reason));
+    return result;
+}
+
+val pageCopyStepTable(const std::u16string &converted, bool textbook, bool crlf)
+{
+    const StepTableCopy copy = copyStepTable(converted, textbook ? StepMethod::Textbook : StepMethod::Program,
+                                             crlf ? LineEnd::CrLf : LineEnd::Lf);
+    val result = val::object();
+    result.set("plainText", text(copy.plainText));
+    result.set("html", htmlDocument(copy.html));
+    return result;
+}
+
+// A place from the layout in CSS pixels, which are pixels at 96 dots per
+// inch.
+val cssPlace(const layout::Rect &r)
+{
+    constexpr int dpi = 96;
+    val place = val::object();
+    place.set("left", layout::toPixels(r.left, dpi));
+    place.set("top", layout::toPixels(r.top, dpi));
+    place.set("width", layout::toPixels(r.width, dpi));
+    place.set("height", layout::toPixels(r.height, dpi));
+    return place;
+}
+
+// Everything the page is built from: the layout, the font, the colour and
+// the words.
+val pageSetup()
+{
+    constexpr int dpi = 96;
+    val setup = val::object();
+    setup.set("Form1", cssPlace({0, 0, layout::clientWidth, layout::clientHeight}));
+    setup.set("TZ", cssPlace(layout::TZ));
+    setup.set("TH", cssPlace(layout::TH));
+    setup.set("Crun", cssPlace(layout::Crun));
+    setup.set("message", cssPlace(layout::message));
+    setup.set("backgroundWidth", layout::backgroundWidth);
+    setup.set("backgroundHeight", layout::backgroundHeight);
+    setup.set("fontPixels", layout::fontPoints * dpi / 72);
+    setup.set("fontFaces", textArray(layout::fontFaces));
+    val red = val::array();
+    for (int component : {layout::messageRed, layout::messageGreen, layout::messageBlue})
+        red.call<void>("push", component);
+    setup.set("messageColour", red);
+
+    val words = val::object();
+    words.set("window", text(captions::window));
+    words.set("convertButton", text(captions::convertButton));
+    words.set("inputBox", text(captions::inputBox));
+    words.set("outputBox", text(captions::outputBox));
+    words.set("copy", text(captions::copy));
+    words.set("selectAll", text(captions::selectAll));
+    words.set("copyProgramSteps", text(captions::copyProgramSteps));
+    words.set("copyTextbookSteps", text(captions::copyTextbookSteps));
+    words.set("stepTableHeader", textArray(stepTableHeader));
+    setup.set("words", words);
+    setup.set("maxInputLength", static_cast<int>(maxInputLength));
+    return setup;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(infix2postfix)
+{
+    emscripten::function("convertAction", &pageConvertAction);
+    emscripten::function("copyStepTable", &pageCopyStepTable);
+    emscripten::function("pageSetup", &pageSetup);
+}

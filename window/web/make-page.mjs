@@ -1,0 +1,95 @@
+// Writes the page: one HTML file with the module, the page's script, its
+// styles, the pictures and the icon inlined. The layout, the font, the
+// colour and the words come from the module itself, run here under Node,
+// so the page says and places exactly what the other windows do. The
+// Content-Security-Policy allows the two scripts and the styles by their
+// hashes, and nothing else but the inlined pictures and WebAssembly.
+//
+//   node make-page.mjs MODULE.js SOURCE_FOLDER ASSETS_FOLDER OUTPUT.html
+
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+
+const [modulePath, sourceFolder, assetsFolder, outputPath] = process.argv.slice(2);
+if (!outputPath) {
+  console.error('usage: node make-page.mjs MODULE.js SOURCE_FOLDER ASSETS_FOLDER OUTPUT.html');
+  process.exit(2);
+}
+
+const source = (name) => readFileSync(path.join(sourceFolder, name), 'utf8');
+const dataUri = (name, type) => `data:${type};base64,${readFileSync(path.join(assetsFolder, name)).toString('base64')}`;
+const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+const escapeHtml = (text) =>
+  String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+
+// {{a.b}} is looked up in values; a name with no value is a mistake in the
+// template, and stops the build.
+function fill(template, values, escape) {
+  return template.replace(/\{\{([\w.]+)\}\}/g, (_, name) => {
+    const value = name.split('.').reduce((object, key) => (object == null ? undefined : object[key]), values);
+    if (value === undefined) throw new Error(`make-page: nothing for {{${name}}}`);
+    return escape(value);
+  });
+}
+
+// A script inlined in the page must not close its own element early.
+function scriptText(text, name) {
+  if (/<\/script|<!--/i.test(text)) throw new Error(`make-page: ${name} holds </script or <!--`);
+  return text;
+}
+
+// "复制(&C)" is shown as "复制(C)", with C as its access key.
+function menuEntry(caption) {
+  const at = caption.indexOf('&');
+  return { label: caption.slice(0, at) + caption.slice(at + 1), key: caption.charAt(at + 1) };
+}
+
+const require = createRequire(import.meta.url);
+const setup = require(path.resolve(modulePath)).pageSetup();
+const { words } = setup;
+
+const style = fill(
+  source('page.css'),
+  {
+    ...setup,
+    picture1x: dataUri('background.jpg', 'image/jpeg'),
+    picture2x: dataUri('background@2x.jpg', 'image/jpeg'),
+    fontFamily: [...setup.fontFaces.map((face) => JSON.stringify(face)), 'serif'].join(', '),
+    messageColour: setup.messageColour.join(' '),
+  },
+  String,
+);
+const moduleScript = scriptText(readFileSync(modulePath, 'utf8'), path.basename(modulePath));
+const pageScript = scriptText(source('page.js'), 'page.js');
+
+const csp = [
+  "default-src 'none'",
+  `script-src ${hash(moduleScript)} ${hash(pageScript)} 'wasm-unsafe-eval'`,
+  `style-src ${hash(style)}`,
+  'img-src data:',
+  "base-uri 'none'",
+  "form-action 'none'",
+].join('; ');
+
+const page = fill(
+  source('page.html'),
+  {
+    ...setup,
+    csp,
+    icon: dataUri('icon.png', 'image/png'),
+    menu: {
+      copy: menuEntry(words.copy),
+      selectAll: menuEntry(words.selectAll),
+      copyProgramSteps: menuEntry(words.copyProgramSteps),
+      copyTextbookSteps: menuEntry(words.copyTextbookSteps),
+    },
+    // Inserted as they are: the hashes are of exactly these texts.
+    style: { raw: style },
+    moduleScript: { raw: moduleScript },
+    pageScript: { raw: pageScript },
+  },
+  (value) => (value && value.raw !== undefined ? value.raw : escapeHtml(value)),
+);
+writeFileSync(outputPath, page);
