@@ -1,0 +1,215 @@
+// Feeds arbitrary UTF-16 code units to convertAction and to copyStepTable
+// by both methods, and checks the HTML they make, whatever the text holds:
+// every tag is one of the words' own, tag for tag and attribute for
+// attribute, so no text can add markup; and the cells read back from the
+// HTML, entities decoded, are the cells of the tab-separated text.
+
+#include "window/convert_action.h"
+#include "window/step_table.h"
+#include "window/step_table_copy.h"
+#include "window/u16text.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// Every tag the words write, whole, as it stands between < and >.
+const std::set<std::string, std::less<>> &templateTags()
+{
+    static const std::set<std::string, std::less<>> tags = [] {
+        std::set<std::string, std::less<>> all = {
+            R"(table border="1" cellspacing="0" cellpadding="2")",
+            R"(table cellspacing="0" cellpadding="2")",
+            R"(p style="white-space:pre")",
+            R"(meta charset="utf-8")",
+            "br",
+        };
+        for (const char *name : {"html", "head", "body", "table", "caption", "tr", "th", "td", "p"}) {
+            all.insert(name);
+            all.insert(std::string("/") + name);
+        }
+        const std::string_view textCell = spreadsheetTextCell;
+        all.insert(std::string(textCell.substr(1, textCell.size() - 2)));
+        return all;
+    }();
+    return tags;
+}
+
+// Text between tags decoded; it may hold no < or > of its own, and every &
+// starts one of the four entities.
+std::string decoded(std::string_view text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        check(text[i] != '<' && text[i] != '>');
+        if (text[i] != '&') {
+            plain += text[i];
+            continue;
+        }
+        bool known = false;
+        for (const auto &[entity, character] : {std::pair{"&amp;", '&'}, std::pair{"&lt;", '<'},
+                                                std::pair{"&gt;", '>'}, std::pair{"&quot;", '"'}}) {
+            if (text.substr(i).starts_with(entity)) {
+                plain += character;
+                i += std::strlen(entity) - 1;
+                known = true;
+                break;
+            }
+        }
+        check(known);
+    }
+    return plain;
+}
+
+// The document as tags and texts, checking every tag against the
+// template. Returns each text with the tag it follows.
+struct Piece {
+    std::string tag;  // the tag before the text, without attributes
+    std::string text; // decoded
+};
+
+std::vector<Piece> parse(std::string_view html)
+{
+    std::vector<Piece> pieces;
+    std::size_t at = 0;
+    std::string lastTag;
+    while (at < html.size()) {
+        const std::size_t open = html.find('<', at);
+        if (open != at)
+            pieces.push_back({lastTag, decoded(html.substr(at, open - at))});
+        if (open == std::string_view::npos)
+            break;
+        const std::size_t close = html.find('>', open);
+        check(close != std::string_view::npos);
+        const std::string_view tag = html.substr(open + 1, close - open - 1);
+        check(templateTags().contains(tag));
+        lastTag = std::string(tag.substr(0, tag.find(' ')));
+        at = close + 1;
+    }
+    return pieces;
+}
+
+using Row = std::vector<std::string>;
+
+// The rows of every table in the HTML, cell by cell; a cell with no text is
+// empty.
+std::vector<Row> htmlRows(std::string_view html)
+{
+    std::vector<Row> rows;
+    std::size_t at = 0;
+    while ((at = html.find("<tr>", at)) != std::string_view::npos) {
+        const std::size_t end = html.find("</tr>", at);
+        check(end != std::string_view::npos);
+        Row row;
+        std::string_view inside = html.substr(at + 4, end - at - 4);
+        while (!inside.empty()) {
+            const std::size_t textStart = inside.find('>') + 1;
+            const std::size_t cellEnd = inside.find("</t", textStart);
+            check(cellEnd != std::string_view::npos);
+            row.push_back(decoded(inside.substr(textStart, cellEnd - textStart)));
+            inside.remove_prefix(cellEnd + 5);
+        }
+        rows.push_back(row);
+        at = end;
+    }
+    return rows;
+}
+
+std::vector<std::u16string> split(std::u16string_view text, std::u16string_view separator)
+{
+    std::vector<std::u16string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::u16string_view::npos; start = at + separator.size())
+        parts.emplace_back(text.substr(start, at - start));
+    parts.emplace_back(text.substr(start));
+    return parts;
+}
+
+void checkCopy(std::u16string_view text, StepMethod method)
+{
+    const StepTableCopy copy = copyStepTable(text, method, LineEnd::CrLf);
+    const std::vector<Piece> pieces = parse(htmlDocument(copy.html));
+
+    // The plain text: the caption, the header and the steps, then after an
+    // empty line the comparison.
+    std::vector<std::u16string> lines = split(copy.plainText, u"\r\n");
+    check(lines.size() >= 3 && lines.back().empty());
+    lines.pop_back();
+    std::vector<Row> plainRows;
+    std::size_t i = 1;
+    for (; i < lines.size() && !lines[i].empty(); ++i) {
+        Row row;
+        for (const std::u16string &cell : split(lines[i], u"\t"))
+            row.push_back(toUtf8(cell));
+        check(row.size() == stepTableHeader.size());
+        plainRows.push_back(row);
+    }
+    check(htmlRows(copy.html) == plainRows);
+
+    std::vector<std::string> paragraphs;
+    std::string caption;
+    for (const Piece &piece : pieces) {
+        if (piece.tag == "caption")
+            caption = piece.text;
+        if (piece.tag == "p")
+            paragraphs.push_back(piece.text);
+    }
+    check(caption == toUtf8(lines.front()));
+    std::vector<std::string> after;
+    for (++i; i < lines.size(); ++i)
+        after.push_back(toUtf8(lines[i]));
+    check(paragraphs == after);
+}
+
+// The tooltip's table holds the explanation's own rows.
+void checkExplanation(const Explanation &e)
+{
+    const std::string html = toUtf8(e.richText);
+    parse(html);
+    const std::vector<Row> rows = htmlRows(html);
+    if (e.table.empty()) {
+        check(rows.empty());
+        return;
+    }
+    check(rows.size() == e.table.size() + 1);
+    for (std::size_t r = 0; r < e.table.size(); ++r) {
+        const auto cells = e.table[r].cells();
+        check(rows[r + 1].size() == cells.size());
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            check(rows[r + 1][c] == toUtf8(cells[c]));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    // As for the engine: pairs of bytes are code units, and an odd last byte
+    // repeats the text, so that short inputs reach the longest texts too.
+    std::u16string unit(size / 2, u'\0');
+    std::memcpy(unit.data(), data, unit.size() * 2);
+    const std::size_t copies = size % 2 == 1 ? data[size - 1] * 64u + 1 : 1;
+    std::u16string text;
+    for (std::size_t i = 0; i < copies && text.size() <= maxInputLength; ++i)
+        text += unit;
+
+    const ConvertOutcome outcome = convertAction(text);
+    checkExplanation(outcome.steps);
+    checkExplanation(outcome.reason);
+    checkCopy(text, StepMethod::Program);
+    checkCopy(text, StepMethod::Textbook);
+    return 0;
+}
