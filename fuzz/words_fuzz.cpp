@@ -60,8 +60,8 @@ std::string decoded(std::string_view text)
             continue;
         }
         bool known = false;
-        for (const auto &[entity, character] : {std::pair{"&amp;", '&'}, std::pair{"&lt;", '<'},
-                                                std::pair{"&gt;", '>'}, std::pair{"&quot;", '"'}}) {
+        for (const auto &[entity, character] :
+             {std::pair{"&amp;", '&'}, std::pair{"&lt;", '<'}, std::pair{"&gt;", '>'}, std::pair{"&quot;", '"'}}) {
             if (text.substr(i).starts_with(entity)) {
                 plain += character;
                 i += std::strlen(entity) - 1;

@@ -26,7 +26,8 @@ int main(int argc, char **argv)
         text16 += static_cast<char16_t>(c);
     }
     const std::string base = std::string(argv[1]) + "/" + argv[2];
-    for (const auto &[method, suffix] : {std::pair{StepMethod::Program, "-program"}, std::pair{StepMethod::Textbook, "-textbook"}}) {
+    for (const auto &[method, suffix] :
+         {std::pair{StepMethod::Program, "-program"}, std::pair{StepMethod::Textbook, "-textbook"}}) {
         const StepTableCopy copy = copyStepTable(text16, method, LineEnd::Lf);
         std::ofstream(base + suffix + ".html", std::ios::binary) << htmlDocument(copy.html);
         std::ofstream(base + suffix + ".txt", std::ios::binary) << toUtf8(copy.plainText);

@@ -2,6 +2,7 @@
 
 #include "window/win32/dpi.h"
 #include "window/win32/gdi_handles.h"
+#include "window/win32/wide_text.h"
 
 #include <commctrl.h>
 
@@ -12,11 +13,6 @@ namespace {
 
 // Room around the explanation inside the tooltip, at 96 dots per inch.
 constexpr int tooltipPadding = 4;
-
-const wchar_t *wide(const std::u16string &text)
-{
-    return reinterpret_cast<const wchar_t *>(text.c_str());
-}
 
 SIZE measure(HDC dc, std::u16string_view text)
 {

@@ -61,6 +61,8 @@ public:
     HMENU createOutputMenu() const;
 
 private:
+    static constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
+
     static LRESULT CALLBACK windowProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK outputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                                DWORD_PTR self);

@@ -1,0 +1,132 @@
+// Creating Form1's controls and placing them, at the window's resolution,
+// and painting the picture under them.
+
+#include "window/win32/main_window.h"
+
+#include "window/captions.h"
+#include "window/layout.h"
+#include "window/win32/accessible_name.h"
+#include "window/win32/background.h"
+#include "window/win32/dpi.h"
+#include "window/win32/wide_text.h"
+
+#include <commctrl.h>
+
+#include <cmath>
+
+namespace {
+
+RECT placeAt(const layout::Rect &r, UINT dpi)
+{
+    const int d = static_cast<int>(dpi);
+    const int left = layout::toPixels(r.left, d);
+    const int top = layout::toPixels(r.top, d);
+    return {left, top, left + layout::toPixels(r.width, d), top + layout::toPixels(r.height, d)};
+}
+
+GdiObject<HFONT> interfaceFont(UINT dpi)
+{
+    // A negative height asks for the character height: 14.25 points is 19
+    // pixels at 96 dots per inch.
+    const int height = -static_cast<int>(std::lround(layout::fontPoints * dpi / 72.0));
+    return GdiObject<HFONT>(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                        DEFAULT_PITCH | FF_DONTCARE, wide(layout::fontFaces.front())));
+}
+
+} // namespace
+
+void Form1::createControls()
+{
+    // Created in tab order; sizes and the font follow in applyDpi.
+    auto create = [this](const wchar_t *kind, std::u16string_view text, DWORD style, DWORD exStyle, int id) {
+        return CreateWindowExW(exStyle, kind, wide(text), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, hwnd,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    };
+    TZ = create(L"EDIT", u"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, idTZ);
+    TH = create(L"EDIT", u"", WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE, idTH);
+    Crun = create(L"BUTTON", captions::convertButton, WS_TABSTOP | BS_DEFPUSHBUTTON, 0, idCrun);
+    // SS_NOTIFY: without it a static gets no mouse messages, so no tooltip.
+    message = create(L"STATIC", u"", SS_LEFT | SS_CENTERIMAGE | SS_NOTIFY, 0, idMessage);
+    // The box holds what a conversion accepts; WM_SETTEXT from another
+    // program can still put more in, which converts to the message for a
+    // text too long.
+    SendMessageW(TZ, EM_SETLIMITTEXT, maxInputLength, 0);
+    // The EDIT control's own context menu cannot be extended: TH's is
+    // built here.
+    SetWindowSubclass(TH, outputBoxProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    setAccessibleName(TZ, captions::inputBox);
+    setAccessibleName(TH, captions::outputBox);
+
+    tips = std::make_unique<ExplanationTooltip>(hwnd, instance, std::vector<HWND>{TH, message});
+}
+
+void Form1::applyDpi(UINT newDpi)
+{
+    dpi = newDpi;
+    const RECT client{0, 0, layout::toPixels(layout::clientWidth, static_cast<int>(dpi)),
+                      layout::toPixels(layout::clientHeight, static_cast<int>(dpi))};
+    const RECT outer = windowRectForClient(client, windowStyle, 0, dpi);
+    SetWindowPos(hwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the frame turns out other than computed (a system that scales
+    // it at another resolution), the client area is what must be right.
+    RECT actual;
+    GetClientRect(hwnd, &actual);
+    if (actual.right != client.right || actual.bottom != client.bottom) {
+        RECT frame;
+        GetWindowRect(hwnd, &frame);
+        SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left + client.right - actual.right,
+                     frame.bottom - frame.top + client.bottom - actual.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    font = interfaceFont(dpi);
+    const std::pair<HWND, layout::Rect> places[] = {
+        {TZ, layout::TZ}, {TH, layout::TH}, {Crun, layout::Crun}, {message, layout::message}};
+    for (const auto &[control, place] : places) {
+        const RECT r = placeAt(place, dpi);
+        SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    }
+
+    background = loadBackground(instance, dpi);
+    BITMAP picture{};
+    if (background)
+        GetObjectW(background.get(), sizeof(picture), &picture);
+    backgroundSize = {picture.bmWidth, picture.bmHeight};
+
+    tips->setDpi(dpi);
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void Form1::paint()
+{
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(hwnd, &ps);
+    // The boxes and the button paint themselves; message is see-through, so
+    // the picture goes under it.
+    for (HWND control : {TZ, TH, Crun}) {
+        const RECT r = placeOf(control);
+        ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    }
+    RECT client;
+    GetClientRect(hwnd, &client);
+    if (background) {
+        const MemoryDc source(CreateCompatibleDC(dc));
+        const SelectedObject selected(source.get(), background.get());
+        BitBlt(dc, 0, 0, backgroundSize.cx, backgroundSize.cy, source.get(), 0, 0, SRCCOPY);
+        ExcludeClipRect(dc, 0, 0, backgroundSize.cx, backgroundSize.cy);
+    }
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    EndPaint(hwnd, &ps);
+}
+
+RECT Form1::placeOf(HWND control) const
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT *>(&r), 2);
+    return r;
+}

@@ -1,0 +1,97 @@
+// TH's context menu: the box's own entries, rebuilt in Chinese (an EDIT
+// control's own menu cannot be extended), and the two step tables to copy.
+
+#include "window/win32/main_window.h"
+
+#include "window/captions.h"
+#include "window/win32/clipboard.h"
+#include "window/win32/wide_text.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+LRESULT CALLBACK Form1::outputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
+{
+    switch (msg) {
+    case WM_CONTEXTMENU: reinterpret_cast<Form1 *>(self)->showOutputMenu(lParam); return 0;
+    case WM_NCDESTROY: RemoveWindowSubclass(box, outputBoxProcedure, 0); break;
+    }
+    return DefSubclassProc(box, msg, wParam, lParam);
+}
+
+HMENU Form1::createOutputMenu() const
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(TH, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const bool selection = start != end;
+    const bool editable = !(GetWindowLongPtrW(TH, GWL_STYLE) & ES_READONLY);
+    const auto length = static_cast<DWORD>(GetWindowTextLengthW(TH));
+    const bool converted = !last.converted.empty();
+    // As the box's own menu: what the box allows now.
+    const struct {
+        int id;
+        std::u16string_view caption;
+        bool enabled;
+    } entries[] = {
+        {idUndo, captions::undo, editable && SendMessageW(TH, EM_CANUNDO, 0, 0) != 0},
+        {0, {}, false},
+        {idCut, captions::cut, editable && selection},
+        {idCopy, captions::copy, selection},
+        {idPaste, captions::paste, editable && IsClipboardFormatAvailable(CF_UNICODETEXT)},
+        {idDelete, captions::remove, editable && selection},
+        {0, {}, false},
+        {idSelectAll, captions::selectAll, length > 0 && !(start == 0 && end == length)},
+        {0, {}, false},
+        {idCopyProgramSteps, captions::copyProgramSteps, converted},
+        {idCopyTextbookSteps, captions::copyTextbookSteps, converted},
+    };
+    const HMENU menu = CreatePopupMenu();
+    for (const auto &entry : entries) {
+        if (entry.id == 0) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        const std::u16string caption(entry.caption);
+        AppendMenuW(menu, MF_STRING | (entry.enabled ? MF_ENABLED : MF_GRAYED), static_cast<UINT_PTR>(entry.id),
+                    wide(caption));
+    }
+    return menu;
+}
+
+void Form1::showOutputMenu(LPARAM at)
+{
+    POINT where{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    if (at == -1) {
+        // From the keyboard (Shift+F10, the menu key): under the box's
+        // top-left corner.
+        RECT box;
+        GetWindowRect(TH, &box);
+        where = {box.left, box.bottom};
+    }
+    const HMENU menu = createOutputMenu();
+    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, where.x, where.y, 0, hwnd, nullptr);
+    DestroyMenu(menu);
+}
+
+void Form1::command(int id)
+{
+    switch (id) {
+    case idUndo: SendMessageW(TH, EM_UNDO, 0, 0); break;
+    case idCut: SendMessageW(TH, WM_CUT, 0, 0); break;
+    case idCopy: SendMessageW(TH, WM_COPY, 0, 0); break;
+    case idPaste: SendMessageW(TH, WM_PASTE, 0, 0); break;
+    case idDelete: SendMessageW(TH, WM_CLEAR, 0, 0); break;
+    case idSelectAll: SendMessageW(TH, EM_SETSEL, 0, -1); break;
+    case idCopyProgramSteps: copySteps(StepMethod::Program); break;
+    case idCopyTextbookSteps: copySteps(StepMethod::Textbook); break;
+    }
+}
+
+void Form1::copySteps(StepMethod method)
+{
+    if (last.converted.empty())
+        return;
+    const StepTableCopy copy = copyStepTable(last.converted, method, LineEnd::CrLf);
+    putOnClipboard(hwnd, copy.plainText, copy.html);
+}
