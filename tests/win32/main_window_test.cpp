@@ -483,6 +483,11 @@ struct CopyCase {
     std::vector<std::string> htmlParts;
 };
 
+void PrintTo(const CopyCase &c, std::ostream *os)
+{
+    *os << c.behaviour;
+}
+
 class Win32StepCopy : public Win32Window, public ::testing::WithParamInterface<CopyCase> {};
 
 TEST_P(Win32StepCopy, PutsTheTableOnTheClipboardAsTextAndHtml)
@@ -509,12 +514,13 @@ INSTANTIATE_TEST_SUITE_P(
                                Form1::idCopyProgramSteps,
                                {u"步骤\t读入\t动作\t运算符栈\t输出", u"4\t+\t优先级不低于栈顶，“+”入栈\t#-+\tab", u"",
                                 u"本程序：abc+-"},
-                               {"<caption>中缀表达式 a-b+c 的转换步骤（本程序）</caption>", "<td>abc+-</td>",
-                                "<p>教科书算法：ab-c+</p>"}},
+                               {"<caption>中缀表达式 a-b+c 的转换步骤（本程序）</caption>",
+                                std::string(spreadsheetTextCell) + "abc+-</td>", "<p>教科书算法：ab-c+</p>"}},
                       CopyCase{"the textbook's steps",
                                Form1::idCopyTextbookSteps,
                                {u"4\t+\t“-”出栈，“+”入栈\t#+\tab-", u"6\t（结束）\t读完：全部出栈\t#\tab-c+"},
-                               {"<caption>中缀表达式 a-b+c 的转换步骤（教科书算法）</caption>", "<td>ab-c+</td>"}}),
+                               {"<caption>中缀表达式 a-b+c 的转换步骤（教科书算法）</caption>",
+                                std::string(spreadsheetTextCell) + "ab-c+</td>"}}),
     [](const auto &row) { return testNameFrom(row.param.behaviour); });
 
 TEST(HtmlClipboardFormat, OffsetsPointAtTheDocumentAndTheFragment)

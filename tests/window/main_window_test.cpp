@@ -444,6 +444,11 @@ QAction *MainWindowTest::menuAction(QMenu &menu, const QString &name)
 
 void MainWindowTest::outputMenuCopiesAStepTable_data()
 {
+    // Text cells are marked as text for spreadsheets.
+    const auto textCell = [](const char *text) {
+        return QString::fromUtf8(spreadsheetTextCell.data(), static_cast<qsizetype>(spreadsheetTextCell.size())) +
+               QString::fromUtf8(text) + QStringLiteral("</td>");
+    };
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("plainLines");
     QTest::addColumn<QStringList>("htmlParts");
@@ -459,12 +464,12 @@ void MainWindowTest::outputMenuCopiesAStepTable_data()
                        "本程序：abc+-",
                        "教科书算法：ab-c+"}
         << QStringList{"<caption>中缀表达式 a-b+c 的转换步骤（本程序）</caption>", "<th>运算符栈</th>",
-                       "<td>abc+-</td>", "<p>教科书算法：ab-c+</p>"};
+                       textCell("abc+-"), "<p>教科书算法：ab-c+</p>"};
     QTest::newRow("the textbook's steps")
         << "copyTextbookSteps"
         << QStringList{"中缀表达式 a-b+c 的转换步骤（教科书算法）", "步骤\t读入\t动作\t运算符栈\t输出",
                        "4\t+\t“-”出栈，“+”入栈\t#+\tab-", "6\t（结束）\t读完：全部出栈\t#\tab-c+"}
-        << QStringList{"<caption>中缀表达式 a-b+c 的转换步骤（教科书算法）</caption>", "<td>ab-c+</td>"};
+        << QStringList{"<caption>中缀表达式 a-b+c 的转换步骤（教科书算法）</caption>", textCell("ab-c+")};
 }
 
 void MainWindowTest::outputMenuCopiesAStepTable()

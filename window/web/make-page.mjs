@@ -1,11 +1,13 @@
-// Writes the page: one HTML file with the module, the page's script, its
-// styles, the pictures and the icon inlined. The layout, the font, the
+// Writes the page: one HTML file with the module (its binary as base64 in a
+// data block, its script), the page's script, its styles, the pictures and
+// the icon inlined. The layout, the font, the
 // colour and the words come from the module itself, run here under Node,
 // so the page says and places exactly what the other windows do. The
-// Content-Security-Policy allows the two scripts and the styles by their
+// Content-Security-Policy allows the three scripts and the styles by their
 // hashes, and nothing else but the inlined pictures and WebAssembly.
 //
 //   node make-page.mjs MODULE.js SOURCE_FOLDER ASSETS_FOLDER OUTPUT.html
+// MODULE.wasm lies beside MODULE.js.
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -61,12 +63,14 @@ const style = fill(
   },
   String,
 );
+const moduleBinary = readFileSync(modulePath.replace(/\.js$/, '.wasm')).toString('base64');
+const loaderScript = scriptText(source('load-module.js'), 'load-module.js');
 const moduleScript = scriptText(readFileSync(modulePath, 'utf8'), path.basename(modulePath));
 const pageScript = scriptText(source('page.js'), 'page.js');
 
 const csp = [
   "default-src 'none'",
-  `script-src ${hash(moduleScript)} ${hash(pageScript)} 'wasm-unsafe-eval'`,
+  `script-src ${hash(loaderScript)} ${hash(moduleScript)} ${hash(pageScript)} 'wasm-unsafe-eval'`,
   `style-src ${hash(style)}`,
   'img-src data:',
   "base-uri 'none'",
@@ -87,6 +91,8 @@ const page = fill(
     },
     // Inserted as they are: the hashes are of exactly these texts.
     style: { raw: style },
+    moduleBinary: { raw: moduleBinary },
+    loaderScript: { raw: loaderScript },
     moduleScript: { raw: moduleScript },
     pageScript: { raw: pageScript },
   },
