@@ -26,4 +26,8 @@ inline constexpr std::u16string_view paste = u"粘贴(&P)";
 inline constexpr std::u16string_view remove = u"删除(&D)";
 inline constexpr std::u16string_view selectAll = u"全选(&A)";
 
+// The page's one line where the browser cannot run WebAssembly, and so
+// nothing else of the window.
+inline constexpr std::u16string_view noWebAssembly = u"这个浏览器不能运行 WebAssembly（或已将其关闭），本页无法转换。";
+
 } // namespace captions

@@ -465,6 +465,6 @@ test('says so where WebAssembly cannot start', async ({ page }) => {
     delete window.WebAssembly;
   });
   await page.goto(pageUrl);
-  await expect(page.locator('#no-webassembly')).toBeVisible();
+  await expect(page.locator('#no-webassembly')).toHaveText('这个浏览器不能运行 WebAssembly（或已将其关闭），本页无法转换。');
   await expect(page.locator('#Crun')).toBeDisabled();
 });

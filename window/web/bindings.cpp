@@ -116,6 +116,7 @@ val pageSetup()
     words.set("copyProgramSteps", text(captions::copyProgramSteps));
     words.set("copyTextbookSteps", text(captions::copyTextbookSteps));
     words.set("stepTableHeader", textArray(stepTableHeader));
+    words.set("noWebAssembly", text(captions::noWebAssembly));
     setup.set("words", words);
     setup.set("maxInputLength", static_cast<int>(maxInputLength));
     return setup;

@@ -42,7 +42,7 @@ function scriptText(text, name) {
   return text;
 }
 
-// "复制(&C)" is shown as "复制(C)", with C as its access key.
+// A caption "NAME(&C)" is shown as "NAME(C)", with C as its access key.
 function menuEntry(caption) {
   const at = caption.indexOf('&');
   return { label: caption.slice(0, at) + caption.slice(at + 1), key: caption.charAt(at + 1) };
@@ -66,7 +66,10 @@ const style = fill(
 const moduleBinary = readFileSync(modulePath.replace(/\.js$/, '.wasm')).toString('base64');
 const loaderScript = scriptText(source('load-module.js'), 'load-module.js');
 const moduleScript = scriptText(readFileSync(modulePath, 'utf8'), path.basename(modulePath));
-const pageScript = scriptText(source('page.js'), 'page.js');
+// The page's script, from its parts in this order, in one strict block, so
+// that it adds nothing to the global scope.
+const pageParts = ['popup.js', 'explanation-tooltip.js', 'output-menu.js', 'page.js'];
+const pageScript = scriptText(["'use strict';", '{', ...pageParts.map(source), '}'].join('\n'), 'the page script');
 
 const csp = [
   "default-src 'none'",
