@@ -8,6 +8,7 @@
 #include "engine/evaluate.h"
 #include "engine/textbook.h"
 #include "engine/trace.h"
+#include "fuzz/fuzz_text.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -55,14 +56,7 @@ void checkTextbook(std::u16string_view text, const ConversionTrace &trace)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // Pairs of bytes are code units. An odd last byte repeats the text, so
-    // that short inputs also reach the longest texts and the length limit.
-    std::u16string unit(size / 2, u'\0');
-    std::memcpy(unit.data(), data, unit.size() * 2);
-    const std::size_t copies = size % 2 == 1 ? data[size - 1] * 64u + 1 : 1;
-    std::u16string text;
-    for (std::size_t i = 0; i < copies && text.size() <= maxInputLength; ++i)
-        text += unit;
+    const std::u16string text = fuzzText(data, size);
 
     const ConversionResult r = convertInfix(text);
 

@@ -4,6 +4,8 @@
 // attribute, so no text can add markup; and the cells read back from the
 // HTML, entities decoded, are the cells of the tab-separated text.
 
+#include "fuzz/fuzz_text.h"
+#include "tests/engine/test_support.h"
 #include "window/convert_action.h"
 #include "window/step_table.h"
 #include "window/step_table_copy.h"
@@ -128,16 +130,6 @@ std::vector<Row> htmlRows(std::string_view html)
     return rows;
 }
 
-std::vector<std::u16string> split(std::u16string_view text, std::u16string_view separator)
-{
-    std::vector<std::u16string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::u16string_view::npos; start = at + separator.size())
-        parts.emplace_back(text.substr(start, at - start));
-    parts.emplace_back(text.substr(start));
-    return parts;
-}
-
 void checkCopy(std::u16string_view text, StepMethod method)
 {
     const StepTableCopy copy = copyStepTable(text, method, LineEnd::CrLf);
@@ -197,14 +189,7 @@ void checkExplanation(const Explanation &e)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // As for the engine: pairs of bytes are code units, and an odd last byte
-    // repeats the text, so that short inputs reach the longest texts too.
-    std::u16string unit(size / 2, u'\0');
-    std::memcpy(unit.data(), data, unit.size() * 2);
-    const std::size_t copies = size % 2 == 1 ? data[size - 1] * 64u + 1 : 1;
-    std::u16string text;
-    for (std::size_t i = 0; i < copies && text.size() <= maxInputLength; ++i)
-        text += unit;
+    const std::u16string text = fuzzText(data, size);
 
     const ConvertOutcome outcome = convertAction(text);
     checkExplanation(outcome.steps);

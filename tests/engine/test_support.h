@@ -1,10 +1,11 @@
 #pragma once
 
-// Helpers shared by the engine's tests.
+// Helpers shared by the tests and the fuzz targets.
 
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // GoogleTest prints UTF-16 strings as numbers; show them as text instead,
 // ASCII as itself and anything else as "?", cut to 30 characters.
@@ -37,4 +38,15 @@ inline std::u16string randomText(std::mt19937 &rng, std::u16string_view alphabet
     for (char16_t &c : text)
         c = alphabet[pick(rng)];
     return text;
+}
+
+// The parts of a text between separators; n separators make n + 1 parts.
+inline std::vector<std::u16string> split(std::u16string_view text, std::u16string_view separator)
+{
+    std::vector<std::u16string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::u16string_view::npos; start = at + separator.size())
+        parts.emplace_back(text.substr(start, at - start));
+    parts.emplace_back(text.substr(start));
+    return parts;
 }

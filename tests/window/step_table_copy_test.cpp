@@ -12,16 +12,6 @@ namespace {
 
 using Cells = std::vector<std::u16string>;
 
-std::vector<std::u16string> split(std::u16string_view text, std::u16string_view separator)
-{
-    std::vector<std::u16string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::u16string_view::npos; start = at + separator.size())
-        parts.emplace_back(text.substr(start, at - start));
-    parts.emplace_back(text.substr(start));
-    return parts;
-}
-
 // The plain text read back as a spreadsheet would: the caption, then rows
 // of tab-separated cells up to the first empty line, then the lines after.
 struct PlainTable {
