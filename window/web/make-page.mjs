@@ -20,11 +20,22 @@ if (!outputPath) {
   process.exit(2);
 }
 
+// The page is written in ASCII alone: a browser decodes an ASCII page much
+// faster than one with a few characters beyond it, which it would decode
+// slowly all the way through. Every other character is escaped in the way
+// of where it stands: HTML and CSS escape whole characters, a script UTF-16
+// units.
+const character = /[^\x00-\x7f]/gu;
+const unit = /[^\x00-\x7f]/g;
+const asciiHtml = (text) => text.replace(character, (c) => `&#x${c.codePointAt(0).toString(16)};`);
+const asciiCss = (text) => text.replace(character, (c) => `\\${c.codePointAt(0).toString(16)} `);
+const asciiScript = (text) => text.replace(unit, (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`);
+
 const source = (name) => readFileSync(path.join(sourceFolder, name), 'utf8');
 const dataUri = (name, type) => `data:${type};base64,${readFileSync(path.join(assetsFolder, name)).toString('base64')}`;
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 const escapeHtml = (text) =>
-  String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+  asciiHtml(String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]));
 
 // {{a.b}} is looked up in values; a name with no value is a mistake in the
 // template, and stops the build.
@@ -39,7 +50,7 @@ function fill(template, values, escape) {
 // A script inlined in the page must not close its own element early.
 function scriptText(text, name) {
   if (/<\/script|<!--/i.test(text)) throw new Error(`make-page: ${name} holds </script or <!--`);
-  return text;
+  return asciiScript(text);
 }
 
 // A caption "NAME(&C)" is shown as "NAME(C)", with C as its access key.
@@ -52,7 +63,7 @@ const require = createRequire(import.meta.url);
 const setup = require(path.resolve(modulePath)).pageSetup();
 const { words } = setup;
 
-const style = fill(
+const style = asciiCss(fill(
   source('page.css'),
   {
     ...setup,
@@ -62,7 +73,7 @@ const style = fill(
     messageColour: setup.messageColour.join(' '),
   },
   String,
-);
+));
 const moduleBinary = readFileSync(modulePath.replace(/\.js$/, '.wasm')).toString('base64');
 const loaderScript = scriptText(source('load-module.js'), 'load-module.js');
 const moduleScript = scriptText(readFileSync(modulePath, 'utf8'), path.basename(modulePath));
@@ -81,7 +92,7 @@ const csp = [
 ].join('; ');
 
 const page = fill(
-  source('page.html'),
+  asciiHtml(source('page.html')),
   {
     ...setup,
     csp,
@@ -101,4 +112,5 @@ const page = fill(
   },
   (value) => (value && value.raw !== undefined ? value.raw : escapeHtml(value)),
 );
+if (/[^\x00-\x7f]/.test(page)) throw new Error('make-page: the page is not ASCII');
 writeFileSync(outputPath, page);
