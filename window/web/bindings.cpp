@@ -107,7 +107,6 @@ val pageSetup()
     setup.set("messageColour", red);
 
     val words = val::object();
-    words.set("window", text(captions::window));
     words.set("convertButton", text(captions::convertButton));
     words.set("inputBox", text(captions::inputBox));
     words.set("outputBox", text(captions::outputBox));
