@@ -21,8 +21,7 @@ function startPage() {
   // On a screen narrower than Form1, the whole form scales down to fit the
   // width; nothing scrolls sideways.
   function fitToWidth() {
-    const margin = parseFloat(getComputedStyle(frame.parentElement).paddingLeft) || 0;
-    const room = document.documentElement.clientWidth - 2 * margin;
+    const room = document.documentElement.clientWidth - 2 * pageMargin();
     const scale = Math.min(1, room / Form1.offsetWidth);
     Form1.style.transform = scale < 1 ? `scale(${scale})` : '';
     frame.style.width = `${Form1.offsetWidth * scale}px`;

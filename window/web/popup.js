@@ -3,7 +3,7 @@
 // roomier side, scrolling. Never over the rectangle itself, and always
 // inside the viewport, the page's margin away from its edges.
 function placeNear(popup, rect) {
-  const margin = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--margin')) || 0;
+  const margin = pageMargin();
   const width = document.documentElement.clientWidth;
   const height = document.documentElement.clientHeight;
   popup.style.left = '0px';
@@ -19,4 +19,9 @@ function placeNear(popup, rect) {
   const left = Math.max(margin, Math.min(rect.left, width - margin - size.width));
   popup.style.left = `${left}px`;
   popup.style.top = `${downwards ? rect.bottom + 2 : rect.top - 2 - shown}px`;
+}
+
+// The room the page keeps free at the viewport's edges, from its styles.
+function pageMargin() {
+  return parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--margin')) || 0;
 }
