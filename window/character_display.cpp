@@ -36,7 +36,13 @@ std::u16string readable(char16_t c)
     return code;
 }
 
+std::u16string readableAlone(char16_t c)
+{
+    // “ ” would tell a learner, and a screen reader, nothing.
+    return c == u' ' ? std::u16string(u"空格") : readable(c);
+}
+
 std::u16string quoted(char16_t c)
 {
-    return u"“" + readable(c) + u"”";
+    return u"“" + readableAlone(c) + u"”";
 }

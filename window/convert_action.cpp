@@ -1,6 +1,7 @@
 #include "window/convert_action.h"
 
 #include "engine/comparison.h"
+#include "window/announcement.h"
 #include "engine/trace.h"
 
 ConvertOutcome convertAction(std::u16string_view input)
@@ -25,5 +26,6 @@ ConvertOutcome convertAction(std::u16string_view input)
     outcome.steps = explainSteps(trace, compareWithTextbook(input, trace));
     outcome.reason = explainMessage(trace);
     outcome.converted = input;
+    outcome.announcement = conversionAnnouncement(outcome.output, outcome.message, outcome.reason.plainText);
     return outcome;
 }

@@ -11,12 +11,13 @@
 #include <string_view>
 
 struct ConvertOutcome {
-    std::u16string output;     // TH's text
-    std::u16string message;    // the label's caption; empty when all went well
-    bool inputCleared = false; // an invalid character empties TZ
-    Explanation steps;         // for TH: every step, and the textbook method beside it
-    Explanation reason;        // for message: why it is shown
-    std::u16string converted;  // the text converted, for copying its step tables
+    std::u16string output;       // TH's text
+    std::u16string message;      // the label's caption; empty when all went well
+    bool inputCleared = false;   // an invalid character empties TZ
+    Explanation steps;           // for TH: every step, and the textbook method beside it
+    Explanation reason;          // for message: why it is shown
+    std::u16string converted;    // the text converted, for copying its step tables
+    std::u16string announcement; // what a screen reader says: TH, then message and its reason
 };
 
 inline constexpr std::u16string_view invalidInputMessage = u"输入错误！！";

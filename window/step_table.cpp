@@ -30,7 +30,7 @@ std::u16string programAction(const ConversionStep &step, ConversionFailure failu
 StepRow programRow(const ConversionStep &step, std::size_t index, ConversionFailure failure, std::u16string_view output)
 {
     return {decimal(static_cast<std::int64_t>(index + 1)),
-            step.action == StepAction::Flush ? std::u16string(endOfText) : readable(step.character),
+            step.action == StepAction::Flush ? std::u16string(endOfText) : readableAlone(step.character),
             programAction(step, failure), std::u16string(step.stack()),
             step.emptiedOutput() ? u"（清空）" : lastCharacters(output)};
 }
@@ -129,7 +129,7 @@ std::vector<StepRow> textbookStepRows(const TextbookTrace &trace)
         if (step.pushed())
             stack += step.character;
         rows.push_back({decimal(static_cast<std::int64_t>(i + 1)),
-                        readsNothing(step, problem) ? std::u16string(endOfText) : readable(step.character),
+                        readsNothing(step, problem) ? std::u16string(endOfText) : readableAlone(step.character),
                         textbookAction(step, problem, trace.appendedAt(i)), lastCharacters(stack),
                         lastCharacters(trace.outputAfter(i))});
     }

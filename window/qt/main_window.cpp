@@ -1,14 +1,17 @@
 #include "window/qt/main_window.h"
 
+#include "window/announcement.h"
 #include "window/captions.h"
 #include "window/convert_action.h"
 #include "window/layout.h"
+#include "window/qt/announcer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,7 +68,8 @@ QPixmap loadBackground(qreal screenRatio)
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent), background(loadBackground(devicePixelRatioF())), TZ(new QLineEdit(this)),
-      TH(new QLineEdit(this)), Crun(new QPushButton(fromView(captions::convertButton), this)), message(new QLabel(this))
+      TH(new QLineEdit(this)), Crun(new QPushButton(fromView(captions::convertButton), this)),
+      message(new QLabel(this)), announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromView(captions::window));
@@ -97,6 +101,7 @@ Form1::Form1(QWidget *parent)
     setTabOrder(TH, Crun);
     TZ->setFocus();
 
+    TZ->installEventFilter(this);
     connect(Crun, &QPushButton::clicked, this, &Form1::convert);
     connect(TZ, &QLineEdit::returnPressed, Crun, &QPushButton::click);
     TH->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -150,7 +155,25 @@ void Form1::convert()
     message->setText(fromView(outcome.message));
     attachExplanation(outcome.steps, TH);
     attachExplanation(outcome.reason, message);
+    // Where-am-I in TZ then says why the message shows.
+    TZ->setAccessibleDescription(fromView(outcome.reason.plainText));
     lastConverted = outcome.converted;
+    announcer->announce(fromView(outcome.announcement));
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt's undo tells a screen reader nothing: TZ's undo is done here, and
+    // what it brought back is said.
+    if (watched == TZ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)) {
+        const QString before = TZ->text();
+        TZ->undo();
+        if (TZ->text() != before)
+            announcer->announce(fromView(undoAnnouncement(toView(TZ->text()))));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::attachExplanation(const Explanation &explanation, QWidget *control)

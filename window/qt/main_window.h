@@ -6,7 +6,10 @@
 // emptied (undoably) after an invalid character. TH's tooltip then lists
 // the steps that produced the output and compares them with the textbook
 // method, and message's tooltip says what went wrong and where; screen
-// readers get the same as accessible descriptions.
+// readers get the same as accessible descriptions. The announcer has a
+// screen reader say the outcome without moving the focus, and TZ's
+// description holds why the message shows while it does; an undo in TZ is
+// spoken too.
 // TH's context menu adds, after the box's own entries, copying the whole
 // step table of the last conversion, by this program's rules or the
 // textbook's, as plain text and HTML.
@@ -20,6 +23,7 @@
 #include <string>
 
 struct Explanation;
+class Announcer;
 class QLabel;
 class QMenu;
 class QLineEdit;
@@ -36,6 +40,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void convert();
@@ -47,5 +52,6 @@ private:
     QLineEdit *TH;
     QPushButton *Crun;
     QLabel *message;
+    Announcer *announcer;
     std::u16string lastConverted; // what the step tables describe
 };

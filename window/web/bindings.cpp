@@ -60,6 +60,7 @@ val pageConvertAction(const std::u16string &input)
     result.set("inputCleared", outcome.inputCleared);
     result.set("steps", explanation(outcome.steps));
     result.set("reason", explanation(outcome.reason));
+    result.set("announcement", text(outcome.announcement));
     return result;
 }
 

@@ -79,7 +79,7 @@ const loaderScript = scriptText(source('load-module.js'), 'load-module.js');
 const moduleScript = scriptText(readFileSync(modulePath, 'utf8'), path.basename(modulePath));
 // The page's script, from its parts in this order, in one strict block, so
 // that it adds nothing to the global scope.
-const pageParts = ['popup.js', 'explanation-tooltip.js', 'output-menu.js', 'page.js'];
+const pageParts = ['popup.js', 'explanation-tooltip.js', 'output-menu.js', 'announcer.js', 'page.js'];
 const pageScript = scriptText(["'use strict';", '{', ...pageParts.map(source), '}'].join('\n'), 'the page script');
 
 const csp = [

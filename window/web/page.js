@@ -5,7 +5,9 @@
 // beside the textbook method, and message's says what went wrong and where;
 // screen readers read the same as descriptions. TH's menu copies the
 // selection, selects all, and copies the whole step table of the last
-// conversion by either method, as text and as HTML.
+// conversion by either method, as text and as HTML. A screen reader hears
+// the outcome from a live region, and finds why the message shows in TZ's
+// description while it does.
 // Every word, place and rule comes from the module; this script only puts
 // them on the page, and the user's text only ever as text.
 
@@ -63,7 +65,10 @@ function startPage() {
   tooltip.attach(TH, { onFocus: () => !menu.returningFocus });
   tooltip.attach(message, {});
 
+  const announcer = new Announcer(byId('announcement'));
+
   function convert() {
+    announcer.clear();
     tooltip.hide();
     TH.value = '';
     message.textContent = '';
@@ -74,7 +79,10 @@ function startPage() {
     message.textContent = outcome.message;
     tooltip.explain(TH, byId('TH-description'), outcome.steps);
     tooltip.explain(message, byId('message-description'), outcome.reason);
+    if (outcome.message) TZ.setAttribute('aria-describedby', 'message-description');
+    else TZ.removeAttribute('aria-describedby');
     lastConverted = input;
+    announcer.announce(outcome.announcement);
   }
 
   Crun.addEventListener('click', convert);

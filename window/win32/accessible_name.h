@@ -1,12 +1,18 @@
 #pragma once
 
-// A control's name for screen readers, where no caption control names it.
+// What screen readers learn of a control beyond its caption: a name where
+// no caption control names it, a description, and whether it is a live
+// region whose changes they read out.
 
 #include <windows.h>
 
 #include <string_view>
 
-// Returns whether the name was set; a system without the property service
-// (Wine has none) leaves the control unnamed, which is no reason to stop.
-// COM must be initialised on the calling thread.
+// Each returns whether the property was set; a system without the property
+// service (Wine has none) leaves the control as it was, which is no reason
+// to stop. COM must be initialised on the calling thread.
 bool setAccessibleName(HWND control, std::u16string_view name);
+// An empty description takes the description away.
+bool setAccessibleDescription(HWND control, std::u16string_view description);
+// A polite live region: its changes are read when the reader is idle.
+bool makePoliteLiveRegion(HWND control);

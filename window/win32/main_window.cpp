@@ -4,11 +4,15 @@
 
 #include "window/win32/main_window.h"
 
+#include "window/announcement.h"
 #include "window/captions.h"
 #include "window/layout.h"
+#include "window/win32/accessible_name.h"
 #include "window/win32/dpi.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/wide_text.h"
+
+#include <commctrl.h>
 
 namespace {
 
@@ -137,6 +141,34 @@ void Form1::convert()
     setMessage(last.message);
     tips->explain(TH, last.steps);
     tips->explain(message, last.reason);
+    setAccessibleDescription(TZ, last.reason.plainText);
+    announcer->announce(last.announcement);
+}
+
+LRESULT CALLBACK Form1::inputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
+{
+    auto *form = reinterpret_cast<Form1 *>(self);
+    switch (msg) {
+    case WM_CHAR:
+        if (wParam != 0x1A) // Ctrl+Z, which the box answers with an undo
+            break;
+        [[fallthrough]];
+    case WM_UNDO:
+    case EM_UNDO: {
+        if (form->undoing) // Ctrl+Z sends WM_UNDO on to the box
+            break;
+        const std::u16string before = windowText(box);
+        form->undoing = true;
+        const LRESULT result = DefSubclassProc(box, msg, wParam, lParam);
+        form->undoing = false;
+        const std::u16string after = windowText(box);
+        if (after != before)
+            form->announcer->announce(undoAnnouncement(after));
+        return result;
+    }
+    case WM_NCDESTROY: RemoveWindowSubclass(box, inputBoxProcedure, 0); break;
+    }
+    return DefSubclassProc(box, msg, wParam, lParam);
 }
 
 void Form1::setMessage(const std::u16string &text)

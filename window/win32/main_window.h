@@ -11,11 +11,15 @@
 // TH's context menu has the box's own entries and two more that copy the
 // whole step table of the last conversion, by this program's rules or the
 // textbook's, as text and as HTML.
+// A screen reader hears the outcome, and what an undo in TZ brought back,
+// without the focus moving; while the message shows, TZ's description says
+// why.
 // Every size comes from the layout's twips at the window's resolution, and
 // follows the window to a screen of another resolution.
 
 #include "window/convert_action.h"
 #include "window/step_table_copy.h"
+#include "window/win32/announcer.h"
 #include "window/win32/explanation_tooltip.h"
 #include "window/win32/gdi_handles.h"
 
@@ -55,6 +59,7 @@ public:
     void show(int how);
     HWND handle() const { return hwnd; }
     HWND tooltipHandle() const { return tips->handle(); }
+    const Announcer &announcements() const { return *announcer; }
 
     // TH's context menu as it would open now, entries enabled as they
     // apply; the caller destroys it. Its commands go to the window.
@@ -66,6 +71,8 @@ private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK outputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                                DWORD_PTR self);
+    static LRESULT CALLBACK inputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                              DWORD_PTR self);
     LRESULT handleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
     void createControls();
@@ -86,6 +93,8 @@ private:
     HWND Crun = nullptr;
     HWND message = nullptr;
     std::unique_ptr<ExplanationTooltip> tips;
+    std::unique_ptr<Announcer> announcer;
+    bool undoing = false;
     HWND focusedBeforeDeactivation = nullptr;
     UINT dpi = 96;
     GdiObject<HFONT> font;

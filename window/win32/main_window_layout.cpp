@@ -55,10 +55,13 @@ void Form1::createControls()
     // The EDIT control's own context menu cannot be extended: TH's is
     // built here.
     SetWindowSubclass(TH, outputBoxProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    // An undo in TZ is said, as the box itself does not say it.
+    SetWindowSubclass(TZ, inputBoxProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
     setAccessibleName(TZ, captions::inputBox);
     setAccessibleName(TH, captions::outputBox);
 
     tips = std::make_unique<ExplanationTooltip>(hwnd, instance, std::vector<HWND>{TH, message});
+    announcer = std::make_unique<Announcer>(hwnd, message);
 }
 
 void Form1::applyDpi(UINT newDpi)

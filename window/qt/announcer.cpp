@@ -1,0 +1,52 @@
+#include "window/qt/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+class AnnouncerInterface : public QAccessibleWidget {
+public:
+    explicit AnnouncerInterface(Announcer *announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const Announcer *>(widget())->sentence() : QString();
+    }
+};
+
+QAccessibleInterface *announcerInterface(const QString &, QObject *object)
+{
+    auto *announcer = qobject_cast<Announcer *>(object);
+    return announcer ? new AnnouncerInterface(announcer) : nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(&announcerInterface), true);
+    Q_UNUSED(factoryInstalled);
+    // While the QWidget part was being built, Qt may already have made an
+    // ordinary interface for it: drop that one, so that the next query asks
+    // the factory.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(this);
+    if (made && made->role() != QAccessible::Notification) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QAccessible::queryAccessibleInterface(this);
+    }
+    // Shown, but one pixel that draws nothing and takes no click or focus.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Announcer::announce(const QString &sentence)
+{
+    said = sentence;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    hide();
+    show();
+}

@@ -1,0 +1,28 @@
+// What the page says to a screen reader without moving the focus, through
+// one polite live region. A region emptied and filled again in the same
+// task looks unchanged to the browser, so the sentence comes a moment after
+// the clearing. Screen readers also drop an insertion equal to the one
+// before it (Orca does), so every other sentence ends in a no-break space,
+// which is not spoken: the same message twice is heard twice.
+class Announcer {
+  constructor(region) {
+    this.region = region;
+    this.timer = 0;
+    this.marked = false;
+  }
+
+  clear() {
+    clearTimeout(this.timer);
+    this.region.textContent = '';
+  }
+
+  announce(sentence) {
+    this.clear();
+    this.marked = !this.marked;
+    this.timer = setTimeout(() => {
+      this.region.textContent = this.marked ? `${sentence}\u00a0` : sentence;
+    }, Announcer.delayMs);
+  }
+}
+// Long enough for the browser to pass the emptied region on first.
+Announcer.delayMs = 100;
