@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""What a blind user hears: Orca, Debian's screen reader, listens while the
+keyboard alone drives one window, and every step checks what Orca said.
+
+Run inside its own X display and D-Bus session:
+  xvfb-run -a -s '-screen 0 1024x768x24' dbus-run-session -- \
+      listen.py WORK_DIR qt PROGRAM | chromium PAGE | firefox PAGE
+
+Orca's speech goes nowhere (orca-customizations.py beside this file); its
+debug file, in WORK_DIR, records every utterance as SPEECH OUTPUT.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?[\[{]")
+
+# What the window's words say after each step (the sentences are pinned by
+# the words' own tests; here they must reach the ear).
+RESULT = '后缀表达式 9324*+-'
+SPACE_ERROR = '后缀表达式 b。输入错误！！ 第 2 个字符“空格”不是字母、数字或运算符'
+EMPTY_RESULT = '后缀表达式为空'
+UNDONE = '撤销：中缀表达式 a b'
+REASON = '第 2 个字符“空格”不是字母、数字或运算符'
+
+failures = []
+
+
+def check(name, ok, detail=''):
+    print(('ok      ' if ok else 'FAILED  ') + name + ('' if ok else f': {detail}'), flush=True)
+    if not ok:
+        failures.append(name)
+
+
+class Orca:
+    def __init__(self, work):
+        prefs = work / 'orca-prefs'
+        shutil.rmtree(prefs, ignore_errors=True)
+        prefs.mkdir(parents=True)
+        shutil.copy(HERE / 'orca-customizations.py', prefs)
+        self.log = work / 'orca-debug.out'
+        self.log.unlink(missing_ok=True)
+        self.process = subprocess.Popen(
+            ['orca', '--replace', '-u', str(prefs), '--debug-file', str(self.log)],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.heard = 0  # utterances already looked at
+
+    def utterances(self):
+        if not self.log.exists():
+            return []
+        text = self.log.read_text(encoding='utf-8', errors='replace')
+        return [m.group(1) for m in SPOKEN.finditer(text)]
+
+    def wait_for(self, wanted, seconds=10):
+        """The first new utterance holding wanted, or None; every utterance
+        up to it counts as heard."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            said = self.utterances()
+            for i in range(self.heard, len(said)):
+                if wanted in said[i]:
+                    self.heard = i + 1
+                    return said[i]
+            time.sleep(0.1)
+        return None
+
+    def since(self):
+        """The new utterances, all counted as heard."""
+        said = self.utterances()
+        new, self.heard = said[self.heard:], len(said)
+        return new
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+def keys(*names):
+    subprocess.run(['xdotool', 'key', '--clearmodifiers', *names], check=True)
+    time.sleep(0.2)
+
+
+def type_text(text):
+    subprocess.run(['xdotool', 'type', '--delay', '60', '--', text], check=True)
+    time.sleep(0.2)
+
+
+def find_window(name_pattern, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', name_pattern],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.2)
+    return None
+
+
+def start_window(kind, target, work):
+    if kind == 'qt':
+        return subprocess.Popen([target], env={**os.environ, 'LC_ALL': 'C.UTF-8'}), '^Form1$'
+    url = Path(target).resolve().as_uri()
+    if kind == 'chromium':
+        profile = work / 'chromium-profile'
+        shutil.rmtree(profile, ignore_errors=True)
+        return subprocess.Popen(
+            ['chromium', '--no-sandbox', '--force-renderer-accessibility', f'--user-data-dir={profile}',
+             '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+             '--window-size=900,700', url], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL), 'Chromium'
+    profile = work / 'firefox-profile'
+    shutil.rmtree(profile, ignore_errors=True)
+    profile.mkdir(parents=True)
+    return subprocess.Popen(['firefox-esr', '--no-remote', '--new-instance', '--profile', str(profile), url],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL), 'Firefox'
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[2] not in ('qt', 'chromium', 'firefox'):
+        sys.exit(__doc__)
+    work, kind, target = Path(sys.argv[1]), sys.argv[2], sys.argv[3]
+    work.mkdir(parents=True, exist_ok=True)
+    runtime = work / 'runtime'
+    runtime.mkdir(mode=0o700, exist_ok=True)
+    os.environ.setdefault('XDG_RUNTIME_DIR', str(runtime))
+
+    bus = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'])
+    orca = Orca(work)
+    window = None
+    try:
+        if not orca.wait_for('Screen reader on', seconds=30):
+            check('Orca starts', False, 'it said nothing within 30 s')
+            return
+        time.sleep(2)  # Orca settles before it follows a new window
+        window, title = start_window(kind, target, work)
+        found = find_window(title)
+        check('the window shows', found is not None)
+        if not found:
+            return
+        subprocess.run(['xdotool', 'windowfocus', '--sync', found], check=False)
+        check('focus starts in TZ', orca.wait_for('中缀表达式', seconds=20) is not None, orca.since())
+        if kind == 'firefox':
+            # Right after loading, Orca may take keys for its own browse
+            # commands until the focus has moved once.
+            time.sleep(1)
+            keys('Tab')
+            keys('shift+Tab')
+            orca.wait_for('中缀表达式')
+        time.sleep(1.5)
+        check('nothing is announced before the first conversion',
+              not [u for u in orca.since() if '后缀表达式' in u], orca.since())
+
+        type_text('9-3+2*4')
+        keys('Return')
+        check('the result is spoken', orca.wait_for(RESULT) is not None, orca.since())
+
+        keys('ctrl+a')
+        type_text('a b')
+        keys('Return')
+        check('an error is spoken with its reason, the space by its name', orca.wait_for(SPACE_ERROR) is not None,
+              orca.since())
+
+        type_text('a b')
+        keys('Return')
+        check('the same error is spoken again', orca.wait_for(SPACE_ERROR) is not None, orca.since())
+
+        if kind == 'qt':
+            # Orca's where-am-I: TZ's description says why the message shows.
+            keys('KP_Enter')
+            check('where-am-I in TZ reads the reason', orca.wait_for(REASON) is not None, orca.since())
+
+        keys('Return')
+        check('an empty output is said in words', orca.wait_for(EMPTY_RESULT) is not None, orca.since())
+
+        keys('ctrl+z')
+        if kind == 'qt':
+            check('what the undo brought back is spoken', orca.wait_for(UNDONE) is not None, orca.since())
+        else:
+            # The browser's own undo speaks for itself.
+            print(f'note    after Ctrl+Z {kind} said: {orca.since() or "nothing"}', flush=True)
+    finally:
+        if window:
+            window.terminate()
+            try:
+                window.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                window.kill()
+        orca.stop()
+        bus.terminate()
+    print(f'{len(failures)} failed' if failures else 'every step was heard', flush=True)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == '__main__':
+    main()
