@@ -1,6 +1,10 @@
+#include "window/announcement.h"
+#include "window/convert_action.h"
+#include "window/qt/announcer.h"
 #include "window/qt/chinese_translations.h"
 #include "window/qt/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -59,6 +63,8 @@ private slots:
     void captionsAndMessageUseAChineseSongFace();
     void messageIsRedOnTheBackground();
     void boxesHaveAccessibleNames();
+    void screenReadersHearEveryOutcome();
+    void screenReadersHearWhatAnUndoBroughtBack();
 
 private:
     void convert(const QString &input);
@@ -70,6 +76,26 @@ private:
     QPushButton *Crun = nullptr;
     QLabel *message = nullptr;
 };
+
+namespace {
+
+// The announcer's moments of being shown: a screen reader speaks it as it
+// is shown (Qt tells AT-SPI with each show event).
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+} // namespace
 
 void MainWindowTest::initTestCase()
 {
@@ -240,8 +266,8 @@ void MainWindowTest::tooltipsExplainTheConversion_data()
                                                                     "运算符栈 #；输出 ab+c*"}
                                                      << "";
     QTest::newRow("invalid character is named with its place")
-        << "a b" << QStringList{"步骤 2：读入  ；动作：不是字母、数字或运算符，清空输出；运算符栈 #；输出 （清空）"}
-        << "第 2 个字符“ ”不是字母、数字或运算符";
+        << "a b" << QStringList{"步骤 2：读入 空格；动作：不是字母、数字或运算符，清空输出；运算符栈 #；输出 （清空）"}
+        << "第 2 个字符“空格”不是字母、数字或运算符";
     QTest::newRow("invisible characters are shown by their code")
         << QStringLiteral("ab\u202e+") << QStringList{"读入 U+202E"} << "第 3 个字符“U+202E”不是字母、数字或运算符";
     QTest::newRow("stack full names the limit")
@@ -621,6 +647,46 @@ void MainWindowTest::boxesHaveAccessibleNames()
 {
     QCOMPARE(TZ->accessibleName(), QStringLiteral("中缀表达式"));
     QCOMPARE(TH->accessibleName(), QStringLiteral("后缀表达式"));
+}
+
+void MainWindowTest::screenReadersHearEveryOutcome()
+{
+    auto *announcerWidget = window->findChild<Announcer *>();
+    QAccessibleInterface *announcer = QAccessible::queryAccessibleInterface(announcerWidget);
+    QVERIFY(announcer);
+    QCOMPARE(announcer->role(), QAccessible::Notification);
+    QVERIFY2(announcer->state().invisible, "nothing is announced before the first conversion");
+    const ShowCounter shown(announcerWidget);
+    // The same error twice in a row is said twice; TZ's description says why
+    // the message shows while it does.
+    const QString inputs[] = {QStringLiteral("9-3+2*4"), QStringLiteral("a b"), QStringLiteral("a b"), QString()};
+    for (const QString &input : inputs) {
+        const ConvertOutcome outcome = convertAction(input.toStdU16String());
+        const int shows = shown.shows;
+        convert(input);
+        QCOMPARE(announcer->text(QAccessible::Name), QString::fromStdU16String(outcome.announcement));
+        QCOMPARE(shown.shows, shows + 1);
+        QCOMPARE(TZ->accessibleDescription(), QString::fromStdU16String(outcome.reason.plainText));
+    }
+}
+
+void MainWindowTest::screenReadersHearWhatAnUndoBroughtBack()
+{
+    auto *announcerWidget = window->findChild<Announcer *>();
+    QAccessibleInterface *announcer = QAccessible::queryAccessibleInterface(announcerWidget);
+    const ShowCounter shown(announcerWidget);
+    convert(QStringLiteral("a + b"));
+    const int shows = shown.shows;
+    QTest::keyClick(TZ, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(TZ->text(), QStringLiteral("a + b"));
+    QCOMPARE(announcer->text(QAccessible::Name), QString::fromStdU16String(undoAnnouncement(u"a + b")));
+    QCOMPARE(shown.shows, shows + 1);
+    // Nothing left to undo: nothing said.
+    while (TZ->isUndoAvailable())
+        TZ->undo();
+    const int showsWhenNothingIsLeft = shown.shows;
+    QTest::keyClick(TZ, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown.shows, showsWhenNothingIsLeft);
 }
 
 QTEST_MAIN(MainWindowTest)
