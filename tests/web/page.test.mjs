@@ -183,10 +183,61 @@ test.describe('explanations', () => {
   test('screen readers get the same explanations as descriptions', async ({ form }) => {
     await convertText(form, 'a b');
     await expect(form.locator('#TH')).toHaveAccessibleDescription(/^步骤 1：读入 a；动作：操作数，直接输出/);
-    await expect(form.locator('#message')).toHaveAccessibleDescription('第 2 个字符“ ”不是字母、数字或运算符');
-    await expect(form.locator('#message')).toHaveAttribute('role', 'status');
+    await expect(form.locator('#message')).toHaveAccessibleDescription('第 2 个字符“空格”不是字母、数字或运算符');
     await expect(form.locator('#TZ')).toHaveAccessibleName('中缀表达式');
     await expect(form.locator('#TH')).toHaveAccessibleName('后缀表达式');
+  });
+
+  test('TZ says why the message shows, while it shows', async ({ form }) => {
+    await convertText(form, 'a b');
+    await expect(form.locator('#TZ')).toHaveAccessibleDescription('第 2 个字符“空格”不是字母、数字或运算符');
+    await convertText(form, 'a+b');
+    await expect(form.locator('#TZ')).toHaveAccessibleDescription('');
+  });
+});
+
+test.describe('what a screen reader hears', () => {
+  // The live region's text, without the mark that makes a repeat count as
+  // new.
+  const heard = (page) => page.locator('#announcement').evaluate((region) => region.textContent.replace(/\u00a0$/, ''));
+  const sentenceFor = (page, text) => page.evaluate((text) => Module.convertAction(text).announcement, text);
+
+  test('nothing at load, and a live region no one sees', async ({ form }) => {
+    await form.waitForTimeout(300);
+    await expect(form.locator('#announcement')).toHaveText('');
+    await expect(form.locator('#announcement')).toHaveAttribute('role', 'status');
+    const box = await form.locator('#announcement').boundingBox();
+    expect(box.width * box.height).toBeLessThanOrEqual(1);
+  });
+
+  const cases = [
+    { name: 'the result', input: '9-3+2*4', said: '后缀表达式 9324*+-' },
+    { name: 'an empty result', input: '', said: '后缀表达式为空' },
+    { name: 'an error with its reason', input: 'a b', said: '后缀表达式 b。输入错误！！ 第 2 个字符“空格”不是字母、数字或运算符' },
+    { name: 'a long result by its ends', input: 'a'.repeat(32767), said: '后缀表达式共 32767 个字符，开头 aaaaaaaaaa，结尾 aaaaaaaaaa' },
+  ];
+  for (const c of cases) {
+    test(`says ${c.name}`, async ({ form }) => {
+      expect(await sentenceFor(form, c.input)).toBe(c.said);
+      await convertText(form, c.input);
+      await expect.poll(() => heard(form)).toBe(c.said);
+    });
+  }
+
+  test('a repeat is new to the screen reader: emptied first, then not the same text', async ({ form }) => {
+    await convertText(form, 'a b');
+    await expect.poll(() => heard(form)).not.toBe('');
+    const first = await form.locator('#announcement').textContent();
+    await setText(form, 'TZ', units('a b'));
+    // In the click's own task the region is empty; the sentence comes later.
+    expect(await form.evaluate(() => {
+      document.getElementById('Crun').click();
+      return document.getElementById('announcement').textContent;
+    })).toBe('');
+    await expect.poll(() => heard(form)).not.toBe('');
+    const second = await form.locator('#announcement').textContent();
+    expect(second).not.toBe(first);
+    expect(second.trim()).toBe(first.trim());
   });
 });
 
