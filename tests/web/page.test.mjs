@@ -172,6 +172,47 @@ test.describe('explanations', () => {
     await expect(form.locator('#tooltip')).toBeHidden();
   });
 
+  test('a tooltip the mouse opened goes once the pointer leaves; the keyboard keeps it', async ({ form }) => {
+    await convertText(form, '(a+b)*c');
+    const tooltip = form.locator('#tooltip');
+    for (const open of [() => form.hover('#TH'), () => form.click('#TH')]) {
+      await form.mouse.move(0, 0);
+      await expect(tooltip).toBeHidden();
+      await open();
+      await expect(tooltip).toBeVisible();
+      await form.mouse.move(1, 1, { steps: 3 });
+      await expect(tooltip).toBeHidden();
+    }
+    await form.focus('#TZ');
+    await form.keyboard.press('Tab');
+    await expect(tooltip).toBeVisible();
+    await form.mouse.move(400, 10, { steps: 3 });
+    await form.waitForTimeout(600);
+    await expect(tooltip).toBeVisible();
+  });
+
+  test('no tooltip shows the last conversion\'s steps once a new one is made', async ({ form }) => {
+    await convertText(form, 'a+b');
+    await form.focus('#TZ');
+    await form.keyboard.press('Tab');
+    await expect(form.locator('#tooltip')).toContainText('本程序：ab+');
+    // Every text the tooltip shows from here on is recorded.
+    await form.evaluate(() => {
+      const tooltip = document.getElementById('tooltip');
+      window.tooltipTexts = [];
+      new MutationObserver(() => {
+        if (!tooltip.hidden) window.tooltipTexts.push(tooltip.textContent);
+      }).observe(tooltip, { attributes: true, childList: true, subtree: true });
+      // A click that leaves the focus in TH, as Safari's does; the text is
+      // emptied, which sends the focus to TZ and back.
+      document.getElementById('TZ').value = 'a b';
+      document.getElementById('Crun').click();
+    });
+    expect(await form.evaluate(() => document.activeElement.id)).toBe('TH');
+    const texts = await form.evaluate(() => window.tooltipTexts);
+    expect(texts.filter((text) => text.includes('本程序：ab+'))).toEqual([]);
+  });
+
   test('nothing is shown before a conversion or for an empty text', async ({ form }) => {
     await form.hover('#TH');
     await expect(form.locator('#tooltip')).toBeHidden();
@@ -239,6 +280,55 @@ test.describe('what a screen reader hears', () => {
     expect(second).not.toBe(first);
     expect(second.trim()).toBe(first.trim());
   });
+});
+
+test.describe('the tooltip never stands in the way of the next click', () => {
+  // Where each of the form's other controls is, and whether a press at its
+  // middle reaches it.
+  async function pressReaches(page, id, touch) {
+    const box = await page.locator(`#${id}`).boundingBox();
+    const x = box.x + box.width / 2;
+    const y = box.y + box.height / 2;
+    await page.evaluate((id) => {
+      window.reached = '';
+      document.getElementById(id).addEventListener('pointerdown', () => (window.reached = id), { once: true });
+    }, id);
+    if (touch) await page.touchscreen.tap(x, y);
+    else await page.mouse.click(x, y);
+    return page.evaluate(() => window.reached);
+  }
+
+  const sizes = [
+    { width: 1024, height: 768, touch: false },
+    { width: 900, height: 500, touch: false },
+    { width: 360, height: 640, touch: true },
+  ];
+  for (const size of sizes) {
+    test.describe(`at ${size.width} × ${size.height}${size.touch ? ' with touch' : ''}`, () => {
+      test.use({ viewport: { width: size.width, height: size.height }, hasTouch: size.touch });
+
+      test('a press at the middle of 转换, TZ and message reaches it', async ({ form }) => {
+        const openings = {
+          hover: () => form.hover('#TH'),
+          click: () => form.click('#TH'),
+          keyboard: async () => {
+            await form.focus('#TZ');
+            await form.keyboard.press('Tab');
+          },
+        };
+        if (size.touch) openings.tap = () => form.tap('#TH');
+        for (const [how, open] of Object.entries(openings)) {
+          for (const id of ['Crun', 'TZ', 'message']) {
+            await convertText(form, 'x1+y2*(z3-4)/w5%6-a*b+c/d');
+            await form.mouse.move(0, 0);
+            await open();
+            await expect(form.locator('#tooltip'), `opened by ${how}`).toBeVisible();
+            expect(await pressReaches(form, id, size.touch), `${id}, the tooltip opened by ${how}`).toBe(id);
+          }
+        }
+      });
+    });
+  }
 });
 
 test.describe('on a touch screen', () => {

@@ -1,16 +1,26 @@
 // The explanations of TH and message in one tooltip: the step table as a
-// real table, then the sentences, all as text. It shows on hover, on
-// keyboard focus and on a tap; it stays while the pointer is over it, and
-// Esc or a tap elsewhere hides it. Screen readers get the same explanation
-// from each control's description.
+// real table, then the sentences, all as text. How it was opened decides
+// what hides it, as on the desktop: opened by the mouse (hovering, or a
+// click that focused the control), it goes once the pointer has left both
+// the control and the tooltip; opened by the keyboard or a touch, it stays
+// until Esc, the focus leaving, or a press elsewhere. It opens where it
+// covers none of the form's controls; where no such place exists (a phone),
+// a press on it hides it. Screen readers get the same explanation from each
+// control's description.
 class ExplanationTooltip {
-  constructor(element, stepTableHeader) {
+  // form is the frame the controls sit in; controls are those never to be
+  // covered.
+  constructor(element, stepTableHeader, { form, controls }) {
     this.element = element;
     this.stepTableHeader = stepTableHeader; // asked for once it is needed
+    this.form = form;
+    this.controls = controls;
     this.explanations = new Map();
     this.shownFor = null;
-    this.shownBy = ''; // 'pointer', 'focus' or 'tap': what hides it again
+    this.shownBy = ''; // 'pointer', 'keyboard' or 'touch': what hides it again
+    this.covering = false;
     this.hideTimer = 0;
+    this.lastPointerType = '';
     this.enabled = () => true;
 
     // Hoverable: the pointer may move onto the tooltip, and it stays.
@@ -18,12 +28,17 @@ class ExplanationTooltip {
     element.addEventListener('pointerleave', (event) => {
       if (event.pointerType !== 'touch' && this.shownBy === 'pointer') this.hideSoon();
     });
+    element.addEventListener('pointerdown', () => {
+      if (this.covering) this.hide();
+    });
     document.addEventListener('pointerdown', (event) => {
+      this.lastPointerType = event.pointerType;
       if (!element.hidden && !element.contains(event.target) && event.target !== this.shownFor) this.hide();
-    });
+    }, true);
     document.addEventListener('keydown', (event) => {
+      this.lastPointerType = '';
       if (event.key === 'Escape') this.hide();
-    });
+    }, true);
   }
 
   // control shows explanation from now on; description is its
@@ -40,10 +55,15 @@ class ExplanationTooltip {
     control.addEventListener('pointerleave', (event) => {
       if (event.pointerType !== 'touch' && this.shownFor === control && this.shownBy === 'pointer') this.hideSoon();
     });
-    control.addEventListener('click', () => this.show(control, 'tap'));
+    control.addEventListener('click', () => this.show(control, this.lastPointerType === 'touch' ? 'touch' : 'pointer'));
     if (onFocus) {
       control.addEventListener('focus', () => {
-        if (onFocus()) this.show(control, 'focus');
+        if (!onFocus()) return;
+        // The keyboard keeps it; a click that focused the control opens it
+        // as a hover does, and so does a tap, as a tap.
+        if (control.matches(':focus-visible') && this.lastPointerType === '') this.show(control, 'keyboard');
+        else if (this.lastPointerType === 'touch') this.show(control, 'touch');
+        else if (control.matches(':hover')) this.show(control, 'pointer');
       });
       control.addEventListener('blur', () => {
         if (this.shownFor === control && this.shownBy !== 'pointer') this.hide();
@@ -58,12 +78,17 @@ class ExplanationTooltip {
       this.hide();
       return;
     }
-    if (this.shownFor === control && !this.element.hidden) return;
+    // The keyboard or a touch makes a tooltip the mouse opened stay.
+    if (this.shownFor === control && !this.element.hidden) {
+      if (how !== 'pointer') this.shownBy = how;
+      return;
+    }
     this.shownBy = how;
     this.element.replaceChildren(...this.nodes(explanation));
     this.element.hidden = false;
     this.shownFor = control;
-    placeNear(this.element, control.getBoundingClientRect());
+    const place = (element) => element.getBoundingClientRect();
+    this.covering = placeClear(this.element, place(control), place(this.form), this.controls.map(place));
   }
 
   hide() {

@@ -51,7 +51,10 @@ function startPage() {
   TZ.focus();
 
   let lastConverted = ''; // the text the step tables describe, kept here as typed
-  const tooltip = new ExplanationTooltip(byId('tooltip'), () => engine.pageSetup().words.stepTableHeader);
+  const tooltip = new ExplanationTooltip(byId('tooltip'), () => engine.pageSetup().words.stepTableHeader, {
+    form: Form1,
+    controls: [TZ, TH, Crun, message],
+  });
   const menu = new OutputMenu(byId('menu'), TH, {
     beforeOpening: () => tooltip.hide(),
     canCopySteps: () => lastConverted !== '',
@@ -62,7 +65,8 @@ function startPage() {
     },
   });
   tooltip.enabled = () => !menu.open;
-  tooltip.attach(TH, { onFocus: () => !menu.returningFocus });
+  let restoringFocus = false; // while TZ is emptied, the focus goes there and back
+  tooltip.attach(TH, { onFocus: () => !menu.returningFocus && !restoringFocus });
   tooltip.attach(message, {});
 
   const announcer = new Announcer(byId('announcement'));
@@ -74,11 +78,17 @@ function startPage() {
     message.textContent = '';
     const input = TZ.value;
     const outcome = engine.convertAction(input);
-    if (outcome.inputCleared) emptyUndoably(TZ);
-    TH.value = outcome.output;
-    message.textContent = outcome.message;
+    // Explained first: nothing that opens from now on can show the last
+    // conversion's steps.
     tooltip.explain(TH, byId('TH-description'), outcome.steps);
     tooltip.explain(message, byId('message-description'), outcome.reason);
+    if (outcome.inputCleared) {
+      restoringFocus = true;
+      emptyUndoably(TZ);
+      restoringFocus = false;
+    }
+    TH.value = outcome.output;
+    message.textContent = outcome.message;
     if (outcome.message) TZ.setAttribute('aria-describedby', 'message-description');
     else TZ.removeAttribute('aria-describedby');
     lastConverted = input;
