@@ -30,7 +30,7 @@ run: build
 
 # The short fuzz goes first so that CTest's summary closes the output; the
 # Windows program's tests run under Wine, the page's under Node and in
-# Chromium.
+# Chromium, Firefox and WebKit.
 test: build windows web
 	scripts/run-fuzz 30
 	ctest --preset windows

@@ -1,6 +1,7 @@
-// The page's tests, in Debian's own Chromium (never a downloaded browser).
-// INFIX_PAGE names the page to test, INFIX_RESULTS where screenshots and
-// traces of failures go.
+// The page's tests in each of Debian's browser engines (tests/web/engines.mjs
+// says how each is driven; none is ever downloaded). INFIX_PAGE names the
+// page to test, INFIX_RESULTS where screenshots, traces and the test's own
+// copies of the page go.
 import { defineConfig } from '@playwright/test';
 
 export default defineConfig({
@@ -11,11 +12,9 @@ export default defineConfig({
   fullyParallel: true,
   reporter: [['list']],
   timeout: 60_000,
-  use: {
-    browserName: 'chromium',
-    headless: true,
-    launchOptions: { executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] },
-    permissions: ['clipboard-read', 'clipboard-write'],
-    locale: 'zh-CN',
-  },
+  projects: [
+    { name: 'chromium', use: { engine: 'chromium' } },
+    { name: 'firefox', use: { engine: 'firefox' } },
+    { name: 'webkit', use: { engine: 'webkit' } },
+  ],
 });

@@ -59,9 +59,11 @@ class ExplanationTooltip {
     if (onFocus) {
       control.addEventListener('focus', () => {
         if (!onFocus()) return;
-        // The keyboard keeps it; a click that focused the control opens it
-        // as a hover does, and so does a tap, as a tap.
-        if (control.matches(':focus-visible') && this.lastPointerType === '') this.show(control, 'keyboard');
+        // Focus that followed a key keeps it; a click that focused the
+        // control opens it as a hover does, and a tap as a tap. (Engines
+        // differ on :focus-visible for a read-only box, so the last input
+        // decides.)
+        if (this.lastPointerType === '') this.show(control, 'keyboard');
         else if (this.lastPointerType === 'touch') this.show(control, 'touch');
         else if (control.matches(':hover')) this.show(control, 'pointer');
       });
