@@ -64,9 +64,9 @@ bench-windows: windows
 	xvfb-run -a -s '-screen 0 1024x768x24' bench/startup.py --launcher scripts/wine-run \
 		build/windows/infix2postfix.exe build/windows/bench/win32_bare_window.exe
 
-# The page in Chromium: its size, start-up against a bare page, and a
-# click on the longest inputs against a plain textbook script, beside
-# convertAction natively.
+# The page in Chromium, Firefox and WebKit: its size, start-up against a
+# bare page, and a click on the longest inputs against a plain textbook
+# script, in each engine, beside convertAction natively.
 bench-web: build web
 	$(PRESET_DIR)/bench/convert_action_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(PRESET_DIR)/bench/print_long_inputs > build/web/long_inputs.json

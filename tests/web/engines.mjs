@@ -7,12 +7,13 @@
 //             in an Xvfb display of each worker's own.
 // No engine is ever downloaded: each is the one Debian installed.
 //
-// A test asks for `form`: the page opened from disk at the view the test
-// chose (test.use({ view })), with a real pointer, keyboard and, where the
-// engine has one, touch screen. Where an engine cannot do what a test needs
-// under automation here, the test is skipped with the reason from `lacks`.
+// A test asks for `form` (fixtures.mjs): the page opened from disk at the
+// view the test chose (test.use({ view })), with a real pointer, keyboard
+// and, where the engine has one, touch screen. Where an engine cannot do
+// what a test needs under automation here, the test is skipped with the
+// reason from `lacks`.
 
-import { test as base, expect, chromium } from '@playwright/test';
+import { chromium } from '@playwright/test';
 import puppeteer from 'puppeteer-core';
 import { Builder, Button, Key, Origin } from 'selenium-webdriver';
 import { spawn } from 'node:child_process';
@@ -30,7 +31,7 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/
 
 // What each engine cannot do under automation here, and why; a test that
 // needs one of these is skipped with the reason.
-const limits = {
+export const limits = {
   chromium: {},
   firefox: {
     menuKey: "Puppeteer's keyboard has no menu key",
@@ -75,7 +76,7 @@ const watchScript = `(() => {
 
 // Recorded in every engine: what the page put into each copy event, for
 // the engines whose system clipboard cannot be read.
-const recordCopies = () => {
+export const recordCopies = () => {
   window.copiedData = null;
   window.addEventListener('copy', (event) => {
     window.copiedData = {
@@ -87,7 +88,7 @@ const recordCopies = () => {
 
 // The page in one engine. Each engine supplies the primitives; everything
 // a test does is built on them here, the same way in every engine.
-class FormPage {
+export class FormPage {
   constructor(engine, driver) {
     this.engine = engine;
     this.driver = driver;
@@ -445,7 +446,9 @@ async function launchWebKit() {
   const display = await startDisplay();
   const drivers = new Map(); // by device pixel ratio
   return {
-    async open(url, view) {
+    // A copy of the page watched for errors is opened, unless watched is
+    // false.
+    async open(url, view, { watched = true } = {}) {
       const scale = view.deviceScaleFactor;
       if (!drivers.has(scale)) drivers.set(scale, await startWebKitDriver(scale, display.name));
       const driver = await new Builder()
@@ -463,7 +466,9 @@ async function launchWebKit() {
         height: view.height + (view.height - inner[1]),
       });
       const file = fileURLToPath(url);
-      await driver.get(pathToFileURL(pageWithScriptFirst(`${path.basename(file, '.html')}-watched`, watchScript, file)).href);
+      await driver.get(
+        watched ? pathToFileURL(pageWithScriptFirst(`${path.basename(file, '.html')}-watched`, watchScript, file)).href : url,
+      );
       const evaluate = async (fn, arg) => {
         const outcome = await driver.executeAsyncScript(
           `const done = arguments[arguments.length - 1];
@@ -521,38 +526,8 @@ async function launchWebKit() {
 
 const launchers = { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit };
 
-// The tests' own `test`: `form` is the page in the project's engine at the
-// test's view; afterwards the page must have logged no error, thrown
-// nothing and fetched nothing.
-export const test = base.extend({
-  engine: ['chromium', { option: true, scope: 'worker' }],
-  view: [{ width: 1280, height: 720, deviceScaleFactor: 1, touch: false }, { option: true }],
-  url: [pathToFileURL(pagePath).href, { option: true }],
-  tolerated: [null, { option: true }], // a pattern of the problems a test expects
-
-  browserEngine: [
-    async ({ engine }, use) => {
-      const launched = await launchers[engine]();
-      await use(launched);
-      await launched.close();
-    },
-    { scope: 'worker' },
-  ],
-
-  form: async ({ engine, view, url, tolerated, browserEngine }, use, testInfo) => {
-    const wanted = { width: 1280, height: 720, deviceScaleFactor: 1, touch: false, ...view };
-    testInfo.skip(wanted.touch && !!limits[engine].touch, limits[engine].touch);
-    testInfo.skip(wanted.width < 447 && !!limits[engine].narrow, limits[engine].narrow);
-    const driver = await browserEngine.open(url, wanted);
-    const form = new FormPage(engine, driver);
-    await form.evaluate(recordCopies);
-    try {
-      await use(form);
-      expect((await form.problems()).filter((p) => !(tolerated && tolerated.test(p)))).toEqual([]);
-    } finally {
-      await driver.close();
-    }
-  },
-});
-
-export { expect };
+// An engine ready to open pages: open(url, view) gives the primitives a
+// FormPage is built on; close() ends the browser.
+export function launchEngine(name) {
+  return launchers[name]();
+}

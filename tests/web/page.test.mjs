@@ -2,7 +2,8 @@
 // keyboard, the menu and the clipboard, in each browser engine here
 // (engines.mjs). Every test also checks that the page made no request and
 // logged no error.
-import { test, expect, pageWithScriptFirst } from './engines.mjs';
+import { pageWithScriptFirst } from './engines.mjs';
+import { test, expect } from './fixtures.mjs';
 import { pathToFileURL } from 'node:url';
 
 const units = (text) => Array.from({ length: text.length }, (_, i) => text.charCodeAt(i));
