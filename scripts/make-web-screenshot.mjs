@@ -1,20 +1,32 @@
-// Takes docs/screenshot-web.png: the page in Debian's Chromium after
-// converting 9-3+2*4, with the step tooltip open.
-//   node scripts/make-web-screenshot.mjs PAGE OUTPUT.png
+// Takes the page's pictures in Debian's Chromium: docs/screenshot-web.png,
+// the page after converting 9-3+2*4 with the step tooltip open, and
+// docs/screenshot-phone.png, the page on a 360-pixel-wide phone after an
+// invalid character.
+//   node scripts/make-web-screenshot.mjs PAGE DESKTOP.png PHONE.png
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { chromium } = createRequire(path.join(here, '../tests/web/package.json'))('@playwright/test');
-const [pagePath, output] = process.argv.slice(2);
+const [pagePath, desktopOutput, phoneOutput] = process.argv.slice(2);
+const url = pathToFileURL(path.resolve(pagePath)).href;
 
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
-const page = await browser.newPage({ viewport: { width: 900, height: 720 }, locale: 'zh-CN' });
-await page.goto(pathToFileURL(path.resolve(pagePath)).href);
-await page.locator('#TZ').pressSequentially('9-3+2*4');
-await page.keyboard.press('Enter');
-await page.hover('#TH');
-await page.locator('#tooltip').waitFor();
-await page.screenshot({ path: output });
+const desktop = await browser.newPage({ viewport: { width: 900, height: 720 }, locale: 'zh-CN' });
+await desktop.goto(url);
+await desktop.locator('#TZ').pressSequentially('9-3+2*4');
+await desktop.keyboard.press('Enter');
+await desktop.hover('#TH');
+await desktop.locator('#tooltip').waitFor();
+await desktop.screenshot({ path: desktopOutput });
+
+const phone = await browser.newPage({
+  viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'zh-CN',
+});
+await phone.goto(url);
+await phone.locator('#TZ').pressSequentially('a + b');
+await phone.tap('#Crun');
+await phone.locator('#message').waitFor();
+await phone.screenshot({ path: phoneOutput });
 await browser.close();

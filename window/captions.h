@@ -12,6 +12,10 @@ inline constexpr std::u16string_view convertButton = u"转换";
 // get them as the boxes' accessible names.
 inline constexpr std::u16string_view inputBox = u"中缀表达式";
 inline constexpr std::u16string_view outputBox = u"后缀表达式";
+// Where no picture draws them (the page laid out for a phone), the same
+// captions are text.
+inline constexpr std::u16string_view inputCaption = u"中缀表达式：";
+inline constexpr std::u16string_view outputCaption = u"后缀表达式：";
 
 // TH's context menu: after the box's own entries, the two step tables.
 inline constexpr std::u16string_view copyProgramSteps = u"复制步骤表（本程序）(&B)";

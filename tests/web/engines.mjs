@@ -247,7 +247,8 @@ export class FormPage {
     const injected = await this.evaluate(() => typeof window.axe === 'object');
     if (!injected) await this.driver.evaluateSource(axeSource);
     return this.evaluate(async () => {
-      const results = await window.axe.run(document, { resultTypes: ['violations'] });
+      // WCAG 2.2's target size too, which axe leaves out by default.
+      const results = await window.axe.run(document, { resultTypes: ['violations'], rules: { 'target-size': { enabled: true } } });
       return results.violations
         .filter((v) => v.impact === 'serious' || v.impact === 'critical')
         .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);

@@ -297,7 +297,8 @@ test.describe('the tooltip never stands in the way of the next click', () => {
         if (size.touch) openings.tap = () => form.tap('#TH');
         for (const [how, open] of Object.entries(openings)) {
           for (const id of ['Crun', 'TZ', 'message']) {
-            await convertText(form, 'x1+y2*(z3-4)/w5%6-a*b+c/d');
+            // Ending in an invalid character, so that the message shows.
+            await convertText(form, 'x1+y2*(z3-4)/w5%6-a*b+c/d$');
             await form.mouseMove(0, 0);
             await open();
             await settles(() => form.visible('#tooltip'), `opened by ${how}`).toBe(true);
@@ -452,10 +453,18 @@ test.describe('copying the step tables', () => {
 });
 
 test.describe('layout', () => {
-  for (const deviceScaleFactor of [1, 2]) {
-    test.describe(`at device pixel ratio ${deviceScaleFactor}`, () => {
-      // 800 centres Form1 on a half pixel, which the page must round away.
-      test.use({ view: { width: 800, height: 400, deviceScaleFactor } });
+  // 800 centres Form1 on a half pixel, which the page must round away; at
+  // 605, exactly Form1's width, it shows whole, unscaled.
+  const desktops = [
+    { width: 800, height: 400, deviceScaleFactor: 1 },
+    { width: 800, height: 400, deviceScaleFactor: 2 },
+    { width: 605, height: 400, deviceScaleFactor: 1 },
+    { width: 1024, height: 768, deviceScaleFactor: 1 },
+  ];
+  for (const view of desktops) {
+    const { deviceScaleFactor } = view;
+    test.describe(`at ${view.width} × ${view.height}, device pixel ratio ${deviceScaleFactor}`, () => {
+      test.use({ view });
 
       test('every control sits at its place, the picture at its own size', async ({ form }) => {
         expect(await form.evaluate(() => window.devicePixelRatio)).toBe(deviceScaleFactor);
@@ -487,6 +496,8 @@ test.describe('layout', () => {
           ['宋体', 'SimSun', 'Songti SC', 'AR PL UMing CN', 'Noto Serif CJK SC', 'serif']);
         expect(places.colour).toBe('rgb(255, 0, 0)');
         expect(places.ground).toBe('rgba(0, 0, 0, 0)');
+        expect(await form.visible('#TZ-caption')).toBe(false);
+        expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
       });
 
       test('the picture drawn is the one for this density', async ({ form }) => {
@@ -539,41 +550,106 @@ test.describe('layout', () => {
       });
     });
   }
+});
 
-  test.describe('on a 360-pixel-wide phone', () => {
-    test.use({ view: { width: 360, height: 640, deviceScaleFactor: 2, touch: true } });
+test.describe('on a phone', () => {
+  // Narrower than Form1: the same controls laid out for thumbs. WebKit here
+  // cannot be narrower than 447 px nor touched, so it shows the layout at
+  // 460 with a mouse.
+  const phones = [
+    { width: 360, height: 640, deviceScaleFactor: 2, touch: true },
+    { width: 390, height: 844, deviceScaleFactor: 3, touch: true },
+    { width: 460, height: 700, deviceScaleFactor: 1, touch: false },
+    { width: 604, height: 700, deviceScaleFactor: 1, touch: false },
+  ];
+  for (const view of phones) {
+    test.describe(`at ${view.width} × ${view.height}${view.touch ? ' with touch' : ''}`, () => {
+      test.use({ view });
+      const press = (form, selector) => (view.touch ? form.tap(selector) : form.click(selector));
 
-    test('Form1 scales down to the width and nothing scrolls sideways', async ({ form }) => {
-      const sizes = await form.evaluate(() => {
-        const r = document.getElementById('Form1').getBoundingClientRect();
-        return { left: r.left, width: r.width, height: r.height, scrollWidth: document.documentElement.scrollWidth,
-                 clientWidth: document.documentElement.clientWidth };
+      test('every control is there for a thumb, at the top, and nothing scrolls', async ({ form }) => {
+        const seen = await form.evaluate(() => {
+          const place = (id) => {
+            const element = document.getElementById(id);
+            const r = element.getBoundingClientRect();
+            const style = getComputedStyle(element);
+            return { top: r.top, bottom: r.bottom, width: r.width, height: r.height, font: parseFloat(style.fontSize), shown: r.height > 0 };
+          };
+          const form1 = document.getElementById('Form1');
+          const inner = form1.clientWidth - parseFloat(getComputedStyle(form1).paddingLeft) - parseFloat(getComputedStyle(form1).paddingRight);
+          const transforms = [form1, document.getElementById('frame')].map((e) => getComputedStyle(e).transform);
+          return {
+            places: Object.fromEntries(['TZ-caption', 'TZ', 'Crun', 'TH-caption', 'TH'].map((id) => [id, place(id)])),
+            inner,
+            transforms,
+            form1Top: form1.getBoundingClientRect().top,
+            scroll: [document.documentElement.scrollWidth, document.documentElement.clientWidth,
+                     document.documentElement.scrollHeight, window.innerHeight],
+          };
+        });
+        for (const id of ['TZ', 'Crun', 'TH']) {
+          const p = seen.places[id];
+          expect(p.height, `${id}'s height`).toBeGreaterThanOrEqual(44);
+          expect(p.width, `${id} fills the width`).toBeCloseTo(seen.inner, 0);
+          expect(p.font, `${id}'s text`).toBeGreaterThanOrEqual(16);
+        }
+        for (const id of ['TZ-caption', 'TH-caption']) {
+          expect(seen.places[id].shown, `${id} shows`).toBe(true);
+          expect(seen.places[id].font, `${id}'s text`).toBeGreaterThanOrEqual(16);
+        }
+        // Read top to bottom: the input, 转换, then the output.
+        const order = ['TZ-caption', 'TZ', 'Crun', 'TH-caption', 'TH'].map((id) => seen.places[id].top);
+        expect([...order].sort((a, b) => a - b)).toEqual(order);
+        expect(seen.transforms).toEqual(['none', 'none']);
+        expect(seen.form1Top).toBeLessThanOrEqual(16);
+        const [scrollWidth, clientWidth, scrollHeight, innerHeight] = seen.scroll;
+        expect(scrollWidth).toBeLessThanOrEqual(clientWidth);
+        expect(scrollHeight).toBeLessThanOrEqual(innerHeight);
+        expect((await form.accessible('#TZ')).name).toBe('中缀表达式');
+        expect((await form.accessible('#TH')).name).toBe('后缀表达式');
+        expect(await form.text('#TZ-caption')).toBe('中缀表达式：');
+        expect(await form.text('#TH-caption')).toBe('后缀表达式：');
       });
-      expect(sizes.scrollWidth).toBeLessThanOrEqual(sizes.clientWidth);
-      expect(sizes.left).toBeGreaterThanOrEqual(0);
-      expect(sizes.left + sizes.width).toBeLessThanOrEqual(sizes.clientWidth);
-      expect(sizes.width).toBeGreaterThan(300);
-      expect(sizes.width / sizes.height).toBeCloseTo(605 / 186, 2);
-      await convertText(form, '(a+b)*c');
-      await settles(() => form.value('#TH')).toBe('ab+c*');
-    });
-  });
 
-  test.describe('in a narrow window', () => {
-    test.use({ view: { width: 460, height: 600 } });
+      test('converts at a press of 转换; an error shows the red message and can be undone', async ({ form }) => {
+        await form.setUnits('TZ', units('(a+b)*c'));
+        await press(form, '#Crun');
+        await settles(() => form.value('#TH')).toBe('ab+c*');
+        await form.setUnits('TZ', units('a b'));
+        await press(form, '#Crun');
+        await settles(() => form.text('#message')).toBe('输入错误！！');
+        expect(await form.value('#TZ')).toBe('');
+        expect(await form.visible('#message')).toBe(true);
+        expect(await form.evaluate(() => getComputedStyle(document.getElementById('message')).color)).toBe('rgb(255, 0, 0)');
+        await form.focus('#TZ');
+        await form.undo();
+        await settles(() => form.value('#TZ')).toBe('a b');
+      });
 
-    test('Form1 scales down to the width and still converts by click', async ({ form }) => {
-      const sizes = await form.evaluate(() => ({
-        width: document.getElementById('Form1').getBoundingClientRect().width,
-        scrollWidth: document.documentElement.scrollWidth,
-        clientWidth: document.documentElement.clientWidth,
-      }));
-      expect(sizes.scrollWidth).toBeLessThanOrEqual(sizes.clientWidth);
-      expect(sizes.width).toBeLessThan(605);
-      await convertText(form, 'a-b+c');
-      await settles(() => form.value('#TH')).toBe('abc+-');
+      test('the tooltip and the menu open inside the viewport', async ({ form }) => {
+        await convertText(form, 'x1+y2*(z3-4)/w5%6-a*b+c/d');
+        await press(form, '#TH');
+        await settles(() => form.visible('#tooltip')).toBe(true);
+        const inside = async (selector) => {
+          const box = await form.box(selector);
+          return box.x >= 0 && box.y >= 0 && box.x + box.width <= view.width && box.y + box.height <= view.height;
+        };
+        expect(await inside('#tooltip')).toBe(true);
+        if (view.touch) await form.longPress('#TH');
+        else await form.click('#TH', { button: 'right' });
+        await settles(() => form.visible('#menu')).toBe(true);
+        expect(await inside('#menu')).toBe(true);
+      });
+
+      test('has no serious or critical accessibility violation, target sizes included', async ({ form }) => {
+        await convertText(form, 'a b');
+        expect(await form.seriousViolations()).toEqual([]);
+        await press(form, '#TH');
+        await settles(() => form.visible('#tooltip')).toBe(true);
+        expect(await form.seriousViolations()).toEqual([]);
+      });
     });
-  });
+  }
 });
 
 test.describe('the page itself', () => {

@@ -111,6 +111,8 @@ val pageSetup()
     words.set("convertButton", text(captions::convertButton));
     words.set("inputBox", text(captions::inputBox));
     words.set("outputBox", text(captions::outputBox));
+    words.set("inputCaption", text(captions::inputCaption));
+    words.set("outputCaption", text(captions::outputCaption));
     words.set("copy", text(captions::copy));
     words.set("selectAll", text(captions::selectAll));
     words.set("copyProgramSteps", text(captions::copyProgramSteps));

@@ -71,6 +71,9 @@ const style = asciiCss(fill(
     picture2x: dataUri('background@2x.jpg', 'image/jpeg'),
     fontFamily: [...setup.fontFaces.map((face) => JSON.stringify(face)), 'serif'].join(', '),
     messageColour: setup.messageColour.join(' '),
+    // The phone's layout below Form1's width: at exactly that width Form1
+    // shows whole.
+    phoneBelow: setup.Form1.width - 0.02,
   },
   String,
 ));

@@ -20,16 +20,9 @@ function startPage() {
   const Crun = byId('Crun');
   const message = byId('message');
 
-  // On a screen narrower than Form1, the whole form scales down to fit the
-  // width; nothing scrolls sideways.
-  function fitToWidth() {
-    const room = document.documentElement.clientWidth - 2 * pageMargin();
-    const scale = Math.min(1, room / Form1.offsetWidth);
-    Form1.style.transform = scale < 1 ? `scale(${scale})` : '';
-    frame.style.width = `${Form1.offsetWidth * scale}px`;
-    frame.style.height = `${Form1.offsetHeight * scale}px`;
-    // Centred on a fraction of a pixel, the picture would be resampled and
-    // blurred: Form1 starts on a whole device pixel.
+  // Centred on a fraction of a pixel, the picture would be resampled and
+  // blurred: Form1 starts on a whole device pixel.
+  function snapToDevicePixels() {
     frame.style.left = frame.style.top = '0px';
     const place = frame.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
@@ -37,8 +30,8 @@ function startPage() {
     frame.style.left = `${snap(place.left + window.scrollX)}px`;
     frame.style.top = `${snap(place.top + window.scrollY)}px`;
   }
-  fitToWidth();
-  window.addEventListener('resize', fitToWidth);
+  snapToDevicePixels();
+  window.addEventListener('resize', snapToDevicePixels);
 
   // The module's script has run before this one: where WebAssembly could not
   // start, it has no functions, and the page says so.
