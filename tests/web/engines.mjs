@@ -470,11 +470,17 @@ async function launchWebKit() {
       await driver.get(
         watched ? pathToFileURL(pageWithScriptFirst(`${path.basename(file, '.html')}-watched`, watchScript, file)).href : url,
       );
+      // Now and then the driver answers before the page has replaced the
+      // blank one it started with.
+      await driver.wait(
+        () => driver.executeScript("return document.readyState === 'complete' && !!document.getElementById('Crun')"),
+        10_000,
+      );
       const evaluate = async (fn, arg) => {
         const outcome = await driver.executeAsyncScript(
           `const done = arguments[arguments.length - 1];
            Promise.resolve().then(() => (${fn})(arguments[0]))
-             .then((v) => done({ value: v === undefined ? null : v }), (e) => done({ error: String((e && e.stack) || e) }));`,
+             .then((v) => done({ value: v === undefined ? null : v }), (e) => done({ error: String(e) + ' ' + ((e && e.stack) || '') }));`,
           arg === undefined ? null : arg,
         );
         if (outcome.error) throw new Error(outcome.error);
