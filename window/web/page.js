@@ -30,7 +30,9 @@ function startPage() {
     frame.style.left = `${snap(place.left + window.scrollX)}px`;
     frame.style.top = `${snap(place.top + window.scrollY)}px`;
   }
-  snapToDevicePixels();
+  // Before the first paint, not while the page is still starting: placing
+  // it needs a layout, which here would hold up the start.
+  requestAnimationFrame(snapToDevicePixels);
   window.addEventListener('resize', snapToDevicePixels);
 
   // The module's script has run before this one: where WebAssembly could not
@@ -41,7 +43,12 @@ function startPage() {
     Crun.disabled = true;
     return;
   }
-  TZ.focus();
+  // TZ's autofocus puts the focus there once the page is laid out; a
+  // browser that ignores it is asked at the same moment. (Focusing it now
+  // would force that layout while the page is still starting.)
+  requestAnimationFrame(() => {
+    if (!document.activeElement || document.activeElement === document.body) TZ.focus();
+  });
 
   let lastConverted = ''; // the text the step tables describe, kept here as typed
   const tooltip = new ExplanationTooltip(byId('tooltip'), () => engine.pageSetup().words.stepTableHeader, {
