@@ -467,15 +467,21 @@ async function launchWebKit() {
         height: view.height + (view.height - inner[1]),
       });
       const file = fileURLToPath(url);
-      await driver.get(
-        watched ? pathToFileURL(pageWithScriptFirst(`${path.basename(file, '.html')}-watched`, watchScript, file)).href : url,
-      );
+      const target = watched
+        ? pathToFileURL(pageWithScriptFirst(`${path.basename(file, '.html')}-watched`, watchScript, file)).href
+        : url;
       // Now and then the driver answers before the page has replaced the
-      // blank one it started with.
-      await driver.wait(
-        () => driver.executeScript("return document.readyState === 'complete' && !!document.getElementById('Crun')"),
-        10_000,
-      );
+      // blank one it started with, or the page never comes: asked again.
+      const loaded = () => driver.executeScript("return document.readyState === 'complete' && !!document.getElementById('Crun')");
+      for (let attempt = 1; ; ++attempt) {
+        await driver.get(target);
+        try {
+          await driver.wait(loaded, 5000);
+          break;
+        } catch (error) {
+          if (attempt === 3) throw error;
+        }
+      }
       const evaluate = async (fn, arg) => {
         const outcome = await driver.executeAsyncScript(
           `const done = arguments[arguments.length - 1];

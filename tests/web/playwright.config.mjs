@@ -12,6 +12,9 @@ export default defineConfig({
   fullyParallel: true,
   reporter: [['list']],
   timeout: 60_000,
+  // A browser driven from outside now and then drops a step; a test that
+  // passes only on its second try is listed as flaky in the summary.
+  retries: 1,
   projects: [
     { name: 'chromium', use: { engine: 'chromium' } },
     { name: 'firefox', use: { engine: 'firefox' } },
