@@ -609,6 +609,12 @@ test.describe('on a phone', () => {
         expect((await form.accessible('#TH')).name).toBe('后缀表达式');
         expect(await form.text('#TZ-caption')).toBe('中缀表达式：');
         expect(await form.text('#TH-caption')).toBe('后缀表达式：');
+        // The tab order stays TZ, TH, 转换.
+        await form.focus('#TZ');
+        await form.press('Tab');
+        expect(await form.focused()).toBe('TH');
+        await form.press('Tab');
+        expect(await form.focused()).toBe('Crun');
       });
 
       test('converts at a press of 转换; an error shows the red message and can be undone', async ({ form }) => {
