@@ -269,6 +269,29 @@ export class FormPage {
 // pictures inlined in it.
 const isRequest = (requested, url) => requested !== url && !requested.startsWith('data:');
 
+// Playwright's and Puppeteer's pages answer to the same calls: what each
+// reports of the page's problems, and the primitives they share. Their
+// console names a warning differently.
+function watchAndOpen(page, url, warning) {
+  const problems = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === warning) problems.push(`console ${m.type()}: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('request', (r) => {
+    if (isRequest(r.url(), url)) problems.push(`request: ${r.url()}`);
+  });
+  return page.goto(url).then(() => ({
+    problems,
+    evaluate: (fn, arg) => page.evaluate(fn, arg),
+    evaluateSource: (source) => page.evaluate(source),
+    move: (x, y, steps) => page.mouse.move(x, y, { steps }),
+    click: (x, y, button) => page.mouse.click(x, y, { button }),
+    tap: (x, y) => page.touchscreen.tap(x, y),
+    type: (text) => page.keyboard.type(text),
+  }));
+}
+
 const keyNames = {
   Control: 'Control', Shift: 'Shift', Alt: 'Alt', Tab: 'Tab', Enter: 'Enter', Escape: 'Escape', Backspace: 'Backspace',
   ArrowDown: 'ArrowDown', ArrowUp: 'ArrowUp', Home: 'Home', End: 'End', F10: 'F10', ContextMenu: 'ContextMenu',
@@ -289,22 +312,8 @@ async function launchChromium() {
         permissions: ['clipboard-read', 'clipboard-write'],
       });
       const page = await context.newPage();
-      const problems = [];
-      page.on('console', (m) => {
-        if (m.type() === 'error' || m.type() === 'warning') problems.push(`console ${m.type()}: ${m.text()}`);
-      });
-      page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-      page.on('request', (r) => {
-        if (isRequest(r.url(), url)) problems.push(`request: ${r.url()}`);
-      });
-      await page.goto(url);
       return {
-        problems,
-        evaluate: (fn, arg) => page.evaluate(fn, arg),
-        evaluateSource: (source) => page.evaluate(source),
-        move: (x, y, steps) => page.mouse.move(x, y, { steps }),
-        click: (x, y, button) => page.mouse.click(x, y, { button }),
-        tap: (x, y) => page.touchscreen.tap(x, y),
+        ...(await watchAndOpen(page, url, 'warning')),
         // A finger held down, as CDP sends it: iOS-style long presses
         // open TH's menu.
         async longPress(x, y) {
@@ -314,7 +323,6 @@ async function launchChromium() {
           await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
         },
         press: (chord) => page.keyboard.press(chord),
-        type: (text) => page.keyboard.type(text),
         screenshot: () => page.screenshot(),
         close: () => context.close(),
       };
@@ -347,15 +355,7 @@ async function launchFirefox() {
         hasTouch: view.touch,
         isMobile: view.touch,
       });
-      const problems = [];
-      page.on('console', (m) => {
-        if (m.type() === 'error' || m.type() === 'warn') problems.push(`console ${m.type()}: ${m.text()}`);
-      });
-      page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-      page.on('request', (r) => {
-        if (isRequest(r.url(), url)) problems.push(`request: ${r.url()}`);
-      });
-      await page.goto(url);
+      const opened = await watchAndOpen(page, url, 'warn');
       const chord = async (keys) => {
         const names = keys.split('+').map((k) => keyNames[k] || k);
         for (const k of names.slice(0, -1)) await page.keyboard.down(k);
@@ -363,19 +363,13 @@ async function launchFirefox() {
         for (const k of names.slice(0, -1).reverse()) await page.keyboard.up(k);
       };
       return {
-        problems,
-        evaluate: (fn, arg) => page.evaluate(fn, arg),
-        evaluateSource: (source) => page.evaluate(source),
-        move: (x, y, steps) => page.mouse.move(x, y, { steps }),
-        click: (x, y, button) => page.mouse.click(x, y, { button }),
-        tap: (x, y) => page.touchscreen.tap(x, y),
+        ...opened,
         async longPress(x, y) {
           await page.touchscreen.touchStart(x, y);
           await new Promise((resolve) => setTimeout(resolve, 800));
           await page.touchscreen.touchEnd();
         },
         press: chord,
-        type: (text) => page.keyboard.type(text),
         screenshot: async () => Buffer.from(await page.screenshot()),
         close: () => context.close(),
       };
