@@ -1,8 +1,8 @@
 #include "window/convert_action.h"
 
 #include "engine/comparison.h"
-#include "window/announcement.h"
 #include "engine/trace.h"
+#include "window/announcement.h"
 
 ConvertOutcome convertAction(std::u16string_view input)
 {

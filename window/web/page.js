@@ -72,7 +72,6 @@ function startPage() {
   const announcer = new Announcer(byId('announcement'));
 
   function convert() {
-    announcer.clear();
     tooltip.hide();
     TH.value = '';
     message.textContent = '';
