@@ -5,16 +5,6 @@
 
 namespace {
 
-bool isHighSurrogate(char16_t c)
-{
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool isLowSurrogate(char16_t c)
-{
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
 // An end of a long text, with a surrogate pair kept whole at the cut.
 std::u16string_view firstCharacters(std::u16string_view text)
 {

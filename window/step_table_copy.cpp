@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::size_t captionCharacters = 40;
 
-bool isHighSurrogate(char16_t c)
-{
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
 std::u16string plainLine(const std::array<std::u16string_view, 5> &cells)
 {
     std::u16string line;

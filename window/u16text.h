@@ -7,6 +7,16 @@
 #include <string_view>
 #include <vector>
 
+// The halves of a surrogate pair.
+constexpr bool isHighSurrogate(char16_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+constexpr bool isLowSurrogate(char16_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
 // A whole number in decimal digits.
 std::u16string decimal(std::int64_t n);
 

@@ -152,8 +152,8 @@ def main():
             keys('shift+Tab')
             orca.wait_for('中缀表达式')
         time.sleep(1.5)
-        check('nothing is announced before the first conversion',
-              not [u for u in orca.since() if '后缀表达式' in u], orca.since())
+        early = [u for u in orca.since() if '后缀表达式' in u]
+        check('nothing is announced before the first conversion', not early, early)
 
         type_text('9-3+2*4')
         keys('Return')

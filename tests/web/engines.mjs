@@ -292,11 +292,6 @@ function watchAndOpen(page, url, warning) {
   }));
 }
 
-const keyNames = {
-  Control: 'Control', Shift: 'Shift', Alt: 'Alt', Tab: 'Tab', Enter: 'Enter', Escape: 'Escape', Backspace: 'Backspace',
-  ArrowDown: 'ArrowDown', ArrowUp: 'ArrowUp', Home: 'Home', End: 'End', F10: 'F10', ContextMenu: 'ContextMenu',
-};
-
 // ---- Chromium, through Playwright --------------------------------------
 
 async function launchChromium() {
@@ -357,7 +352,7 @@ async function launchFirefox() {
       });
       const opened = await watchAndOpen(page, url, 'warn');
       const chord = async (keys) => {
-        const names = keys.split('+').map((k) => keyNames[k] || k);
+        const names = keys.split('+');
         for (const k of names.slice(0, -1)) await page.keyboard.down(k);
         await page.keyboard.press(names[names.length - 1]);
         for (const k of names.slice(0, -1).reverse()) await page.keyboard.up(k);
