@@ -40,7 +40,13 @@ std::u16string conversionAnnouncement(std::u16string_view output, std::u16string
 {
     std::u16string sentence = spokenBox(captions::outputBox, output);
     if (!message.empty())
-        sentence += u"。" + std::u16string(message);
+        sentence += u"。" + messageAnnouncement(message, reason);
+    return sentence;
+}
+
+std::u16string messageAnnouncement(std::u16string_view message, std::u16string_view reason)
+{
+    std::u16string sentence(message);
     if (!reason.empty())
         sentence += u" " + std::u16string(reason);
     return sentence;

@@ -24,5 +24,8 @@ std::u16string spokenBox(std::u16string_view name, std::u16string_view text);
 std::u16string conversionAnnouncement(std::u16string_view output, std::u16string_view message,
                                       std::u16string_view reason);
 
+// A message shown away from a conversion, and why.
+std::u16string messageAnnouncement(std::u16string_view message, std::u16string_view reason);
+
 // After an undo in TZ: the text it holds again.
 std::u16string undoAnnouncement(std::u16string_view restored);

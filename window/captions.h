@@ -20,6 +20,20 @@ inline constexpr std::u16string_view outputCaption = u"后缀表达式：";
 // TH's context menu: after the box's own entries, the two step tables.
 inline constexpr std::u16string_view copyProgramSteps = u"复制步骤表（本程序）(&B)";
 inline constexpr std::u16string_view copyTextbookSteps = u"复制步骤表（教科书算法）(&J)";
+inline constexpr std::u16string_view walkSteps = u"逐步演示(&Z)";
+
+// The walk through the last conversion's steps: its name, its buttons, and
+// the headings of its two columns.
+inline constexpr std::u16string_view walk = u"逐步演示";
+inline constexpr std::u16string_view previousStep = u"上一步";
+inline constexpr std::u16string_view nextStep = u"下一步";
+inline constexpr std::u16string_view play = u"播放";
+inline constexpr std::u16string_view pause = u"暂停";
+inline constexpr std::u16string_view closeWalk = u"关闭";
+inline constexpr std::u16string_view programColumn = u"本程序";
+inline constexpr std::u16string_view textbookColumn = u"教科书算法";
+inline constexpr std::u16string_view stackHeading = u"运算符栈";
+inline constexpr std::u16string_view outputHeading = u"输出";
 
 // The box's own entries, where the toolkit does not supply them in Chinese
 // (a Windows EDIT control's menu cannot be extended, so it is rebuilt).

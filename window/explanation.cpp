@@ -3,6 +3,8 @@
 #include "window/character_display.h"
 #include "window/u16text.h"
 
+#include <utility>
+
 namespace {
 
 // Steps shown at each end of a long conversion, so the tooltip fits on
@@ -137,13 +139,19 @@ bool comparesWithTextbook(const ConversionResult &result)
     return !result.invalidSeen && result.failure != ConversionFailure::InputTooLong;
 }
 
+std::u16string partingLine(const ConversionTrace &trace, const MethodComparison &c)
+{
+    if (c.rule == PartingRule::None)
+        return {};
+    return u"第 " + decimal(static_cast<std::int64_t>(c.partingStep + 1)) + u" 步：" + partingReason(trace, c);
+}
+
 std::vector<std::u16string> comparisonLines(const ConversionTrace &trace, const MethodComparison &c)
 {
     std::vector<std::u16string> lines{u"本程序：" + programOutcome(trace.result),
                                       u"教科书算法：" + textbookOutcome(c.textbook), verdict(c)};
     if (c.rule != PartingRule::None)
-        lines.push_back(u"第 " + decimal(static_cast<std::int64_t>(c.partingStep + 1)) + u" 步：" +
-                        partingReason(trace, c));
+        lines.push_back(partingLine(trace, c));
     std::vector<std::u16string> values;
     if (c.programValue)
         values.push_back(u"本程序 " + evaluated(*c.programValue));
@@ -184,20 +192,32 @@ Explanation explainSteps(const ConversionTrace &trace, const MethodComparison &c
     return e;
 }
 
+std::u16string invalidCharacterLine(const ConversionStep &step)
+{
+    return u"第 " + decimal(static_cast<std::int64_t>(step.position + 1)) + u" 个字符" + quoted(step.character) +
+           u"不是字母、数字或运算符";
+}
+
 Explanation explainMessage(const ConversionTrace &trace)
 {
     Explanation e;
     for (const ConversionStep &step : trace.steps) {
         if (step.action == StepAction::InvalidCharacter) {
-            e.lines.push_back(u"第 " + decimal(static_cast<std::int64_t>(step.position + 1)) + u" 个字符" +
-                              quoted(step.character) + u"不是字母、数字或运算符");
+            e.lines.push_back(invalidCharacterLine(step));
             break;
         }
     }
     if (trace.result.failure != ConversionFailure::None)
         e.lines.push_back(failureReason(trace.result.failure));
-    if (e.lines.empty())
+    return explanationOfLines(std::move(e.lines));
+}
+
+Explanation explanationOfLines(std::vector<std::u16string> lines)
+{
+    if (lines.empty())
         return {};
+    Explanation e;
+    e.lines = std::move(lines);
     e.plainText = joined(e.lines, u"\n");
     e.richText = u"<p style=\"white-space:pre\">" + htmlEscaped(e.plainText) + u"</p>";
     return e;

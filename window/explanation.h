@@ -34,7 +34,17 @@ bool comparesWithTextbook(const ConversionResult &result);
 // expression.
 std::vector<std::u16string> comparisonLines(const ConversionTrace &trace, const MethodComparison &comparison);
 
+// "第 k 步：" and why the methods part at step k; empty where they never
+// part.
+std::u16string partingLine(const ConversionTrace &trace, const MethodComparison &comparison);
+
+// Why an invalid character shows the message: which it is and where.
+std::u16string invalidCharacterLine(const ConversionStep &step);
+
 // Why the message is shown: the first invalid character and its 1-based
 // position, or the limit a failed conversion ran into. Empty when the
 // conversion succeeded with no invalid character.
 Explanation explainMessage(const ConversionTrace &trace);
+
+// Sentences alone, with no table; empty for no sentence.
+Explanation explanationOfLines(std::vector<std::u16string> lines);

@@ -24,6 +24,12 @@ inline constexpr Rect TH{4080, 1800, 2895, 495};
 inline constexpr Rect Crun{7440, 2160, 1575, 495};
 inline constexpr Rect message{7200, 720, 1935, 495};
 
+// Where the picture draws the boxes' captions, each to the left of its own
+// box. Where no picture is shown (a high-contrast theme), the captions are
+// text in the same places.
+inline constexpr Rect inputCaption{765, 615, 2640, 540};
+inline constexpr Rect outputCaption{720, 1620, 2685, 540};
+
 // Twips as pixels at a resolution, rounded to the nearest: at 96 dots per
 // inch, 15 twips are one pixel.
 constexpr int toPixels(int twips, int dotsPerInch)

@@ -27,14 +27,6 @@ std::u16string programAction(const ConversionStep &step, ConversionFailure failu
     return {};
 }
 
-StepRow programRow(const ConversionStep &step, std::size_t index, ConversionFailure failure, std::u16string_view output)
-{
-    return {decimal(static_cast<std::int64_t>(index + 1)),
-            step.action == StepAction::Flush ? std::u16string(endOfText) : readableAlone(step.character),
-            programAction(step, failure), std::u16string(step.stack()),
-            step.emptiedOutput() ? u"（清空）" : lastCharacters(output)};
-}
-
 // The textbook names the operators it pops before each push.
 std::u16string textbookAction(const TextbookStep &step, TextbookProblem problem, std::u16string_view popped)
 {
@@ -91,6 +83,25 @@ std::u16string lastCharacters(std::u16string_view text)
     return u"…" + std::u16string(text.substr(text.size() - cellCharacters));
 }
 
+StepRow programStepRow(const ConversionTrace &trace, std::size_t index, std::u16string_view output)
+{
+    const ConversionStep &step = trace.steps[index];
+    return {decimal(static_cast<std::int64_t>(index + 1)),
+            step.action == StepAction::Flush ? std::u16string(endOfText) : readableAlone(step.character),
+            programAction(step, trace.result.failure), std::u16string(step.stack()),
+            step.emptiedOutput() ? u"（清空）" : lastCharacters(output)};
+}
+
+StepRow textbookStepRow(const TextbookTrace &trace, std::size_t index, std::u16string_view stack)
+{
+    const TextbookStep &step = trace.steps[index];
+    const TextbookProblem problem = trace.result.problem;
+    return {decimal(static_cast<std::int64_t>(index + 1)),
+            readsNothing(step, problem) ? std::u16string(endOfText) : readableAlone(step.character),
+            textbookAction(step, problem, trace.appendedAt(index)), lastCharacters(stack),
+            lastCharacters(trace.outputAfter(index))};
+}
+
 std::vector<StepRow> programStepRows(const ConversionTrace &trace, std::optional<std::size_t> shownAtEachEnd)
 {
     const auto &steps = trace.steps;
@@ -111,14 +122,13 @@ std::vector<StepRow> programStepRows(const ConversionTrace &trace, std::optional
                 rows.push_back({u"…", {}, {}, {}, {}});
             continue;
         }
-        rows.push_back(programRow(step, i, trace.result.failure, output));
+        rows.push_back(programStepRow(trace, i, output));
     }
     return rows;
 }
 
 std::vector<StepRow> textbookStepRows(const TextbookTrace &trace)
 {
-    const TextbookProblem problem = trace.result.problem;
     std::vector<StepRow> rows;
     rows.reserve(trace.steps.size());
     // The stack is replayed from the sizes each step recorded.
@@ -128,10 +138,7 @@ std::vector<StepRow> textbookStepRows(const TextbookTrace &trace)
         stack.resize(1 + step.stackSize - (step.pushed() ? 1 : 0));
         if (step.pushed())
             stack += step.character;
-        rows.push_back({decimal(static_cast<std::int64_t>(i + 1)),
-                        readsNothing(step, problem) ? std::u16string(endOfText) : readableAlone(step.character),
-                        textbookAction(step, problem, trace.appendedAt(i)), lastCharacters(stack),
-                        lastCharacters(trace.outputAfter(i))});
+        rows.push_back(textbookStepRow(trace, i, stack));
     }
     return rows;
 }

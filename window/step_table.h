@@ -38,6 +38,12 @@ inline constexpr std::size_t cellCharacters = 40;
 std::vector<StepRow> programStepRows(const ConversionTrace &trace,
                                      std::optional<std::size_t> shownAtEachEnd = std::nullopt);
 
+// One row of either table: this program's step at index, given the output
+// so far; the textbook's, given its stack after the step (whole, or cut as
+// lastCharacters cuts it).
+StepRow programStepRow(const ConversionTrace &trace, std::size_t index, std::u16string_view output);
+StepRow textbookStepRow(const TextbookTrace &trace, std::size_t index, std::u16string_view stack);
+
 // The textbook method's steps over the same text: one per character read,
 // then the end, or the step where it stopped.
 std::vector<StepRow> textbookStepRows(const TextbookTrace &trace);

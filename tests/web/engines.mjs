@@ -42,6 +42,7 @@ export const limits = {
     menuKey: "WebDriver's key table has no menu key",
     systemClipboard: "the system clipboard cannot be read or written under WebKitWebDriver; the copy event's data is read instead",
     undoKey: "under WebKitWebDriver Ctrl+Z reaches the page but runs no undo; the undo it stands for is run through execCommand('undo')",
+    forcedColors: 'WebKitGTK has no forced-colours mode, and WebKitWebDriver no way to emulate one',
   },
 };
 
@@ -305,6 +306,7 @@ async function launchChromium() {
         isMobile: view.touch,
         locale: 'zh-CN',
         permissions: ['clipboard-read', 'clipboard-write'],
+        forcedColors: view.forcedColors ? 'active' : 'none',
       });
       const page = await context.newPage();
       return {
@@ -328,8 +330,11 @@ async function launchChromium() {
 
 // ---- Firefox, through Puppeteer over WebDriver BiDi ----------------------
 
-async function launchFirefox() {
-  const browser = await puppeteer.launch({
+// Forced colours are a preference of the whole browser (the colours the
+// user chose always override the page's): a second browser, started when
+// a test first asks for them.
+function startFirefox(forcedColors) {
+  return puppeteer.launch({
     browser: 'firefox',
     executablePath: '/usr/bin/firefox-esr',
     headless: true,
@@ -337,11 +342,18 @@ async function launchFirefox() {
       // Lets a test read the clipboard without a paste prompt.
       'dom.events.testing.asyncClipboard': true,
       'intl.accept_languages': 'zh-CN',
+      ...(forcedColors ? { 'browser.display.document_color_use': 2 } : {}),
     },
   });
+}
+
+async function launchFirefox() {
+  const browser = await startFirefox(false);
+  let forcedBrowser = null;
   return {
     async open(url, view) {
-      const context = await browser.createBrowserContext();
+      if (view.forcedColors && !forcedBrowser) forcedBrowser = await startFirefox(true);
+      const context = await (view.forcedColors ? forcedBrowser : browser).createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({
         width: view.width,
@@ -369,7 +381,10 @@ async function launchFirefox() {
         close: () => context.close(),
       };
     },
-    close: () => browser.close(),
+    async close() {
+      await browser.close();
+      if (forcedBrowser) await forcedBrowser.close();
+    },
   };
 }
 

@@ -25,6 +25,7 @@ export const test = base.extend({
     const wanted = { width: 1280, height: 720, deviceScaleFactor: 1, touch: false, ...view };
     testInfo.skip(wanted.touch && !!limits[engine].touch, limits[engine].touch);
     testInfo.skip(wanted.width < 447 && !!limits[engine].narrow, limits[engine].narrow);
+    testInfo.skip(!!wanted.forcedColors && !!limits[engine].forcedColors, limits[engine].forcedColors);
     const driver = await browserEngine.open(url, wanted);
     const form = new FormPage(engine, driver);
     await form.evaluate(recordCopies);

@@ -4,6 +4,7 @@
 // logged no error.
 import { pageWithScriptFirst } from './engines.mjs';
 import { test, expect } from './fixtures.mjs';
+import { writeFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 
 const units = (text) => Array.from({ length: text.length }, (_, i) => text.charCodeAt(i));
@@ -408,6 +409,7 @@ test.describe('copying the step tables', () => {
       expect(await form.focused()).toBe('TH');
 
       const { plain, html } = await copied(form);
+      expect(await form.text('#message')).toBe('');
       const lines = plain.split(/\r?\n/);
       expect(lines[0]).toBe(`中缀表达式 (a+b)*c 的转换步骤${c.method}`);
       expect(lines[1]).toBe('步骤\t读入\t动作\t运算符栈\t输出');
@@ -449,6 +451,80 @@ test.describe('copying the step tables', () => {
     const { html } = await copied(form);
     expect(html).toContain('&lt;img src=x onerror=alert(1)&gt;');
     expect(html).not.toContain('<img');
+  });
+});
+
+// The clipboard refused both ways, as a frame without the clipboard
+// permission, a policy or an old engine refuses it, until the test allows
+// it again.
+const refusingClipboard = `(() => {
+  window.clipboardRefused = true;
+  const execCommand = document.execCommand.bind(document);
+  document.execCommand = (command, ...rest) => (command === 'copy' && window.clipboardRefused ? false : execCommand(command, ...rest));
+  const clipboard = navigator.clipboard;
+  if (!clipboard) return;
+  for (const name of ['write', 'writeText']) {
+    const original = clipboard[name] && clipboard[name].bind(clipboard);
+    if (!original) continue;
+    clipboard[name] = (...args) =>
+      window.clipboardRefused ? Promise.reject(new DOMException('Write permission denied.', 'NotAllowedError')) : original(...args);
+  }
+})();`;
+
+test.describe('a copy the browser refuses', () => {
+  test.use({ url: pathToFileURL(pageWithScriptFirst('clipboard-refused', refusingClipboard)).href });
+
+  const heard = (form) => form.evaluate(() => document.getElementById('announcement').textContent.replace(/\u00a0$/, ''));
+  const notice = (form) => form.evaluate(() => Module.copyFailureNotice());
+
+  test('says so in message and to a screen reader, changes nothing else, and goes with the next copy or conversion', async ({ form }) => {
+    const { message, reason, announcement } = await notice(form);
+    expect(message).toContain('复制');
+    await convertText(form, 'a b');
+    await settles(() => heard(form)).toContain('输入错误！！');
+    for (const entry of ['#menu-copy-program-steps', '#menu-copy-textbook-steps']) {
+      await form.click('#TH', { button: 'right' });
+      await settles(() => form.visible('#menu')).toBe(true);
+      await form.click(entry);
+      await settles(() => form.text('#message')).toBe(message);
+      await settles(() => heard(form)).toBe(announcement);
+      expect(await form.text('#message-description')).toBe(reason.plainText);
+      expect(await form.value('#TH')).toBe('b');
+      expect(await form.value('#TZ')).toBe('');
+    }
+    await form.hover('#message');
+    await settles(() => form.text('#tooltip')).toBe(reason.plainText);
+
+    // Allowed again: the next copy lands, and the conversion's message is back.
+    await form.evaluate(() => (window.clipboardRefused = false));
+    await form.click('#TH', { button: 'right' });
+    await settles(() => form.visible('#menu')).toBe(true);
+    await form.click('#menu-copy-program-steps');
+    await settles(async () => (await form.copied()).event !== null).toBe(true);
+    expect(await form.text('#message')).toBe('输入错误！！');
+    expect(await form.text('#message-description')).toBe('第 2 个字符“空格”不是字母、数字或运算符');
+
+    // Refused again, then a conversion takes the sentence away.
+    await form.evaluate(() => (window.clipboardRefused = true));
+    await form.click('#TH', { button: 'right' });
+    await settles(() => form.visible('#menu')).toBe(true);
+    await form.click('#menu-copy-program-steps');
+    await settles(() => form.text('#message')).toBe(message);
+    await convertText(form, 'a+b');
+    await settles(() => form.value('#TH')).toBe('ab+');
+    expect(await form.text('#message')).toBe('');
+  });
+
+  test('copying the selection says so too', async ({ form }) => {
+    await convertText(form, '(a+b)*c');
+    await form.click('#TH', { button: 'right' });
+    await settles(() => form.visible('#menu')).toBe(true);
+    await form.click('#menu-select-all');
+    await form.click('#TH', { button: 'right' });
+    await settles(() => form.visible('#menu')).toBe(true);
+    await form.click('#menu-copy');
+    await settles(() => form.text('#message')).toBe((await notice(form)).message);
+    expect(await form.value('#TH')).toBe('ab+c*');
   });
 });
 
@@ -701,6 +777,80 @@ test.describe('the page itself', () => {
     await settles(() => form.visible('#menu')).toBe(true);
     expect(await form.seriousViolations()).toEqual([]);
   });
+});
+
+// A high-contrast theme: the browser forces the user's colours and drops the
+// picture's, so the captions must be text.
+test.describe('in forced colours', () => {
+  for (const size of [{ width: 1024, height: 768 }, { width: 700, height: 500 }]) {
+    test.describe(`at ${size.width} × ${size.height}`, () => {
+      test.use({ view: { ...size, deviceScaleFactor: 1, touch: false, forcedColors: true } });
+
+      test('the captions are text beside their own boxes; the popups keep their edges', async ({ form }, testInfo) => {
+        expect(await form.evaluate(() => matchMedia('(forced-colors: active)').matches)).toBe(true);
+        for (const [caption, box] of [['#TZ-caption', '#TZ'], ['#TH-caption', '#TH']]) {
+          expect(await form.visible(caption)).toBe(true);
+          const c = await form.box(caption);
+          const b = await form.box(box);
+          // Left of its own box, on its row.
+          expect(c.x + c.width).toBeLessThanOrEqual(b.x);
+          expect(c.y).toBeLessThan(b.y + b.height);
+          expect(c.y + c.height).toBeGreaterThan(b.y);
+          for (const control of ['#TZ', '#TH', '#Crun', '#message']) {
+            const o = await form.box(control);
+            const apart = c.x + c.width <= o.x || o.x + o.width <= c.x || c.y + c.height <= o.y || o.y + o.height <= c.y;
+            expect(apart, `${caption} clear of ${control}`).toBe(true);
+          }
+          // The whole text shows: nothing cut off.
+          expect(await form.evaluate((caption) => {
+            const element = document.querySelector(caption);
+            return element.scrollWidth <= element.clientWidth;
+          }, caption)).toBe(true);
+        }
+        expect(await form.text('#TZ-caption')).toBe('中缀表达式：');
+        expect(await form.text('#TH-caption')).toBe('后缀表达式：');
+
+        const edges = (selector) =>
+          form.evaluate((selector) => {
+            const style = getComputedStyle(document.querySelector(selector));
+            return { width: parseFloat(style.borderTopWidth), style: style.borderTopStyle, colour: style.borderTopColor, ground: style.backgroundColor };
+          }, selector);
+        await convertText(form, 'a b');
+        await settles(() => form.text('#message')).toBe('输入错误！！');
+        await form.hover('#TH');
+        await settles(() => form.visible('#tooltip')).toBe(true);
+        const tooltip = await edges('#tooltip');
+        expect(tooltip.width).toBeGreaterThanOrEqual(1);
+        expect(tooltip.style).toBe('solid');
+        expect(tooltip.colour).not.toBe(tooltip.ground);
+        expect(await form.seriousViolations()).toEqual([]);
+
+        await form.click('#TH', { button: 'right' });
+        await settles(() => form.visible('#menu')).toBe(true);
+        const menu = await edges('#menu');
+        expect(menu.width).toBeGreaterThanOrEqual(1);
+        expect(menu.colour).not.toBe(menu.ground);
+        // The entry in focus is outlined, and a disabled one is told from
+        // an enabled one.
+        const looks = await form.evaluate(() =>
+          Array.from(document.querySelectorAll('#menu [role="menuitem"]'), (item) => {
+            const style = getComputedStyle(item);
+            return { id: item.id, focused: item === document.activeElement, colour: style.color, outline: `${style.outlineStyle} ${parseFloat(style.outlineWidth)}` };
+          }),
+        );
+        const focused = looks.find((item) => item.focused);
+        const other = looks.find((item) => !item.focused && item.id !== 'menu-copy');
+        expect(focused.outline).toBe('solid 2');
+        expect(other.outline).not.toBe('solid 2');
+        const disabled = looks.find((item) => item.id === 'menu-copy');
+        expect(disabled.colour).not.toBe(other.colour);
+        expect(await form.seriousViolations()).toEqual([]);
+        await form.press('Escape');
+
+        writeFileSync(testInfo.outputPath('forced-colours.png'), await form.screenshot());
+      });
+    });
+  }
 });
 
 test.describe('where the browser lacks something', () => {

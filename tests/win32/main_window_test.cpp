@@ -3,7 +3,9 @@
 // once at 96 and once at 144 dots per inch (EXPECTED_DPI names which).
 
 #include "tests/engine/test_support.h"
+#include "window/copy_failure.h"
 #include "window/layout.h"
+#include "window/step_table_copy.h"
 #include "window/win32/clipboard.h"
 #include "window/win32/dpi.h"
 #include "window/win32/main_window.h"
@@ -13,6 +15,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -87,6 +90,60 @@ template <class Condition> bool pumpUntil(Condition done, DWORD milliseconds = 3
     return done();
 }
 
+// What the window is told of High Contrast, in place of the system's
+// setting, which Wine cannot turn on.
+bool highContrastForTest = false;
+
+// The client area as the window paints it, pixel by pixel.
+class PaintedClient {
+public:
+    explicit PaintedClient(HWND window)
+    {
+        RECT client;
+        GetClientRect(window, &client);
+        width = client.right;
+        height = client.bottom;
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void *bits = nullptr;
+        const HDC dc = CreateCompatibleDC(nullptr);
+        const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const HGDIOBJ previous = SelectObject(dc, bitmap);
+        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        GdiFlush();
+        const auto *pixels = static_cast<const std::uint32_t *>(bits);
+        rgb.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        SelectObject(dc, previous);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+
+    COLORREF at(int x, int y) const
+    {
+        const std::uint32_t p =
+            rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+
+    // How many pixels of the rectangle are not of the colour.
+    int otherThan(COLORREF colour, const RECT &r) const
+    {
+        int count = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                count += at(x, y) != colour;
+        return count;
+    }
+
+    bool operator==(const PaintedClient &) const = default;
+
+    int width = 0;
+    int height = 0;
+
+private:
+    std::vector<std::uint32_t> rgb;
+};
+
 // One window for the whole run: under Wine without a window manager, each
 // window hidden or destroyed costs two seconds of waiting.
 class Win32Window : public ::testing::Test {
@@ -98,7 +155,7 @@ protected:
         ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
         const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
         InitCommonControlsEx(&controls);
-        shared = new Form1(GetModuleHandleW(nullptr));
+        shared = new Form1(GetModuleHandleW(nullptr), [] { return highContrastForTest; });
         shared->show(SW_SHOWNORMAL);
     }
 
@@ -552,6 +609,92 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::string(spreadsheetTextCell) + "ab-c+</td>"}}),
     [](const auto &row) { return testNameFrom(row.param.behaviour); });
 
+// Another program, started beside this test, holding the clipboard open from
+// now for the given time.
+class ClipboardHolder {
+public:
+    explicit ClipboardHolder(DWORD milliseconds)
+    {
+        const std::wstring eventName = L"infix2postfix-test-clipboard-held-" + std::to_wstring(GetCurrentProcessId());
+        const HANDLE held = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
+        wchar_t path[MAX_PATH];
+        const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+        std::wstring helper(path, length);
+        helper = helper.substr(0, helper.find_last_of(L"\\/") + 1) + L"hold_clipboard.exe";
+        std::wstring commandLine = L"\"" + helper + L"\" " + std::to_wstring(milliseconds) + L" " +
+                                   std::wstring(eventName.begin(), eventName.end());
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        started = CreateProcessW(helper.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                 &startup, &process) &&
+                  WaitForSingleObject(held, 10000) == WAIT_OBJECT_0;
+        CloseHandle(held);
+    }
+    ~ClipboardHolder()
+    {
+        if (process.hProcess) {
+            WaitForSingleObject(process.hProcess, 20000);
+            CloseHandle(process.hProcess);
+            CloseHandle(process.hThread);
+        }
+    }
+    ClipboardHolder(const ClipboardHolder &) = delete;
+    ClipboardHolder &operator=(const ClipboardHolder &) = delete;
+
+    bool started = false;
+
+private:
+    PROCESS_INFORMATION process{};
+};
+
+// A copy is tried again while another program holds the clipboard, and the
+// window keeps answering meanwhile; one that never gets it says so, and the
+// next copy puts the conversion's own message back.
+TEST_F(Win32Window, ACopyWaitsForABusyClipboardAndSaysSoWhenItStaysBusy)
+{
+    convert(u"a b"); // with a message of its own, which a failed copy covers and the next copy brings back
+    setClipboardText(form, u"before");
+    const std::u16string table = copyStepTable(u"a b", StepMethod::Program, LineEnd::CrLf).plainText;
+    constexpr DWORD liveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED
+    const HWINEVENTHOOK hook = SetWinEventHook(liveRegionChanged, liveRegionChanged, nullptr, recordLiveRegionChange,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    {
+        // Busy for half a second: the copy lands once the clipboard is free.
+        ClipboardHolder holder(500);
+        ASSERT_TRUE(holder.started);
+        liveRegionChanges.clear();
+        SendMessageW(form, WM_COMMAND, Form1::idCopyProgramSteps, 0);
+        EXPECT_EQ(clipboardText(form), u"(clipboard busy)");
+        // Meanwhile the window converts.
+        convert(u"a b");
+        EXPECT_EQ(textOf(TH), u"b");
+        EXPECT_TRUE(pumpUntil([&] { return clipboardText(form) == table; }));
+        EXPECT_EQ(textOf(message), error);
+    }
+    {
+        // Busy for longer than the copy waits: it fails and says so.
+        ClipboardHolder holder(2500);
+        ASSERT_TRUE(holder.started);
+        pumpUntil([] { return false; }, 100); // the conversion's announcement
+        liveRegionChanges.clear();
+        SendMessageW(form, WM_COMMAND, Form1::idCopyTextbookSteps, 0);
+        EXPECT_TRUE(pumpUntil([&] { return textOf(message) == u"复制失败！！"; }, 2000));
+        EXPECT_EQ(tipText(message), copyFailureNotice(CopyFailure::ClipboardBusy).reason.plainText);
+        if (!window->announcements().raisesNotifications()) {
+            EXPECT_TRUE(pumpUntil([this] { return liveRegionChanges == std::vector<HWND>{message}; }, 500));
+        }
+        // Nothing else changed.
+        EXPECT_EQ(textOf(TH), u"b");
+        EXPECT_EQ(textOf(TZ), u"");
+    }
+    UnhookWinEvent(hook);
+    // Free again: the next copy works, and the conversion's message is back.
+    SendMessageW(form, WM_COMMAND, Form1::idCopyProgramSteps, 0);
+    EXPECT_EQ(clipboardText(form), table);
+    EXPECT_EQ(textOf(message), error);
+    EXPECT_EQ(tipText(message), convertAction(u"a b").reason.plainText);
+}
+
 TEST(HtmlClipboardFormat, OffsetsPointAtTheDocumentAndTheFragment)
 {
     const std::string fragment = "<table><caption>中缀表达式</caption></table>";
@@ -580,6 +723,50 @@ TEST_F(Win32Window, MessageIsRedAndSeeThroughWhileTheOutputBoxIsNot)
     EXPECT_NE(reinterpret_cast<HGDIOBJ>(other), GetStockObject(NULL_BRUSH));
     DeleteDC(dc);
     EXPECT_TRUE(GetWindowLongPtrW(message, GWL_STYLE) & SS_NOTIFY);
+}
+
+// Wine's High Contrast is never on: the window is given the setting, then
+// told of the change as Windows tells it.
+TEST_F(Win32Window, InHighContrastShowsTheSystemColoursAndTheCaptionsAsTextAndFollowsTheSetting)
+{
+    const UINT d = expectedDpi();
+    const auto place = [d](const layout::Rect &r) {
+        const auto pixels = [d](int twips) { return layout::toPixels(twips, static_cast<int>(d)); };
+        return RECT{pixels(r.left), pixels(r.top), pixels(r.left + r.width), pixels(r.top + r.height)};
+    };
+    const auto messageColour = [this] {
+        const HDC dc = CreateCompatibleDC(nullptr);
+        SendMessageW(form, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(message));
+        const COLORREF colour = GetTextColor(dc);
+        DeleteDC(dc);
+        return colour;
+    };
+    const COLORREF ground = GetSysColor(COLOR_WINDOW);
+    const RECT inputCaption = place(layout::inputCaption), outputCaption = place(layout::outputCaption);
+    // Left of the boxes, between the rows and below them: nothing but the
+    // captions is drawn there.
+    const RECT between{0, inputCaption.bottom + 2, place(layout::TZ).left, outputCaption.top - 2};
+    const RECT below{0, outputCaption.bottom + 2, place(layout::TZ).left, place(layout::TH).bottom};
+    const PaintedClient pictured(form);
+    EXPECT_NE(pictured.at(2, 2), ground);
+
+    highContrastForTest = true;
+    SendMessageW(form, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    const PaintedClient contrast(form);
+    EXPECT_EQ(contrast.at(2, 2), ground);
+    EXPECT_EQ(contrast.at(contrast.width - 2, contrast.height - 2), ground);
+    EXPECT_GT(contrast.otherThan(ground, inputCaption), 20);
+    EXPECT_GT(contrast.otherThan(ground, outputCaption), 20);
+    EXPECT_EQ(contrast.otherThan(ground, between), 0);
+    EXPECT_EQ(contrast.otherThan(ground, below), 0);
+    EXPECT_EQ(contrast.otherThan(ground, RECT{0, 0, inputCaption.left - 2, contrast.height}), 0);
+    EXPECT_EQ(messageColour(), GetSysColor(COLOR_WINDOWTEXT));
+
+    highContrastForTest = false;
+    SendMessageW(form, WM_SYSCOLORCHANGE, 0, 0);
+    const PaintedClient again(form);
+    EXPECT_TRUE(again == pictured) << "the picture is back as it was";
+    EXPECT_EQ(messageColour(), RGB(255, 0, 0));
 }
 
 TEST_F(Win32Window, IsFoundByItsClassAndCarriesItsCaptionAndIcon)

@@ -2,6 +2,8 @@
 #include "tests/engine/test_support.h"
 #include "window/announcement.h"
 #include "window/convert_action.h"
+#include "window/copy_failure.h"
+#include "window/layout.h"
 #include "window/step_table.h"
 #include "window/u16text.h"
 
@@ -61,5 +63,42 @@ TEST(UndoAnnouncement, SaysWhatCameBack)
     EXPECT_EQ(toUtf8(undoAnnouncement(u"a b")), toUtf8(u"撤销：中缀表达式 a b"));
     EXPECT_EQ(toUtf8(undoAnnouncement(u"")), toUtf8(u"撤销：中缀表达式为空"));
 }
+
+// A copy that did not reach the clipboard: the label says so in words that
+// fit it, and a screen reader hears the label and why.
+struct CopyFailureCase {
+    const char *behaviour;
+    CopyFailure failure;
+    std::u16string said;
+};
+
+void PrintTo(const CopyFailureCase &c, std::ostream *os)
+{
+    *os << c.behaviour;
+}
+
+class CopyFailureSpoken : public ::testing::TestWithParam<CopyFailureCase> {};
+
+TEST_P(CopyFailureSpoken, SaysTheCopyFailedAndWhy)
+{
+    const CopyFailureNotice notice = copyFailureNotice(GetParam().failure);
+    EXPECT_EQ(toUtf8(notice.announcement), toUtf8(GetParam().said));
+    EXPECT_NE(notice.message.find(u"复制"), std::u16string::npos);
+    EXPECT_EQ(notice.reason.plainText, GetParam().said.substr(notice.message.size() + 1));
+    // One em per character: the label is as wide as the layout made it.
+    const double fontPixels = layout::fontPoints * 96 / 72;
+    EXPECT_LE(static_cast<double>(notice.message.size()) * fontPixels, layout::toPixels(layout::message.width, 96));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, CopyFailureSpoken,
+                         ::testing::ValuesIn(std::vector<CopyFailureCase>{
+                             {"another program holds the clipboard", CopyFailure::ClipboardBusy,
+                              u"复制失败！！ 剪贴板正被其他程序使用，没有复制上，请稍后再试"},
+                             {"the system refuses the data", CopyFailure::ClipboardRefused,
+                              u"复制失败！！ 系统没有接受要复制的内容，请再试一次"},
+                             {"the browser refuses the page", CopyFailure::BrowserRefused,
+                              u"复制失败！！ 浏览器不允许本页写入剪贴板，剪贴板未改变"},
+                         }),
+                         [](const auto &row) { return testNameFrom(row.param.behaviour); });
 
 } // namespace

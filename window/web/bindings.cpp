@@ -12,6 +12,7 @@
 #include "engine/convert.h"
 #include "window/captions.h"
 #include "window/convert_action.h"
+#include "window/copy_failure.h"
 #include "window/layout.h"
 #include "window/step_table.h"
 #include "window/step_table_copy.h"
@@ -74,6 +75,18 @@ val pageCopyStepTable(const std::u16string &converted, bool textbook, bool crlf)
     return result;
 }
 
+// What the page says when the browser let it write to the clipboard neither
+// way.
+val pageCopyFailureNotice()
+{
+    const CopyFailureNotice notice = copyFailureNotice(CopyFailure::BrowserRefused);
+    val result = val::object();
+    result.set("message", text(notice.message));
+    result.set("reason", explanation(notice.reason));
+    result.set("announcement", text(notice.announcement));
+    return result;
+}
+
 // A place from the layout in CSS pixels, which are pixels at 96 dots per
 // inch.
 val cssPlace(const layout::Rect &r)
@@ -98,6 +111,8 @@ val pageSetup()
     setup.set("TH", cssPlace(layout::TH));
     setup.set("Crun", cssPlace(layout::Crun));
     setup.set("message", cssPlace(layout::message));
+    setup.set("inputCaption", cssPlace(layout::inputCaption));
+    setup.set("outputCaption", cssPlace(layout::outputCaption));
     setup.set("backgroundWidth", layout::backgroundWidth);
     setup.set("backgroundHeight", layout::backgroundHeight);
     setup.set("fontPixels", layout::fontPoints * dpi / 72);
@@ -130,5 +145,6 @@ EMSCRIPTEN_BINDINGS(infix2postfix)
 {
     emscripten::function("convertAction", &pageConvertAction);
     emscripten::function("copyStepTable", &pageCopyStepTable);
+    emscripten::function("copyFailureNotice", &pageCopyFailureNotice);
     emscripten::function("pageSetup", &pageSetup);
 }

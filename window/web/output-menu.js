@@ -3,14 +3,15 @@
 // the menu key or a long press opens it; arrows, Home and End move, Enter
 // or an access key chooses, Esc closes, and the focus returns to TH.
 class OutputMenu {
-  // canCopySteps() says whether there is a step table to copy, and
-  // copySteps(textbook) copies one.
-  constructor(element, box, { beforeOpening, canCopySteps, copySteps }) {
+  // canCopySteps() says whether there is a step table to copy,
+  // copySteps(textbook) copies one, and copyText(text) copies the selection.
+  constructor(element, box, { beforeOpening, canCopySteps, copySteps, copyText }) {
     this.element = element;
     this.box = box;
     this.beforeOpening = beforeOpening;
     this.canCopySteps = canCopySteps;
     this.copySteps = copySteps;
+    this.copyText = copyText;
     this.items = Array.from(element.querySelectorAll('[role="menuitem"]'));
     this.selection = { start: 0, end: 0 };
     this.returningFocus = false;
@@ -57,7 +58,7 @@ class OutputMenu {
     if (item.getAttribute('aria-disabled') === 'true') return;
     switch (this.items.indexOf(item)) {
       case 0:
-        copyToClipboard(this.box.value.slice(this.selection.start, this.selection.end), null);
+        this.copyText(this.box.value.slice(this.selection.start, this.selection.end));
         break;
       case 1:
         this.selection = { start: 0, end: this.box.value.length };
@@ -156,7 +157,9 @@ function enable(item, enabled) {
 }
 
 // Through the copy event, which every browser fires for execCommand inside
-// a user's action; the asynchronous clipboard where it does not.
+// a user's action; the asynchronous clipboard where it does not. Resolves to
+// whether either took the text: a browser may refuse both (a frame without
+// the clipboard permission, a policy, an old engine).
 function copyToClipboard(plainText, html) {
   let copied = false;
   const onCopy = (event) => {
@@ -168,12 +171,20 @@ function copyToClipboard(plainText, html) {
   document.addEventListener('copy', onCopy);
   try {
     document.execCommand('copy');
+  } catch {
+    // Refused outright: the asynchronous clipboard may still take it.
   } finally {
     document.removeEventListener('copy', onCopy);
   }
-  if (!copied && navigator.clipboard && typeof ClipboardItem === 'function') {
+  if (copied) return Promise.resolve(true);
+  const clipboard = navigator.clipboard;
+  if (clipboard && typeof clipboard.write === 'function' && typeof ClipboardItem === 'function') {
     const parts = { 'text/plain': new Blob([plainText], { type: 'text/plain' }) };
     if (html) parts['text/html'] = new Blob([html], { type: 'text/html' });
-    navigator.clipboard.write([new ClipboardItem(parts)]).catch(() => {});
+    return clipboard.write([new ClipboardItem(parts)]).then(() => true, () => false);
   }
+  if (clipboard && typeof clipboard.writeText === 'function') {
+    return clipboard.writeText(plainText).then(() => true, () => false);
+  }
+  return Promise.resolve(false);
 }

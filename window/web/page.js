@@ -5,7 +5,8 @@
 // beside the textbook method, and message's says what went wrong and where;
 // screen readers read the same as descriptions. TH's menu copies the
 // selection, selects all, and copies the whole step table of the last
-// conversion by either method, as text and as HTML. A screen reader hears
+// conversion by either method, as text and as HTML; a copy the browser
+// refuses says so in message until the next copy or conversion. A screen reader hears
 // the outcome from a live region, and finds why the message shows in TZ's
 // description while it does.
 // Every word, place and rule comes from the module; this script only puts
@@ -51,6 +52,7 @@ function startPage() {
   });
 
   let lastConverted = ''; // the text the step tables describe, kept here as typed
+  let lastOutcome = null;
   const tooltip = new ExplanationTooltip(byId('tooltip'), () => engine.pageSetup().words.stepTableHeader, {
     form: Form1,
     controls: [TZ, TH, Crun, message],
@@ -61,8 +63,9 @@ function startPage() {
     copySteps: (textbook) => {
       const onWindows = /^win/i.test((navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || '');
       const table = engine.copyStepTable(lastConverted, textbook, onWindows);
-      copyToClipboard(table.plainText, table.html);
+      copy(table.plainText, table.html);
     },
+    copyText: (text) => copy(text, null),
   });
   tooltip.enabled = () => !menu.open;
   let restoringFocus = false; // while TZ is emptied, the focus goes there and back
@@ -70,6 +73,29 @@ function startPage() {
   tooltip.attach(message, {});
 
   const announcer = new Announcer(byId('announcement'));
+
+  // message's text, and why it shows in its tooltip and description.
+  let copyFailureShown = false;
+  function showMessage(text, reason) {
+    message.textContent = text;
+    tooltip.explain(message, byId('message-description'), reason);
+    copyFailureShown = false;
+  }
+
+  let copies = 0;
+  function copy(plainText, html) {
+    if (copyFailureShown) showMessage(lastOutcome.message, lastOutcome.reason);
+    const copying = ++copies;
+    copyToClipboard(plainText, html).then((copied) => {
+      // A later copy speaks for itself.
+      if (copied || copying !== copies) return;
+      const notice = engine.copyFailureNotice();
+      tooltip.hide();
+      showMessage(notice.message, notice.reason);
+      copyFailureShown = true;
+      announcer.announce(notice.announcement);
+    });
+  }
 
   function convert() {
     tooltip.hide();
@@ -88,9 +114,11 @@ function startPage() {
     }
     TH.value = outcome.output;
     message.textContent = outcome.message;
+    copyFailureShown = false;
     if (outcome.message) TZ.setAttribute('aria-describedby', 'message-description');
     else TZ.removeAttribute('aria-describedby');
     lastConverted = input;
+    lastOutcome = outcome;
     announcer.announce(outcome.announcement);
   }
 

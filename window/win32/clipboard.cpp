@@ -23,7 +23,12 @@ HGLOBAL globalCopy(const void *bytes, std::size_t size)
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
     if (!memory)
         return nullptr;
-    std::memcpy(GlobalLock(memory), bytes, size);
+    void *locked = GlobalLock(memory);
+    if (!locked) {
+        GlobalFree(memory);
+        return nullptr;
+    }
+    std::memcpy(locked, bytes, size);
     GlobalUnlock(memory);
     return memory;
 }
@@ -41,20 +46,27 @@ std::string htmlClipboardFormat(std::string_view fragment)
     return header(startHtml, endHtml, startFragment, endFragment) + before + std::string(fragment) + after;
 }
 
-bool putOnClipboard(HWND owner, std::u16string_view text, std::string_view htmlFragment)
+ClipboardPut putOnClipboard(HWND owner, std::u16string_view text, std::string_view htmlFragment)
 {
     if (!OpenClipboard(owner))
-        return false;
-    EmptyClipboard();
+        return ClipboardPut::Busy;
     const std::u16string terminated(text);
     const std::string html = htmlClipboardFormat(htmlFragment);
     // The clipboard owns what it accepted; what it refused is freed here.
-    if (const HGLOBAL unicode = globalCopy(terminated.c_str(), (terminated.size() + 1) * sizeof(char16_t)))
-        if (!SetClipboardData(CF_UNICODETEXT, unicode))
-            GlobalFree(unicode);
-    if (const HGLOBAL markup = globalCopy(html.c_str(), html.size() + 1))
-        if (!SetClipboardData(RegisterClipboardFormatW(L"HTML Format"), markup))
-            GlobalFree(markup);
+    const auto put = [](UINT format, const void *bytes, std::size_t size) {
+        const HGLOBAL memory = globalCopy(bytes, size);
+        if (!memory)
+            return false;
+        if (SetClipboardData(format, memory))
+            return true;
+        GlobalFree(memory);
+        return false;
+    };
+    const bool done = EmptyClipboard() &&
+                      put(CF_UNICODETEXT, terminated.c_str(), (terminated.size() + 1) * sizeof(char16_t)) &&
+                      put(RegisterClipboardFormatW(L"HTML Format"), html.c_str(), html.size() + 1);
+    if (!done)
+        EmptyClipboard();
     CloseClipboard();
-    return true;
+    return done ? ClipboardPut::Done : ClipboardPut::Refused;
 }

@@ -12,6 +12,12 @@
 // document and of the fragment in it, then the document, in UTF-8.
 std::string htmlClipboardFormat(std::string_view fragment);
 
-// Replaces the clipboard's content with both forms; false if the clipboard
-// could not be had.
-bool putOnClipboard(HWND owner, std::u16string_view text, std::string_view htmlFragment);
+enum class ClipboardPut {
+    Done,
+    Busy,    // another program has it open: worth trying again in a moment
+    Refused, // opened, but the system did not take both forms
+};
+
+// Replaces the clipboard's content with both forms. A refused copy leaves
+// the clipboard empty rather than half of it there.
+ClipboardPut putOnClipboard(HWND owner, std::u16string_view text, std::string_view htmlFragment);

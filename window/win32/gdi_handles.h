@@ -32,3 +32,17 @@ private:
     HDC dc;
     HGDIOBJ previous;
 };
+
+// A device context's state (its clipping, colours and selections) kept for
+// one scope and put back after, for a context that belongs to the caller.
+class SavedDc {
+public:
+    explicit SavedDc(HDC saved) : dc(saved), state(SaveDC(saved)) {}
+    ~SavedDc() { RestoreDC(dc, state); }
+    SavedDc(const SavedDc &) = delete;
+    SavedDc &operator=(const SavedDc &) = delete;
+
+private:
+    HDC dc;
+    int state;
+};

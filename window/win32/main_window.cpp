@@ -26,7 +26,7 @@ std::u16string windowText(HWND control)
 
 } // namespace
 
-Form1::Form1(HINSTANCE module) : instance(module)
+Form1::Form1(HINSTANCE module, HighContrastQuery query) : instance(module), highContrastQuery(query)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -81,6 +81,7 @@ LRESULT Form1::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_CREATE:
+        highContrast = highContrastQuery();
         createControls();
         applyDpi(windowDpi(hwnd));
         return 0;
@@ -107,13 +108,26 @@ LRESULT Form1::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         // The read-only TH asks too; only message is see-through and red.
         if (reinterpret_cast<HWND>(lParam) == message) {
             const HDC dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, RGB(layout::messageRed, layout::messageGreen, layout::messageBlue));
+            SetTextColor(dc, highContrast ? GetSysColor(COLOR_WINDOWTEXT)
+                                          : RGB(layout::messageRed, layout::messageGreen, layout::messageBlue));
             SetBkMode(dc, TRANSPARENT);
             return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         }
         break;
+    case WM_TIMER:
+        if (wParam == copyRetryTimer)
+            tryCopying();
+        return 0;
     case WM_ERASEBKGND: return 1; // WM_PAINT covers every pixel
-    case WM_PAINT: paint(); return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        paint(BeginPaint(hwnd, &ps));
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_PRINTCLIENT: paint(reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE: followHighContrast(); break;
     case WM_DPICHANGED: {
         const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
         SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
@@ -138,9 +152,8 @@ void Form1::convert()
         SendMessageW(TZ, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
     }
     SetWindowTextW(TH, wide(last.output));
-    setMessage(last.message);
     tips->explain(TH, last.steps);
-    tips->explain(message, last.reason);
+    showMessage(last.message, last.reason);
     setAccessibleDescription(TZ, last.reason.plainText);
     announcer->announce(last.announcement);
 }
@@ -169,6 +182,28 @@ LRESULT CALLBACK Form1::inputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPA
     case WM_NCDESTROY: RemoveWindowSubclass(box, inputBoxProcedure, 0); break;
     }
     return DefSubclassProc(box, msg, wParam, lParam);
+}
+
+bool Form1::systemHighContrast()
+{
+    HIGHCONTRASTW setting{};
+    setting.cbSize = sizeof(setting);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(setting), &setting, 0) &&
+           (setting.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+void Form1::followHighContrast()
+{
+    highContrast = highContrastQuery();
+    // The system's colours may have changed even where the mode did not.
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void Form1::showMessage(const std::u16string &text, const Explanation &reason)
+{
+    setMessage(text);
+    tips->explain(message, reason);
+    copyFailureShown = false;
 }
 
 void Form1::setMessage(const std::u16string &text)

@@ -10,14 +10,20 @@
 // the plain-text explanation that screen readers read.
 // TH's context menu has the box's own entries and two more that copy the
 // whole step table of the last conversion, by this program's rules or the
-// textbook's, as text and as HTML.
+// textbook's, as text and as HTML. A clipboard that another program holds
+// is tried again for a moment, the window going on meanwhile; a copy that
+// still fails says so in message until the next copy or conversion.
 // A screen reader hears the outcome, and what an undo in TZ brought back,
 // without the focus moving; while the message shows, TZ's description says
 // why.
 // Every size comes from the layout's twips at the window's resolution, and
 // follows the window to a screen of another resolution.
+// In High Contrast the picture gives way to the system's window colour, the
+// captions it carries are drawn as text, and message takes the system's
+// text colour instead of red; the window follows the setting as it changes.
 
 #include "window/convert_action.h"
+#include "window/copy_failure.h"
 #include "window/step_table_copy.h"
 #include "window/win32/announcer.h"
 #include "window/win32/explanation_tooltip.h"
@@ -26,6 +32,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class Form1 {
@@ -49,9 +56,19 @@ public:
     static constexpr int idCopyProgramSteps = 2101;
     static constexpr int idCopyTextbookSteps = 2102;
 
+    // A copy finding the clipboard open in another program tries again this
+    // often, for this long, before it says that it failed.
+    static constexpr UINT copyRetryMilliseconds = 50;
+    static constexpr ULONGLONG copyPatienceMilliseconds = 1000;
+
+    // Whether Windows asks programs for High Contrast now.
+    using HighContrastQuery = bool (*)();
+    static bool systemHighContrast();
+
     // Creates the window and its controls, hidden. COM must be initialised
-    // on the calling thread, and Common Controls 6 loaded.
-    explicit Form1(HINSTANCE instance);
+    // on the calling thread, and Common Controls 6 loaded. The window asks
+    // highContrast whenever the system's settings or colours change.
+    explicit Form1(HINSTANCE instance, HighContrastQuery highContrast = systemHighContrast);
     ~Form1();
     Form1(const Form1 &) = delete;
     Form1 &operator=(const Form1 &) = delete;
@@ -81,8 +98,12 @@ private:
     void command(int id);
     void showOutputMenu(LPARAM at);
     void copySteps(StepMethod method);
+    void tryCopying();
+    // message's caption and what its tooltip and description say.
+    void showMessage(const std::u16string &text, const Explanation &reason);
     void setMessage(const std::u16string &text);
-    void paint();
+    void paint(HDC dc);
+    void followHighContrast();
     // Where a control sits in the client area.
     RECT placeOf(HWND control) const;
 
@@ -97,8 +118,18 @@ private:
     bool undoing = false;
     HWND focusedBeforeDeactivation = nullptr;
     UINT dpi = 96;
+    HighContrastQuery highContrastQuery;
+    bool highContrast = false;
     GdiObject<HFONT> font;
     GdiObject<HBITMAP> background;
     SIZE backgroundSize{};
     ConvertOutcome last;
+
+    static constexpr UINT_PTR copyRetryTimer = 1;
+    struct PendingCopy {
+        StepTableCopy table;
+        ULONGLONG giveUpAt;
+    };
+    std::optional<PendingCopy> pendingCopy;
+    bool copyFailureShown = false;
 };

@@ -13,6 +13,7 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -104,10 +105,9 @@ void Form1::applyDpi(UINT newDpi)
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-void Form1::paint()
+void Form1::paint(HDC dc)
 {
-    PAINTSTRUCT ps;
-    const HDC dc = BeginPaint(hwnd, &ps);
+    const SavedDc saved(dc);
     // The boxes and the button paint themselves; message is see-through, so
     // the picture goes under it.
     for (HWND control : {TZ, TH, Crun}) {
@@ -116,6 +116,20 @@ void Form1::paint()
     }
     RECT client;
     GetClientRect(hwnd, &client);
+    if (highContrast) {
+        // No picture: the user's colours, and the captions it would carry.
+        FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+        const SelectedObject selected(dc, font.get());
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkMode(dc, TRANSPARENT);
+        const std::pair<std::u16string_view, layout::Rect> shown[] = {{captions::inputCaption, layout::inputCaption},
+                                                                      {captions::outputCaption, layout::outputCaption}};
+        for (const auto &[caption, place] : shown) {
+            RECT r = placeAt(place, dpi);
+            DrawTextW(dc, wide(caption), -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+        return;
+    }
     if (background) {
         const MemoryDc source(CreateCompatibleDC(dc));
         const SelectedObject selected(source.get(), background.get());
@@ -123,7 +137,6 @@ void Form1::paint()
         ExcludeClipRect(dc, 0, 0, backgroundSize.cx, backgroundSize.cy);
     }
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    EndPaint(hwnd, &ps);
 }
 
 RECT Form1::placeOf(HWND control) const

@@ -92,6 +92,34 @@ void Form1::copySteps(StepMethod method)
 {
     if (last.converted.empty())
         return;
-    const StepTableCopy copy = copyStepTable(last.converted, method, LineEnd::CrLf);
-    putOnClipboard(hwnd, copy.plainText, copy.html);
+    // A new copy replaces one still waiting for the clipboard, and whatever
+    // the last one said.
+    if (copyFailureShown)
+        showMessage(last.message, last.reason);
+    pendingCopy =
+        PendingCopy{copyStepTable(last.converted, method, LineEnd::CrLf), GetTickCount64() + copyPatienceMilliseconds};
+    tryCopying();
+}
+
+// Clipboard managers, remote desktops and office suites hold the clipboard
+// open for a moment after a change: tried again from a timer, so that the
+// window keeps answering meanwhile.
+void Form1::tryCopying()
+{
+    KillTimer(hwnd, copyRetryTimer);
+    if (!pendingCopy)
+        return;
+    const ClipboardPut put = putOnClipboard(hwnd, pendingCopy->table.plainText, pendingCopy->table.html);
+    if (put == ClipboardPut::Busy && GetTickCount64() < pendingCopy->giveUpAt) {
+        SetTimer(hwnd, copyRetryTimer, copyRetryMilliseconds, nullptr);
+        return;
+    }
+    pendingCopy.reset();
+    if (put == ClipboardPut::Done)
+        return;
+    const CopyFailureNotice notice =
+        copyFailureNotice(put == ClipboardPut::Busy ? CopyFailure::ClipboardBusy : CopyFailure::ClipboardRefused);
+    showMessage(notice.message, notice.reason);
+    copyFailureShown = true;
+    announcer->announce(notice.announcement);
 }

@@ -1,0 +1,181 @@
+#include "window/step_walk.h"
+
+#include "window/character_display.h"
+#include "window/explanation.h"
+#include "window/u16text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::u16string_view more = u"…";
+
+WalkStack drawnStack(std::u16string_view stack)
+{
+    // The row's stack cell: "#" and the entries, or "…" and the top ones.
+    WalkStack drawn;
+    const bool cut = stack.starts_with(more) || stack.size() > walkStackBoxes;
+    const std::size_t entries = cut ? walkStackBoxes - 1 : stack.size();
+    if (cut)
+        drawn.boxes.emplace_back(more);
+    for (char16_t c : stack.substr(stack.size() - entries))
+        drawn.boxes.push_back(readable(c));
+    drawn.description = u"运算符栈 " + std::u16string(stack) +
+                        (stack.size() > 1 ? u"，栈顶 " + readableAlone(stack.back()) : u"，只有栈底 #");
+    return drawn;
+}
+
+std::u16string spokenMethod(std::u16string_view name, const StepRow &row)
+{
+    const std::u16string output = row.output.empty()          ? u"输出为空"
+                                  : row.output == u"（清空）" ? u"输出清空"
+                                                              : u"输出 " + row.output;
+    return std::u16string(name) + u"：" + row.action + u"；运算符栈 " + row.stack + u"；" + output + u"。";
+}
+
+} // namespace
+
+StepWalk::StepWalk(std::u16string_view text) : converted(text), program(traceInfix(text))
+{
+    comparing = comparesWithTextbook(program.result);
+    if (comparing) {
+        comparison = compareWithTextbook(text, program);
+        partingSentence = partingLine(program, comparison);
+    }
+
+    const std::size_t count = program.steps.size();
+    outputStart.reserve(count);
+    outputEnd.reserve(count);
+    std::uint32_t start = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ConversionStep &step = program.steps[i];
+        if (step.emptiedOutput())
+            start = static_cast<std::uint32_t>(appended.size());
+        appended += step.appended();
+        outputStart.push_back(start);
+        outputEnd.push_back(static_cast<std::uint32_t>(appended.size()));
+        if (step.action == StepAction::InvalidCharacter && !firstInvalid)
+            firstInvalid = i;
+        else if (step.action == StepAction::Failed)
+            stopped = i;
+    }
+
+    if (!comparing)
+        return;
+    // The textbook's stack replayed once: each step cuts the stack it found
+    // to its recorded size, then pushes its character when it pushed.
+    const auto &steps = comparison.textbook.steps;
+    textbookTop.reserve(steps.size());
+    std::uint32_t top = noNode;
+    const auto depth = [this](std::uint32_t node) { return node == noNode ? 0u : nodes[node].depth; };
+    for (const TextbookStep &step : steps) {
+        const std::uint32_t kept = step.stackSize - (step.pushed() ? 1 : 0);
+        while (depth(top) > kept)
+            top = nodes[top].below;
+        if (step.pushed()) {
+            nodes.push_back({step.character, top, depth(top) + 1});
+            top = static_cast<std::uint32_t>(nodes.size() - 1);
+        }
+        textbookTop.push_back(top);
+    }
+}
+
+std::optional<std::size_t> StepWalk::partingStep() const
+{
+    if (!comparing || comparison.rule == PartingRule::None)
+        return std::nullopt;
+    return comparison.partingStep + 1;
+}
+
+std::u16string_view StepWalk::programOutput(std::size_t index) const
+{
+    return std::u16string_view(appended).substr(outputStart[index], outputEnd[index] - outputStart[index]);
+}
+
+// "#" and every entry, or "…" and the top cellCharacters entries, as the
+// step table's stack cell writes it.
+std::u16string StepWalk::textbookStack(std::size_t index) const
+{
+    std::uint32_t node = textbookTop[index];
+    std::u16string topDown;
+    while (node != noNode && topDown.size() < cellCharacters) {
+        topDown += nodes[node].symbol;
+        node = nodes[node].below;
+    }
+    const bool cut = node != noNode;
+    std::u16string stack(cut ? more : std::u16string_view(u"#"));
+    stack.append(topDown.rbegin(), topDown.rend());
+    return stack;
+}
+
+WalkText StepWalk::around(std::size_t position) const
+{
+    WalkText shown;
+    const std::size_t from = position > walkContext ? position - walkContext : 0;
+    if (from > 0)
+        shown.before = more;
+    for (std::size_t i = from; i < position && i < converted.size(); ++i)
+        shown.before += readable(converted[i]);
+    if (position < converted.size()) {
+        shown.read = readableAlone(converted[position]);
+        const std::size_t to = std::min(converted.size(), position + 1 + walkContext);
+        for (std::size_t i = position + 1; i < to; ++i)
+            shown.after += readable(converted[i]);
+        if (to < converted.size())
+            shown.after += more;
+    }
+    return shown;
+}
+
+WalkStep StepWalk::step(std::size_t number) const
+{
+    const std::size_t count = stepCount();
+    number = std::clamp<std::size_t>(number, 1, count);
+    const std::size_t index = number - 1;
+    const ConversionStep &read = program.steps[index];
+
+    WalkStep walked;
+    walked.number = number;
+    walked.text = around(read.action == StepAction::Flush ? converted.size() : read.position);
+    walked.program.row = programStepRow(program, index, programOutput(index));
+    walked.program.stack = drawnStack(walked.program.row.stack);
+    if (comparing) {
+        const auto &textbookSteps = comparison.textbook.steps;
+        if (index < textbookSteps.size()) {
+            WalkMethod textbook;
+            textbook.row = textbookStepRow(comparison.textbook, index, textbookStack(index));
+            textbook.stack = drawnStack(textbook.row.stack);
+            walked.textbook = std::move(textbook);
+        } else {
+            walked.textbookNote =
+                u"教科书算法在第 " + decimal(static_cast<std::int64_t>(textbookSteps.size())) + u" 步已经停止";
+        }
+    }
+    walked.parting = partingStep() == number;
+    if (walked.parting)
+        walked.note = partingSentence;
+    else if (firstInvalid == index)
+        walked.note = invalidCharacterLine(read);
+    else if (stopped == index)
+        walked.note = failureReason(program.result.failure);
+    walked.position = u"第 " + decimal(static_cast<std::int64_t>(number)) + u" / " +
+                      decimal(static_cast<std::int64_t>(count)) + u" 步";
+
+    const StepRow &row = walked.program.row;
+    walked.announcement = u"第 " + decimal(static_cast<std::int64_t>(number)) + u" 步，" +
+                          (read.action == StepAction::Flush ? std::u16string(u"读完") : u"读入 " + row.read) + u"。" +
+                          spokenMethod(u"本程序", row);
+    if (walked.textbook)
+        walked.announcement += spokenMethod(u"教科书算法", walked.textbook->row);
+    else if (!walked.textbookNote.empty())
+        walked.announcement += walked.textbookNote + u"。";
+    if (!walked.note.empty())
+        walked.announcement += walked.note;
+    return walked;
+}
+
+std::u16string StepWalk::timelineText(std::size_t number) const
+{
+    return u"第 " + decimal(static_cast<std::int64_t>(std::clamp<std::size_t>(number, 1, stepCount()))) + u" 步，共 " +
+           decimal(static_cast<std::int64_t>(stepCount())) + u" 步";
+}

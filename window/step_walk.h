@@ -1,0 +1,109 @@
+#pragma once
+
+// A conversion walked through one step at a time, at the learner's own pace:
+// for step k of n (the step table's rows, one per character read, then the
+// end) the character read in its place in the text, this program's row and
+// the textbook method's beside it, with each operator stack as the boxes
+// drawn for it, whether the two methods part at this step and why, and the
+// sentence a screen reader hears. Built once from the traces of the last
+// conversion, then asked for any step in any order: a step costs the same
+// at 32,767 characters as at ten. The walk knows no time; playing is the
+// window's.
+
+#include "engine/comparison.h"
+#include "engine/trace.h"
+#include "window/step_table.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The text around the character read.
+struct WalkText {
+    std::u16string before; // up to walkContext characters, after "…" when cut
+    std::u16string read;   // the character as the 读入 cell names it; empty at the end
+    std::u16string after;  // up to walkContext characters, then "…" when cut
+};
+
+// An operator stack drawn as a column of boxes, bottom first: "#" and the
+// entries above it; a stack taller than walkStackBoxes shows its top
+// entries above one box "…".
+struct WalkStack {
+    std::vector<std::u16string> boxes;
+    std::u16string description; // the same in words, for a screen reader
+};
+
+struct WalkMethod {
+    StepRow row; // the step table's own row
+    WalkStack stack;
+};
+
+struct WalkStep {
+    std::size_t number = 0; // from 1
+    WalkText text;
+    WalkMethod program;
+    // The textbook's step of the same number; absent where the window does
+    // not compare, or after the textbook stopped (textbookNote says so).
+    std::optional<WalkMethod> textbook;
+    std::u16string textbookNote;
+    bool parting = false; // the first step after which the methods differ
+    // At the parting step, the comparison's sentence ("第 4 步：…"); at the
+    // step where the message's reason arises, that reason.
+    std::u16string note;
+    std::u16string position;     // "第 k / n 步"
+    std::u16string announcement; // what a screen reader hears on arriving here
+};
+
+inline constexpr std::size_t walkContext = 12;
+inline constexpr std::size_t walkStackBoxes = 12;
+
+class StepWalk {
+public:
+    explicit StepWalk(std::u16string_view text);
+
+    std::size_t stepCount() const { return program.steps.size(); }
+    // Whether the textbook method walks beside this program's rules.
+    bool compared() const { return comparing; }
+    // The step, from 1, where the methods part; none where they never do.
+    std::optional<std::size_t> partingStep() const;
+
+    // Step k, from 1 to stepCount(); a number outside is taken as the
+    // nearest end.
+    WalkStep step(std::size_t number) const;
+
+    // The timeline's value in words: "第 k 步，共 n 步".
+    std::u16string timelineText(std::size_t number) const;
+
+private:
+    std::u16string_view programOutput(std::size_t index) const;
+    std::u16string textbookStack(std::size_t index) const;
+    WalkText around(std::size_t position) const;
+
+    std::u16string converted;
+    ConversionTrace program;
+    MethodComparison comparison;
+    bool comparing = false;
+    std::u16string partingSentence;
+    // Where the message's reasons arise: the first invalid character, and
+    // the step where the conversion stopped.
+    std::optional<std::size_t> firstInvalid, stopped;
+
+    // This program's output after each step is a run of everything ever
+    // appended, which an invalid character restarts.
+    std::u16string appended;
+    std::vector<std::uint32_t> outputStart, outputEnd;
+
+    // The textbook's stacks share their entries: each push adds a node
+    // above the top it found, and each step keeps its top node.
+    struct StackNode {
+        char16_t symbol;
+        std::uint32_t below; // noNode for the bottom entry's place
+        std::uint32_t depth; // entries up to and including this one
+    };
+    static constexpr std::uint32_t noNode = UINT32_MAX;
+    std::vector<StackNode> nodes;
+    std::vector<std::uint32_t> textbookTop;
+};
