@@ -33,7 +33,8 @@ inline constexpr std::u16string_view closeWalk = u"关闭";
 inline constexpr std::u16string_view programColumn = u"本程序";
 inline constexpr std::u16string_view textbookColumn = u"教科书算法";
 inline constexpr std::u16string_view stackHeading = u"运算符栈";
-inline constexpr std::u16string_view outputHeading = u"输出";
+inline constexpr std::u16string_view stackTop = u"← 栈顶";
+inline constexpr std::u16string_view partingMark = u"▲ 分歧";
 
 // The box's own entries, where the toolkit does not supply them in Chinese
 // (a Windows EDIT control's menu cannot be extended, so it is rebuilt).

@@ -25,6 +25,11 @@ WalkStack drawnStack(std::u16string_view stack)
     return drawn;
 }
 
+std::u16string outputLine(const StepRow &row)
+{
+    return u"输出：" + (row.output.empty() ? std::u16string(u"（空）") : row.output);
+}
+
 std::u16string spokenMethod(std::u16string_view name, const StepRow &row)
 {
     const std::u16string output = row.output.empty()          ? u"输出为空"
@@ -139,12 +144,14 @@ WalkStep StepWalk::step(std::size_t number) const
     walked.text = around(read.action == StepAction::Flush ? converted.size() : read.position);
     walked.program.row = programStepRow(program, index, programOutput(index));
     walked.program.stack = drawnStack(walked.program.row.stack);
+    walked.program.output = outputLine(walked.program.row);
     if (comparing) {
         const auto &textbookSteps = comparison.textbook.steps;
         if (index < textbookSteps.size()) {
             WalkMethod textbook;
             textbook.row = textbookStepRow(comparison.textbook, index, textbookStack(index));
             textbook.stack = drawnStack(textbook.row.stack);
+            textbook.output = outputLine(textbook.row);
             walked.textbook = std::move(textbook);
         } else {
             walked.textbookNote =

@@ -39,6 +39,7 @@ struct WalkStack {
 struct WalkMethod {
     StepRow row; // the step table's own row
     WalkStack stack;
+    std::u16string output; // "输出：" and the output cell
 };
 
 struct WalkStep {

@@ -5,6 +5,8 @@
 #include "window/convert_action.h"
 #include "window/layout.h"
 #include "window/qt/announcer.h"
+#include "window/qt/qt_bridge.h"
+#include "window/qt/step_walk_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,36 +25,6 @@
 #include <memory>
 
 namespace {
-
-QString fromView(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::u16string_view toView(const QString &text)
-{
-    return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-QFont interfaceFont()
-{
-    QStringList faces;
-    for (std::u16string_view face : layout::fontFaces)
-        faces << fromView(face);
-    QFont font;
-    font.setFamilies(faces);
-    font.setPointSizeF(layout::fontPoints);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
-// Qt scales logical pixels for the screen itself.
-QRect logicalPixels(const layout::Rect &r)
-{
-    constexpr int dpi = 96;
-    return {layout::toPixels(r.left, dpi), layout::toPixels(r.top, dpi), layout::toPixels(r.width, dpi),
-            layout::toPixels(r.height, dpi)};
-}
 
 // Decoded once. On a high-density screen the picture drawn at twice the size
 // keeps it sharp while it still covers the same logical pixels.
@@ -125,6 +97,10 @@ QMenu *Form1::createOutputMenu()
         action->setEnabled(!lastConverted.empty());
         connect(action, &QAction::triggered, this, [this, method = method] { copySteps(method); });
     }
+    QAction *walk = menu->addAction(fromView(captions::walkSteps));
+    walk->setObjectName(QStringLiteral("walkSteps"));
+    walk->setEnabled(!lastConverted.empty());
+    connect(walk, &QAction::triggered, this, &Form1::openWalk);
     return menu;
 }
 
@@ -135,6 +111,20 @@ void Form1::copySteps(StepMethod method)
     mime->setText(fromView(copy.plainText));
     mime->setData(QStringLiteral("text/html"), QByteArray::fromStdString(htmlDocument(copy.html)));
     QApplication::clipboard()->setMimeData(mime);
+}
+
+void Form1::openWalk()
+{
+    if (lastConverted.empty())
+        return;
+    if (!walkView) {
+        walkView = new StepWalkView(this, announcer);
+        connect(walkView, &StepWalkView::closed, this, [this] {
+            activateWindow();
+            TH->setFocus();
+        });
+    }
+    walkView->open(lastConverted);
 }
 
 void Form1::paintEvent(QPaintEvent *)
@@ -159,6 +149,13 @@ void Form1::convert()
     TZ->setAccessibleDescription(fromView(outcome.reason.plainText));
     lastConverted = outcome.converted;
     announcer->announce(fromView(outcome.announcement));
+    // The walk never shows another conversion than the last.
+    if (walkView && walkView->isVisible()) {
+        if (lastConverted.empty())
+            walkView->close();
+        else
+            walkView->walk(lastConverted);
+    }
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)

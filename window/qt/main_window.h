@@ -12,7 +12,9 @@
 // spoken too.
 // TH's context menu adds, after the box's own entries, copying the whole
 // step table of the last conversion, by this program's rules or the
-// textbook's, as plain text and HTML.
+// textbook's, as plain text and HTML, and a walk through its steps at the
+// learner's own pace, which follows each new conversion from its first step
+// and gives the focus back to TH when it closes.
 // The captions of the two boxes are part of the background picture.
 
 #include "window/step_table_copy.h"
@@ -28,6 +30,7 @@ class QLabel;
 class QMenu;
 class QLineEdit;
 class QPushButton;
+class StepWalkView;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
 
     // TH's context menu as it would open now; the caller owns it.
     QMenu *createOutputMenu();
+    // The walk through the last conversion's steps, once it was opened.
+    StepWalkView *stepWalk() const { return walkView; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,6 +50,7 @@ protected:
 private:
     void convert();
     void copySteps(StepMethod method);
+    void openWalk();
     static void attachExplanation(const Explanation &explanation, QWidget *control);
 
     QPixmap background;
@@ -53,5 +59,6 @@ private:
     QPushButton *Crun;
     QLabel *message;
     Announcer *announcer;
-    std::u16string lastConverted; // what the step tables describe
+    StepWalkView *walkView = nullptr;
+    std::u16string lastConverted; // what the step tables and the walk describe
 };

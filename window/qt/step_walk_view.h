@@ -1,0 +1,74 @@
+#pragma once
+
+// The walk through the last conversion's steps, in a window of its own that
+// belongs to Form1: the text with the character read marked, this
+// program's operator stack, rule and output beside the textbook method's,
+// the note where the methods part or the message's reason arises, and a
+// timeline with buttons to move. What it shows comes from StepWalk; it only
+// draws the step it is on and routes keys, buttons, the timeline and the
+// play timer to it. Every move is said through Form1's announcer.
+
+#include "window/step_walk.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string_view>
+
+class Announcer;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTimer;
+class StackDrawing;
+
+class StepWalkView : public QWidget {
+    Q_OBJECT
+
+public:
+    // A window owned by `owner`, with no taskbar entry, closed with it.
+    StepWalkView(QWidget *owner, Announcer *announcer);
+    ~StepWalkView() override;
+
+    // Shows the walk through `converted` at step 1, with the focus in it.
+    void open(std::u16string_view converted);
+    // Walks `converted` from step 1, the focus left where it is.
+    void walk(std::u16string_view converted);
+    void moveTo(std::size_t number);
+    std::size_t current() const { return number; }
+    bool playing() const;
+    void setPlayInterval(int milliseconds);
+
+signals:
+    // The walk was closed; the owner takes the focus back.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Column;
+    void togglePlay();
+    void stopPlaying();
+    void show(const WalkStep &step);
+    void place();
+    void placePartingMark();
+
+    Announcer *announcer;
+    std::unique_ptr<StepWalk> model;
+    std::size_t number = 1;
+    QLabel *before;
+    QLabel *read;
+    QLabel *after;
+    std::unique_ptr<Column> program;
+    std::unique_ptr<Column> textbook;
+    QLabel *note;
+    QSlider *timeline;
+    QPushButton *previous;
+    QPushButton *playButton;
+    QPushButton *next;
+    QLabel *position;
+    QPushButton *closeButton;
+    QLabel *partingMark;
+    QTimer *player;
+};

@@ -1,0 +1,30 @@
+#include "window/walk_layout.h"
+
+#include <algorithm>
+
+namespace layout {
+
+Point walkPlace(const Rect &mainWindow, int walkWidth, int walkHeight, const Rect &screen, int gapPixels)
+{
+    const int right = mainWindow.left + mainWindow.width;
+    const int bottom = mainWindow.top + mainWindow.height;
+    const auto fits = [&](Point p) {
+        return p.x >= screen.left && p.y >= screen.top && p.x + walkWidth <= screen.left + screen.width &&
+               p.y + walkHeight <= screen.top + screen.height;
+    };
+    const Point candidates[] = {
+        {right + gapPixels, mainWindow.top},
+        {mainWindow.left, bottom + gapPixels},
+        {mainWindow.left - gapPixels - walkWidth, mainWindow.top},
+        {mainWindow.left, mainWindow.top - gapPixels - walkHeight},
+    };
+    for (const Point &p : candidates)
+        if (fits(p))
+            return p;
+    // Kept on the screen, as far right and low as it goes: over the main
+    // window's right-hand part rather than off the screen.
+    return {std::clamp(right + gapPixels, screen.left, std::max(screen.left, screen.left + screen.width - walkWidth)),
+            std::clamp(mainWindow.top, screen.top, std::max(screen.top, screen.top + screen.height - walkHeight))};
+}
+
+} // namespace layout
