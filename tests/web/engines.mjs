@@ -140,6 +140,11 @@ export class FormPage {
     return this.driver.click(x, y, 'left');
   }
 
+  // The left button held down at one place and let go at another.
+  drag(from, to) {
+    return this.driver.drag(from, to);
+  }
+
   touchTap(x, y) {
     return this.driver.tap(x, y);
   }
@@ -290,6 +295,12 @@ function watchAndOpen(page, url, warning) {
     click: (x, y, button) => page.mouse.click(x, y, { button }),
     tap: (x, y) => page.touchscreen.tap(x, y),
     type: (text) => page.keyboard.type(text),
+    async drag(from, to) {
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await page.mouse.move(to.x, to.y, { steps: 5 });
+      await page.mouse.up();
+    },
   }));
 }
 
@@ -443,7 +454,8 @@ async function startWebKitDriver(scale, display) {
 
 const seleniumKeys = {
   Control: Key.CONTROL, Shift: Key.SHIFT, Alt: Key.ALT, Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE,
-  Backspace: Key.BACK_SPACE, ArrowDown: Key.ARROW_DOWN, ArrowUp: Key.ARROW_UP, Home: Key.HOME, End: Key.END,
+  Backspace: Key.BACK_SPACE, ArrowDown: Key.ARROW_DOWN, ArrowUp: Key.ARROW_UP, ArrowLeft: Key.ARROW_LEFT,
+  ArrowRight: Key.ARROW_RIGHT, Home: Key.HOME, End: Key.END,
   F10: Key.F10,
 };
 
@@ -513,6 +525,13 @@ async function launchWebKit() {
           const b = button === 'right' ? Button.RIGHT : Button.LEFT;
           await driver.actions().move(at(x, y)).press(b).release(b).perform();
           pointer = { x, y };
+        },
+        async drag(from, to) {
+          const actions = driver.actions().move(at(from.x, from.y)).press(Button.LEFT);
+          for (let i = 1; i <= 5; ++i)
+            actions.move(at(from.x + ((to.x - from.x) * i) / 5, from.y + ((to.y - from.y) * i) / 5));
+          await actions.release(Button.LEFT).perform();
+          pointer = to;
         },
         tap: () => {
           throw new Error(limits.webkit.touch);

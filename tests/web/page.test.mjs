@@ -779,6 +779,173 @@ test.describe('the page itself', () => {
   });
 });
 
+// The walk through the last conversion's steps, opened from TH's menu.
+test.describe('the walk through the steps', () => {
+  const heard = (form) => form.evaluate(() => document.getElementById('announcement').textContent.replace(/\u00a0$/, ''));
+  const stepOf = (form, text, number) =>
+    form.evaluate(([text, number]) => {
+      // The module keeps one walk, the page's: opened afresh over the text
+      // the page walks, it says the same.
+      const steps = Module.openWalk(text).steps;
+      const step = Module.walkStep(number);
+      return { steps, ...step };
+    }, [text, number]);
+  const shown = (form) =>
+    form.evaluate(() => {
+      const text = (id) => document.getElementById(id).textContent;
+      const stack = (column) => Array.from(document.querySelectorAll(`#walk-${column} .walk-stack > div`), (li) => li.textContent);
+      return {
+        read: text('walk-read'), position: text('walk-position'), note: text('walk-note'),
+        program: stack('program'), textbook: stack('textbook'),
+        timeline: Number(document.getElementById('walk-timeline').value),
+        valueText: document.getElementById('walk-timeline').getAttribute('aria-valuetext'),
+      };
+    });
+
+  async function openWalk(form, text, how = 'mouse') {
+    await convertText(form, text);
+    if (how === 'keyboard') {
+      await form.focus('#TH');
+      await form.press('Shift+F10');
+    } else {
+      await form.click('#TH', { button: 'right' });
+    }
+    await settles(() => form.visible('#menu')).toBe(true);
+    expect(await form.attribute('#menu-walk-steps', 'aria-disabled')).toBe('false');
+    if (how === 'keyboard') await form.press('z');
+    else await form.click('#menu-walk-steps');
+    await settles(() => form.visible('#walk')).toBe(true);
+  }
+
+  test('is offered only after a conversion, and opens at step 1 with the focus in it', async ({ form }) => {
+    await form.click('#TH', { button: 'right' });
+    await settles(() => form.visible('#menu')).toBe(true);
+    expect(await form.text('#menu-walk-steps')).toBe('逐步演示(Z)');
+    expect(await form.attribute('#menu-walk-steps', 'aria-disabled')).toBe('true');
+    await form.press('Escape');
+    await openWalk(form, 'a-b+c', 'keyboard');
+    expect(await form.evaluate(() => document.getElementById('walk').contains(document.activeElement))).toBe(true);
+    expect(await form.attribute('#walk', 'aria-label')).toBe('逐步演示');
+    expect(await shown(form)).toEqual({
+      read: 'a', position: '第 1 / 6 步', note: '', program: ['#'], textbook: ['#'], timeline: 1, valueText: '第 1 步，共 6 步',
+    });
+    const expected = await stepOf(form, 'a-b+c', 1);
+    await settles(() => heard(form)).toBe(expected.announcement);
+  });
+
+  test('moves by the arrows, Home and End wherever the focus is, and by its buttons', async ({ form }) => {
+    await openWalk(form, 'a-b+c');
+    const moves = [
+      ['#walk-timeline', 'ArrowRight', 2], ['#walk-timeline', 'End', 6], ['#walk-next', 'ArrowLeft', 5],
+      ['#walk-play', 'Home', 1], ['#walk-close', 'ArrowRight', 2],
+    ];
+    for (const [focus, key, number] of moves) {
+      await form.focus(focus);
+      await form.press(key);
+      await settles(async () => (await shown(form)).timeline, `${key} on ${focus}`).toBe(number);
+    }
+    await form.click('#walk-next');
+    await form.click('#walk-next');
+    const at4 = await shown(form);
+    expect(at4).toMatchObject({ read: '+', position: '第 4 / 6 步', program: ['#', '-', '+'], textbook: ['#', '+'] });
+    expect(at4.note).toMatch(/^第 4 步：“\+”与栈顶“-”同级/);
+    await settles(() => heard(form)).toMatch(/^第 4 步，读入 \+。本程序：优先级不低于栈顶，“\+”入栈；运算符栈 #-\+；输出 ab。教科书算法：/);
+    await form.click('#walk-previous');
+    await settles(async () => (await shown(form)).timeline).toBe(3);
+    // The parting step is marked under the timeline.
+    expect(await form.visible('#walk-mark')).toBe(true);
+  });
+
+  test('the timeline is dragged or clicked to any step', async ({ form }) => {
+    await openWalk(form, '(a+b)*c');
+    const track = await form.box('#walk-timeline');
+    const y = track.y + track.height / 2;
+    await form.drag({ x: track.x + 8, y }, { x: track.x + track.width - 2, y });
+    await settles(async () => (await shown(form)).timeline).toBe(8);
+    await form.mouseClick(track.x + 8, y);
+    await settles(async () => (await shown(form)).timeline).toBe(1);
+  });
+
+  test('plays a step at a time, pauses, and stops at the end', async ({ form }) => {
+    await openWalk(form, '(a+b)*c');
+    await form.click('#walk-play');
+    expect(await form.text('#walk-play')).toBe('暂停');
+    await settles(async () => (await shown(form)).timeline >= 2).toBe(true);
+    await form.click('#walk-play');
+    expect(await form.text('#walk-play')).toBe('播放');
+    const paused = (await shown(form)).timeline;
+    await form.wait(1500);
+    expect((await shown(form)).timeline).toBe(paused);
+    await form.focus('#walk-next');
+    await form.press('End');
+    await form.click('#walk-play'); // from the end, again from the start
+    await settles(async () => (await shown(form)).timeline).toBe(2);
+    await form.focus('#walk-next');
+    await form.press('ArrowLeft'); // any other move stops it
+    expect(await form.text('#walk-play')).toBe('播放');
+  });
+
+  test('Esc closes it and gives the focus back to TH; a new conversion starts it again', async ({ form }) => {
+    await openWalk(form, 'a-b+c');
+    await form.click('#walk-next');
+    await convertText(form, 'a b');
+    // The new conversion's first step, this program's steps alone; what is
+    // heard is the conversion.
+    expect(await shown(form)).toMatchObject({ read: 'a', position: '第 1 / 4 步', textbook: [] });
+    expect(await form.visible('#walk-textbook')).toBe(false);
+    await settles(() => heard(form)).toContain('输入错误！！');
+    await form.focus('#walk-next');
+    await form.press('ArrowRight');
+    await settles(async () => (await shown(form)).note).toBe('第 2 个字符“空格”不是字母、数字或运算符');
+    await form.press('Escape');
+    await settles(() => form.visible('#walk')).toBe(false);
+    expect(await form.focused()).toBe('TH');
+    expect(await form.visible('#tooltip')).toBe(false);
+    // Reopened, then a conversion of nothing closes it.
+    await openWalk(form, 'a+b');
+    await form.evaluate(() => (document.getElementById('TZ').value = ''));
+    await form.click('#Crun');
+    await settles(() => form.visible('#walk')).toBe(false);
+  });
+
+  test('covers no control, scrolls nothing sideways, and has no serious accessibility violation', async ({ form }) => {
+    await openWalk(form, 'x1+y2*(z3-4)/w5%6');
+    const walk = await form.box('#walk');
+    for (const control of ['#TZ', '#TH', '#Crun', '#message']) {
+      const c = await form.box(control);
+      expect(walk.y >= c.y + c.height || c.x >= walk.x + walk.width || c.x + c.width <= walk.x, control).toBe(true);
+    }
+    expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
+    expect(await form.seriousViolations()).toEqual([]);
+  });
+
+  test.describe('on a phone', () => {
+    test.use({ view: { width: 360, height: 640, deviceScaleFactor: 2, touch: true } });
+
+    test('takes the width below the form, with buttons for a thumb', async ({ form }, testInfo) => {
+      await convertText(form, 'a-b+c');
+      await form.longPress('#TH');
+      await settles(() => form.visible('#menu')).toBe(true);
+      await form.tap('#menu-walk-steps');
+      await settles(() => form.visible('#walk')).toBe(true);
+      await form.tap('#walk-next');
+      await settles(async () => (await shown(form)).timeline).toBe(2);
+      const walk = await form.box('#walk');
+      const form1 = await form.box('#Form1');
+      expect(walk.y).toBeGreaterThanOrEqual(form1.y + form1.height);
+      expect(walk.width).toBeGreaterThanOrEqual(form1.width - 1);
+      for (const button of ['#walk-previous', '#walk-play', '#walk-next', '#walk-close']) {
+        const b = await form.box(button);
+        expect(b.width, button).toBeGreaterThanOrEqual(44);
+        expect(b.height, button).toBeGreaterThanOrEqual(44);
+      }
+      expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
+      expect(await form.seriousViolations()).toEqual([]);
+      writeFileSync(testInfo.outputPath('walk-phone.png'), await form.screenshot());
+    });
+  });
+});
+
 // A high-contrast theme: the browser forces the user's colours and drops the
 // picture's, so the captions must be text.
 test.describe('in forced colours', () => {

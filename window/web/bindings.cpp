@@ -16,10 +16,13 @@
 #include "window/layout.h"
 #include "window/step_table.h"
 #include "window/step_table_copy.h"
+#include "window/step_walk.h"
+#include "window/walk_layout.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,6 +78,54 @@ val pageCopyStepTable(const std::u16string &converted, bool textbook, bool crlf)
     return result;
 }
 
+// The walk through the page's last conversion, kept here between its steps
+// so that a step costs the same whatever the text's length; the page holds
+// only plain values.
+std::optional<StepWalk> pageWalk;
+
+val walkMethod(const WalkMethod &method)
+{
+    val result = val::object();
+    result.set("action", text(method.row.action));
+    result.set("output", text(method.output));
+    result.set("stack", textArray(method.stack.boxes));
+    result.set("stackDescription", text(method.stack.description));
+    return result;
+}
+
+// Starts walking the text; says how many steps it has, whether the textbook
+// walks beside it and where the two part (0 where they never do).
+val pageOpenWalk(const std::u16string &converted)
+{
+    pageWalk.emplace(converted);
+    val result = val::object();
+    result.set("steps", static_cast<double>(pageWalk->stepCount()));
+    result.set("compared", pageWalk->compared());
+    result.set("parting", static_cast<double>(pageWalk->partingStep().value_or(0)));
+    return result;
+}
+
+val pageWalkStep(double number)
+{
+    if (!pageWalk)
+        return val::null();
+    const WalkStep step = pageWalk->step(number < 1 ? 1 : static_cast<std::size_t>(number));
+    val result = val::object();
+    result.set("number", static_cast<double>(step.number));
+    result.set("before", text(step.text.before));
+    result.set("read", text(step.text.read));
+    result.set("after", text(step.text.after));
+    result.set("program", walkMethod(step.program));
+    result.set("textbook", step.textbook ? walkMethod(*step.textbook) : val::null());
+    result.set("textbookNote", text(step.textbookNote));
+    result.set("parting", step.parting);
+    result.set("note", text(step.note));
+    result.set("position", text(step.position));
+    result.set("timelineText", text(pageWalk->timelineText(step.number)));
+    result.set("announcement", text(step.announcement));
+    return result;
+}
+
 // What the page says when the browser let it write to the clipboard neither
 // way.
 val pageCopyFailureNotice()
@@ -113,6 +164,29 @@ val pageSetup()
     setup.set("message", cssPlace(layout::message));
     setup.set("inputCaption", cssPlace(layout::inputCaption));
     setup.set("outputCaption", cssPlace(layout::outputCaption));
+    val walk = val::object();
+    walk.set("width", layout::toPixels(layout::walk::width, dpi));
+    walk.set("height", layout::toPixels(layout::walk::height, dpi));
+    walk.set("text", cssPlace(layout::walk::text));
+    walk.set("programColumn", layout::toPixels(layout::walk::programColumn, dpi));
+    walk.set("textbookColumn", layout::toPixels(layout::walk::textbookColumn, dpi));
+    walk.set("columnWidth", layout::toPixels(layout::walk::columnWidth, dpi));
+    walk.set("heading", cssPlace(layout::walk::heading));
+    walk.set("stack", cssPlace(layout::walk::stack));
+    walk.set("boxWidth", layout::toPixels(layout::walk::boxWidth, dpi));
+    walk.set("boxHeight", layout::toPixels(layout::walk::boxHeight, dpi));
+    walk.set("action", cssPlace(layout::walk::action));
+    walk.set("output", cssPlace(layout::walk::output));
+    walk.set("note", cssPlace(layout::walk::note));
+    walk.set("timeline", cssPlace(layout::walk::timeline));
+    walk.set("partingMark", cssPlace(layout::walk::partingMark));
+    walk.set("previous", cssPlace(layout::walk::previous));
+    walk.set("play", cssPlace(layout::walk::play));
+    walk.set("next", cssPlace(layout::walk::next));
+    walk.set("position", cssPlace(layout::walk::position));
+    walk.set("close", cssPlace(layout::walk::close));
+    walk.set("detailPixels", layout::walk::detailPoints * dpi / 72);
+    setup.set("walk", walk);
     setup.set("backgroundWidth", layout::backgroundWidth);
     setup.set("backgroundHeight", layout::backgroundHeight);
     setup.set("fontPixels", layout::fontPoints * dpi / 72);
@@ -134,6 +208,17 @@ val pageSetup()
     words.set("copyTextbookSteps", text(captions::copyTextbookSteps));
     words.set("stepTableHeader", textArray(stepTableHeader));
     words.set("noWebAssembly", text(captions::noWebAssembly));
+    words.set("walkSteps", text(captions::walkSteps));
+    words.set("walk", text(captions::walk));
+    words.set("previousStep", text(captions::previousStep));
+    words.set("nextStep", text(captions::nextStep));
+    words.set("play", text(captions::play));
+    words.set("pause", text(captions::pause));
+    words.set("closeWalk", text(captions::closeWalk));
+    words.set("programColumn", text(captions::programColumn));
+    words.set("textbookColumn", text(captions::textbookColumn));
+    words.set("stackTop", text(captions::stackTop));
+    words.set("partingMark", text(captions::partingMark));
     setup.set("words", words);
     setup.set("maxInputLength", static_cast<int>(maxInputLength));
     return setup;
@@ -146,5 +231,7 @@ EMSCRIPTEN_BINDINGS(infix2postfix)
     emscripten::function("convertAction", &pageConvertAction);
     emscripten::function("copyStepTable", &pageCopyStepTable);
     emscripten::function("copyFailureNotice", &pageCopyFailureNotice);
+    emscripten::function("openWalk", &pageOpenWalk);
+    emscripten::function("walkStep", &pageWalkStep);
     emscripten::function("pageSetup", &pageSetup);
 }

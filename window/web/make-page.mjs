@@ -82,7 +82,7 @@ const loaderScript = scriptText(source('load-module.js'), 'load-module.js');
 const moduleScript = scriptText(readFileSync(modulePath, 'utf8'), path.basename(modulePath));
 // The page's script, from its parts in this order, in one strict block, so
 // that it adds nothing to the global scope.
-const pageParts = ['popup.js', 'explanation-tooltip.js', 'output-menu.js', 'announcer.js', 'page.js'];
+const pageParts = ['popup.js', 'explanation-tooltip.js', 'output-menu.js', 'announcer.js', 'walk.js', 'page.js'];
 const pageScript = scriptText(["'use strict';", '{', ...pageParts.map(source), '}'].join('\n'), 'the page script');
 
 const csp = [
@@ -105,6 +105,7 @@ const page = fill(
       selectAll: menuEntry(words.selectAll),
       copyProgramSteps: menuEntry(words.copyProgramSteps),
       copyTextbookSteps: menuEntry(words.copyTextbookSteps),
+      walkSteps: menuEntry(words.walkSteps),
     },
     // Inserted as they are: the hashes are of exactly these texts.
     style: { raw: style },

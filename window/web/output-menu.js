@@ -1,17 +1,20 @@
 // TH's menu, the page's own: copy (while TH has a selection), select all
-// (while it has text), then the two step tables to copy. A right click, Shift+F10,
+// (while it has text), then the two step tables to copy and the walk
+// through the steps. A right click, Shift+F10,
 // the menu key or a long press opens it; arrows, Home and End move, Enter
 // or an access key chooses, Esc closes, and the focus returns to TH.
 class OutputMenu {
-  // canCopySteps() says whether there is a step table to copy,
-  // copySteps(textbook) copies one, and copyText(text) copies the selection.
-  constructor(element, box, { beforeOpening, canCopySteps, copySteps, copyText }) {
+  // canCopySteps() says whether there is a step table to copy (and a
+  // conversion to walk through), copySteps(textbook) copies one,
+  // copyText(text) copies the selection and walkSteps() opens the walk.
+  constructor(element, box, { beforeOpening, canCopySteps, copySteps, copyText, walkSteps }) {
     this.element = element;
     this.box = box;
     this.beforeOpening = beforeOpening;
     this.canCopySteps = canCopySteps;
     this.copySteps = copySteps;
     this.copyText = copyText;
+    this.walkSteps = walkSteps;
     this.items = Array.from(element.querySelectorAll('[role="menuitem"]'));
     this.selection = { start: 0, end: 0 };
     this.returningFocus = false;
@@ -26,12 +29,13 @@ class OutputMenu {
     this.beforeOpening();
     const box = this.box;
     this.selection = { start: box.selectionStart || 0, end: box.selectionEnd || 0 };
-    const [copy, selectAll, copyProgram, copyTextbook] = this.items;
+    const [copy, selectAll, copyProgram, copyTextbook, walk] = this.items;
     const steps = this.canCopySteps();
     enable(copy, this.selection.start !== this.selection.end);
     enable(selectAll, box.value !== '');
     enable(copyProgram, steps);
     enable(copyTextbook, steps);
+    enable(walk, steps);
     this.element.hidden = false;
     placeNear(this.element, { left: x, top: y, right: x, bottom: y });
     const first = this.items.find((item) => item.getAttribute('aria-disabled') !== 'true');
@@ -69,6 +73,11 @@ class OutputMenu {
       case 3:
         this.copySteps(true);
         break;
+      case 4:
+        // The focus goes into the walk, not back to the box.
+        this.close(false);
+        this.walkSteps();
+        return;
     }
     // The selection is given back to the box, all of it after select all.
     this.close(true);

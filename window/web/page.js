@@ -5,7 +5,8 @@
 // beside the textbook method, and message's says what went wrong and where;
 // screen readers read the same as descriptions. TH's menu copies the
 // selection, selects all, and copies the whole step table of the last
-// conversion by either method, as text and as HTML; a copy the browser
+// conversion by either method, as text and as HTML, and opens a walk
+// through its steps that follows each new conversion; a copy the browser
 // refuses says so in message until the next copy or conversion. A screen reader hears
 // the outcome from a live region, and finds why the message shows in TZ's
 // description while it does.
@@ -66,13 +67,22 @@ function startPage() {
       copy(table.plainText, table.html);
     },
     copyText: (text) => copy(text, null),
+    walkSteps: () => walk.show(lastConverted),
   });
   tooltip.enabled = () => !menu.open;
   let restoringFocus = false; // while TZ is emptied, the focus goes there and back
-  tooltip.attach(TH, { onFocus: () => !menu.returningFocus && !restoringFocus });
+  tooltip.attach(TH, { onFocus: () => !menu.returningFocus && !restoringFocus && !walkReturning });
   tooltip.attach(message, {});
 
   const announcer = new Announcer(byId('announcement'));
+  let walkReturning = false; // the focus given back to TH opens no tooltip
+  const walk = new Walk(byId('walk'), engine, announcer, {
+    onClose: () => {
+      walkReturning = true;
+      TH.focus();
+      walkReturning = false;
+    },
+  });
 
   // message's text, and why it shows in its tooltip and description.
   let copyFailureShown = false;
@@ -120,6 +130,8 @@ function startPage() {
     lastConverted = input;
     lastOutcome = outcome;
     announcer.announce(outcome.announcement);
+    // The walk never shows another conversion than the last.
+    if (walk.open) walk.follow(input);
   }
 
   Crun.addEventListener('click', convert);
