@@ -6,6 +6,7 @@
 #include "window/copy_failure.h"
 #include "window/layout.h"
 #include "window/step_table_copy.h"
+#include "window/step_walk.h"
 #include "window/win32/clipboard.h"
 #include "window/win32/dpi.h"
 #include "window/win32/main_window.h"
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -767,6 +769,155 @@ TEST_F(Win32Window, InHighContrastShowsTheSystemColoursAndTheCaptionsAsTextAndFo
     const PaintedClient again(form);
     EXPECT_TRUE(again == pictured) << "the picture is back as it was";
     EXPECT_EQ(messageColour(), RGB(255, 0, 0));
+}
+
+// The walk, opened from TH's menu and driven through its controls' own
+// messages and the keys the message loop hands it first.
+class Win32Walk : public Win32Window {
+protected:
+    StepWalkWindow *open(const std::u16string &input)
+    {
+        convert(input);
+        SendMessageW(form, WM_COMMAND, Form1::idWalkSteps, 0);
+        return window->stepWalk();
+    }
+
+    bool press(StepWalkWindow *walk, HWND focus, WPARAM key)
+    {
+        const MSG msg{focus ? focus : walk->handle(), WM_KEYDOWN, key, 0, 0, {}};
+        return window->translateWalkKey(msg);
+    }
+
+    HWND part(StepWalkWindow *walk, int id) { return GetDlgItem(walk->handle(), id); }
+
+    void TearDown() override
+    {
+        if (StepWalkWindow *walk = window->stepWalk())
+            walk->close(false);
+    }
+};
+
+TEST_F(Win32Walk, OpensFromTheMenuBesideTheWindowWithTheFocusInIt)
+{
+    HMENU menu = window->createOutputMenu();
+    EXPECT_EQ(entryOf(menu, Form1::idWalkSteps).caption, u"逐步演示(&Z)");
+    EXPECT_FALSE(entryOf(menu, Form1::idWalkSteps).enabled); // nothing converted yet
+    DestroyMenu(menu);
+
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    EXPECT_TRUE(walk->isOpen());
+    EXPECT_EQ(GetWindow(walk->handle(), GW_OWNER), form); // no taskbar entry, gone with Form1
+    EXPECT_FALSE(GetWindowLongPtrW(walk->handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    EXPECT_TRUE(IsChild(walk->handle(), GetFocus()));
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"第 1 / 6 步");
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idRead)), u"a");
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramStack)), u"运算符栈 #，只有栈底 #");
+    // Beside or below Form1, over none of its controls.
+    RECT walkPlace;
+    GetWindowRect(walk->handle(), &walkPlace);
+    for (HWND control : {TZ, TH, Crun, message}) {
+        RECT place, overlap;
+        GetWindowRect(control, &place);
+        EXPECT_FALSE(IntersectRect(&overlap, &place, &walkPlace));
+    }
+}
+
+TEST_F(Win32Walk, MovesByKeysButtonsAndTheTrackbar)
+{
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    const HWND timeline = part(walk, StepWalkWindow::idTimeline);
+    const HWND next = part(walk, StepWalkWindow::idNext);
+    const struct {
+        const char *how;
+        std::function<void()> act;
+        std::size_t expected;
+    } moves[] = {
+        {"right arrow on the trackbar", [&] { press(walk, timeline, VK_RIGHT); }, 2},
+        {"end", [&] { press(walk, next, VK_END); }, 6},
+        {"left arrow on a button", [&] { press(walk, part(walk, StepWalkWindow::idPlay), VK_LEFT); }, 5},
+        {"home", [&] { press(walk, nullptr, VK_HOME); }, 1},
+        {"next button", [&] { SendMessageW(next, BM_CLICK, 0, 0); }, 2},
+        {"previous button", [&] { SendMessageW(part(walk, StepWalkWindow::idPrevious), BM_CLICK, 0, 0); }, 1},
+        {"the trackbar dragged",
+         [&] {
+             SendMessageW(timeline, TBM_SETPOS, TRUE, 4);
+             SendMessageW(walk->handle(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 4), reinterpret_cast<LPARAM>(timeline));
+         },
+         4},
+    };
+    for (const auto &move : moves) {
+        move.act();
+        EXPECT_EQ(walk->current(), move.expected) << move.how;
+        EXPECT_EQ(SendMessageW(timeline, TBM_GETPOS, 0, 0), static_cast<LRESULT>(move.expected)) << move.how;
+    }
+    const WalkStep step = StepWalk(u"a-b+c").step(4);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)), step.note);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramStack)), step.program.stack.description);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idTextbookStack)), step.textbook->stack.description);
+    EXPECT_FALSE(press(walk, TZ, VK_RIGHT)) << "keys in Form1 are Form1's";
+}
+
+TEST_F(Win32Walk, PlaysAStepAtATimeAndPauses)
+{
+    StepWalkWindow *walk = open(u"(a+b)*c");
+    ASSERT_TRUE(walk);
+    walk->setPlayInterval(20);
+    const HWND play = part(walk, StepWalkWindow::idPlay);
+    SendMessageW(play, BM_CLICK, 0, 0);
+    EXPECT_TRUE(walk->playing());
+    EXPECT_EQ(textOf(play), u"暂停");
+    EXPECT_TRUE(pumpUntil([walk] { return walk->current() >= 3; }));
+    SendMessageW(play, BM_CLICK, 0, 0);
+    EXPECT_FALSE(walk->playing());
+    EXPECT_EQ(textOf(play), u"播放");
+    const std::size_t paused = walk->current();
+    pumpUntil([] { return false; }, 100);
+    EXPECT_EQ(walk->current(), paused);
+    SendMessageW(play, BM_CLICK, 0, 0);
+    EXPECT_TRUE(pumpUntil([walk] { return walk->current() == 8 && !walk->playing(); }));
+    walk->setPlayInterval(1000);
+}
+
+TEST_F(Win32Walk, EscClosesItAndGivesTheFocusBackToTH)
+{
+    StepWalkWindow *walk = open(u"a+(b)");
+    ASSERT_TRUE(walk);
+    EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
+    EXPECT_FALSE(walk->isOpen());
+    EXPECT_EQ(GetFocus(), TH);
+    walk = open(u"a+(b)");
+    SendMessageW(part(walk, StepWalkWindow::idClose), BM_CLICK, 0, 0);
+    EXPECT_FALSE(walk->isOpen());
+    EXPECT_EQ(GetFocus(), TH);
+}
+
+TEST_F(Win32Walk, FollowsANewConversionFromItsFirstStepAndSaysEveryMove)
+{
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    walk->moveTo(5);
+    convert(u"a b");
+    EXPECT_TRUE(walk->isOpen());
+    EXPECT_EQ(walk->current(), 1u);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"第 1 / 4 步");
+    if (!window->announcements().raisesNotifications()) {
+        constexpr DWORD liveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED
+        const HWINEVENTHOOK hook =
+            SetWinEventHook(liveRegionChanged, liveRegionChanged, nullptr, recordLiveRegionChange,
+                            GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        pumpUntil([] { return false; }, 100);
+        liveRegionChanges.clear();
+        walk->moveTo(2);
+        walk->moveTo(3);
+        EXPECT_TRUE(pumpUntil([] { return liveRegionChanges.size() >= 2; }));
+        UnhookWinEvent(hook);
+    }
+    walk->moveTo(2);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)), u"第 2 个字符“空格”不是字母、数字或运算符");
+    click(); // TZ was emptied: nothing left to walk
+    EXPECT_FALSE(walk->isOpen());
 }
 
 TEST_F(Win32Window, IsFoundByItsClassAndCarriesItsCaptionAndIcon)

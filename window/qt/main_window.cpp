@@ -152,7 +152,7 @@ void Form1::convert()
     // The walk never shows another conversion than the last.
     if (walkView && walkView->isVisible()) {
         if (lastConverted.empty())
-            walkView->close();
+            walkView->hide(); // the focus stays where the conversion was asked for
         else
             walkView->walk(lastConverted);
     }

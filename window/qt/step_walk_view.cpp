@@ -350,6 +350,12 @@ void StepWalkView::stopPlaying()
     playButton->setText(fromView(captions::play));
 }
 
+void StepWalkView::hideEvent(QHideEvent *event)
+{
+    stopPlaying();
+    QWidget::hideEvent(event);
+}
+
 void StepWalkView::closeEvent(QCloseEvent *event)
 {
     stopPlaying();

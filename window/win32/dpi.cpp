@@ -1,5 +1,9 @@
 #include "window/win32/dpi.h"
 
+#include "window/win32/wide_text.h"
+
+#include <cmath>
+
 namespace {
 
 // Looked up by name: linking them would stop the program from starting on
@@ -38,4 +42,22 @@ RECT windowRectForClient(RECT client, DWORD style, DWORD exStyle, UINT dpi)
     if (!adjustForDpi || !adjustForDpi(&client, style, FALSE, exStyle, dpi))
         AdjustWindowRectEx(&client, style, FALSE, exStyle);
     return client;
+}
+
+RECT placeAt(const layout::Rect &r, UINT dpi)
+{
+    const int d = static_cast<int>(dpi);
+    const int left = layout::toPixels(r.left, d);
+    const int top = layout::toPixels(r.top, d);
+    return {left, top, left + layout::toPixels(r.width, d), top + layout::toPixels(r.height, d)};
+}
+
+GdiObject<HFONT> interfaceFont(UINT dpi, double points)
+{
+    // A negative height asks for the character height: 14.25 points is 19
+    // pixels at 96 dots per inch.
+    const int height = -static_cast<int>(std::lround(points * dpi / 72.0));
+    return GdiObject<HFONT>(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                        DEFAULT_PITCH | FF_DONTCARE, wide(layout::fontFaces.front())));
 }

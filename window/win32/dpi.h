@@ -4,6 +4,9 @@
 // functions exist from Windows 10 1607; before that the system's one
 // resolution serves.
 
+#include "window/layout.h"
+#include "window/win32/gdi_handles.h"
+
 #include <windows.h>
 
 UINT windowDpi(HWND window);
@@ -16,3 +19,9 @@ inline int scaled(int pixelsAt96, UINT dpi)
 {
     return MulDiv(pixelsAt96, static_cast<int>(dpi), 96);
 }
+
+// A place of the layout, in pixels at `dpi`.
+RECT placeAt(const layout::Rect &r, UINT dpi);
+
+// The interface's Song face at `dpi`, at the window's size unless told.
+GdiObject<HFONT> interfaceFont(UINT dpi, double points = layout::fontPoints);

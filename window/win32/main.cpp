@@ -19,10 +19,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
             return 1;
         form.show(show);
         MSG msg;
-        // IsDialogMessage gives the window a dialog's keys: Tab and
-        // Shift+Tab between the controls, Enter for the default button.
+        // IsDialogMessage gives each window a dialog's keys: Tab and
+        // Shift+Tab between the controls, Enter for the default button. The
+        // walk's own keys come first.
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-            if (!IsDialogMessageW(form.handle(), &msg)) {
+            if (form.translateWalkKey(msg))
+                continue;
+            const HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+            if (!IsDialogMessageW(root ? root : form.handle(), &msg)) {
                 TranslateMessage(&msg);
                 DispatchMessageW(&msg);
             }

@@ -156,6 +156,13 @@ void Form1::convert()
     showMessage(last.message, last.reason);
     setAccessibleDescription(TZ, last.reason.plainText);
     announcer->announce(last.announcement);
+    // The walk never shows another conversion than the last.
+    if (walk && walk->isOpen()) {
+        if (last.converted.empty())
+            walk->close(false);
+        else
+            walk->walk(last.converted);
+    }
 }
 
 LRESULT CALLBACK Form1::inputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)

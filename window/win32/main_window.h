@@ -10,7 +10,9 @@
 // the plain-text explanation that screen readers read.
 // TH's context menu has the box's own entries and two more that copy the
 // whole step table of the last conversion, by this program's rules or the
-// textbook's, as text and as HTML. A clipboard that another program holds
+// textbook's, as text and as HTML, and one more that opens a walk through
+// its steps, which follows each new conversion and gives the focus back to
+// TH when it closes. A clipboard that another program holds
 // is tried again for a moment, the window going on meanwhile; a copy that
 // still fails says so in message until the next copy or conversion.
 // A screen reader hears the outcome, and what an undo in TZ brought back,
@@ -28,6 +30,7 @@
 #include "window/win32/announcer.h"
 #include "window/win32/explanation_tooltip.h"
 #include "window/win32/gdi_handles.h"
+#include "window/win32/step_walk_window.h"
 
 #include <windows.h>
 
@@ -55,6 +58,7 @@ public:
     static constexpr int idSelectAll = 2006;
     static constexpr int idCopyProgramSteps = 2101;
     static constexpr int idCopyTextbookSteps = 2102;
+    static constexpr int idWalkSteps = 2103;
 
     // A copy finding the clipboard open in another program tries again this
     // often, for this long, before it says that it failed.
@@ -82,6 +86,12 @@ public:
     // apply; the caller destroys it. Its commands go to the window.
     HMENU createOutputMenu() const;
 
+    // The walk through the last conversion's steps, once it was opened.
+    StepWalkWindow *stepWalk() const { return walk.get(); }
+    // The walk's keys, wherever the focus is in it; the message loop asks
+    // before the dialog manager. Whether the message was one of them.
+    bool translateWalkKey(const MSG &msg) const { return walk && walk->translateKey(msg); }
+
 private:
     static constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
 
@@ -98,6 +108,7 @@ private:
     void command(int id);
     void showOutputMenu(LPARAM at);
     void copySteps(StepMethod method);
+    void openWalk();
     void tryCopying();
     // message's caption and what its tooltip and description say.
     void showMessage(const std::u16string &text, const Explanation &reason);
@@ -115,6 +126,7 @@ private:
     HWND message = nullptr;
     std::unique_ptr<ExplanationTooltip> tips;
     std::unique_ptr<Announcer> announcer;
+    std::unique_ptr<StepWalkWindow> walk;
     bool undoing = false;
     HWND focusedBeforeDeactivation = nullptr;
     UINT dpi = 96;

@@ -17,24 +17,6 @@
 
 namespace {
 
-RECT placeAt(const layout::Rect &r, UINT dpi)
-{
-    const int d = static_cast<int>(dpi);
-    const int left = layout::toPixels(r.left, d);
-    const int top = layout::toPixels(r.top, d);
-    return {left, top, left + layout::toPixels(r.width, d), top + layout::toPixels(r.height, d)};
-}
-
-GdiObject<HFONT> interfaceFont(UINT dpi)
-{
-    // A negative height asks for the character height: 14.25 points is 19
-    // pixels at 96 dots per inch.
-    const int height = -static_cast<int>(std::lround(layout::fontPoints * dpi / 72.0));
-    return GdiObject<HFONT>(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                        DEFAULT_PITCH | FF_DONTCARE, wide(layout::fontFaces.front())));
-}
-
 } // namespace
 
 void Form1::createControls()

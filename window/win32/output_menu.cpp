@@ -45,6 +45,7 @@ HMENU Form1::createOutputMenu() const
         {0, {}, false},
         {idCopyProgramSteps, captions::copyProgramSteps, converted},
         {idCopyTextbookSteps, captions::copyTextbookSteps, converted},
+        {idWalkSteps, captions::walkSteps, converted},
     };
     const HMENU menu = CreatePopupMenu();
     for (const auto &entry : entries) {
@@ -85,6 +86,7 @@ void Form1::command(int id)
     case idSelectAll: SendMessageW(TH, EM_SETSEL, 0, -1); break;
     case idCopyProgramSteps: copySteps(StepMethod::Program); break;
     case idCopyTextbookSteps: copySteps(StepMethod::Textbook); break;
+    case idWalkSteps: openWalk(); break;
     }
 }
 
@@ -99,6 +101,19 @@ void Form1::copySteps(StepMethod method)
     pendingCopy =
         PendingCopy{copyStepTable(last.converted, method, LineEnd::CrLf), GetTickCount64() + copyPatienceMilliseconds};
     tryCopying();
+}
+
+void Form1::openWalk()
+{
+    if (last.converted.empty())
+        return;
+    if (!walk) {
+        walk = std::make_unique<StepWalkWindow>(hwnd, instance, *announcer, [this] {
+            SetActiveWindow(hwnd);
+            SetFocus(TH);
+        });
+    }
+    walk->open(last.converted, dpi);
 }
 
 // Clipboard managers, remote desktops and office suites hold the clipboard

@@ -1,0 +1,91 @@
+#pragma once
+
+// The walk through the last conversion's steps, in a popup owned by Form1:
+// no taskbar entry, always above Form1, gone with it. It shows the text
+// with the character read marked, this program's operator stack, rule and
+// output beside the textbook method's, the note where the methods part or
+// the message's reason arises, and a trackbar with buttons to move. What it
+// shows comes from StepWalk; it only draws the step it is on and routes
+// keys, buttons, the trackbar and the play timer to it. Every move is said
+// through Form1's announcer.
+
+#include "window/step_walk.h"
+#include "window/win32/announcer.h"
+#include "window/win32/gdi_handles.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+class StepWalkWindow {
+public:
+    static constexpr const wchar_t *className = L"infix2postfix.StepWalk";
+    static constexpr int idTimeline = 3001;
+    static constexpr int idPrevious = 3002;
+    static constexpr int idPlay = 3003;
+    static constexpr int idNext = 3004;
+    static constexpr int idClose = 3005;
+    static constexpr int idRead = 3006;
+    static constexpr int idNote = 3007;
+    static constexpr int idPosition = 3008;
+    static constexpr int idProgramStack = 3011;
+    static constexpr int idTextbookStack = 3021;
+    static constexpr UINT_PTR playTimer = 1;
+
+    // Created hidden; onClosed runs when the user closes it.
+    StepWalkWindow(HWND owner, HINSTANCE instance, const Announcer &announcer, std::function<void()> onClosed);
+    ~StepWalkWindow();
+    StepWalkWindow(const StepWalkWindow &) = delete;
+    StepWalkWindow &operator=(const StepWalkWindow &) = delete;
+
+    // Shows the walk through `converted` at step 1, beside the owner, with
+    // the focus in it.
+    void open(std::u16string_view converted, UINT dpi);
+    // Walks `converted` from step 1, quietly.
+    void walk(std::u16string_view converted);
+    // Hides the walk; closed by the user, it gives the owner the focus back.
+    void close(bool byUser = true);
+    void moveTo(std::size_t number);
+
+    bool isOpen() const { return IsWindowVisible(window) != FALSE; }
+    HWND handle() const { return window; }
+    std::size_t current() const { return number; }
+    bool playing() const { return isPlaying; }
+    void setPlayInterval(UINT milliseconds) { playInterval = milliseconds; }
+
+    // The walk's keys wherever the focus is in it, before the control's own:
+    // arrows, Home, End and Esc. Whether the message was one of them.
+    bool translateKey(const MSG &msg);
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    void createControls();
+    void applyDpi(UINT newDpi);
+    void place();
+    void show(const WalkStep &step);
+    void drawStack(const DRAWITEMSTRUCT &item) const;
+    void togglePlay();
+    void stopPlaying();
+
+    HWND owner;
+    HINSTANCE instance;
+    const Announcer &announcer;
+    std::function<void()> onClosed;
+    HWND window = nullptr;
+    HWND before = nullptr, read = nullptr, after = nullptr;
+    struct Column {
+        HWND heading = nullptr, stack = nullptr, action = nullptr, output = nullptr;
+        WalkStack shown;
+    } program, textbook;
+    HWND note = nullptr, timeline = nullptr, mark = nullptr, previous = nullptr, playButton = nullptr, next = nullptr,
+         position = nullptr, closeButton = nullptr;
+    std::optional<StepWalk> model;
+    std::size_t number = 1;
+    bool isPlaying = false;
+    UINT playInterval = 1000;
+    UINT dpi = 96;
+    GdiObject<HFONT> font, details, bold;
+};
