@@ -1,15 +1,16 @@
 // Takes the page's pictures in Debian's Chromium: docs/screenshot-web.png,
 // the page after converting 9-3+2*4 with the step tooltip open, and
 // docs/screenshot-phone.png, the page on a 360-pixel-wide phone after an
-// invalid character.
-//   node scripts/make-web-screenshot.mjs PAGE DESKTOP.png PHONE.png
+// invalid character, and docs/screenshot-walk-web.png, the walk through the
+// steps of a-b+c at its fourth step.
+//   node scripts/make-web-screenshot.mjs PAGE DESKTOP.png PHONE.png WALK.png
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { chromium } = createRequire(path.join(here, '../tests/web/package.json'))('@playwright/test');
-const [pagePath, desktopOutput, phoneOutput] = process.argv.slice(2);
+const [pagePath, desktopOutput, phoneOutput, walkOutput] = process.argv.slice(2);
 const url = pathToFileURL(path.resolve(pagePath)).href;
 
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
@@ -29,4 +30,13 @@ await phone.locator('#TZ').pressSequentially('a + b');
 await phone.tap('#Crun');
 await phone.locator('#message').waitFor();
 await phone.screenshot({ path: phoneOutput });
+
+const walk = await browser.newPage({ viewport: { width: 900, height: 760 }, locale: 'zh-CN' });
+await walk.goto(url);
+await walk.locator('#TZ').pressSequentially('a-b+c');
+await walk.keyboard.press('Enter');
+await walk.click('#TH', { button: 'right' });
+await walk.click('#menu-walk-steps');
+for (let i = 0; i < 3; ++i) await walk.keyboard.press('ArrowRight');
+await walk.screenshot({ path: walkOutput });
 await browser.close();

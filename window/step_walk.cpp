@@ -51,6 +51,7 @@ StepWalk::StepWalk(std::u16string_view text) : converted(text), program(traceInf
     const std::size_t count = program.steps.size();
     outputStart.reserve(count);
     outputEnd.reserve(count);
+    appended.reserve(text.size());
     std::uint32_t start = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const ConversionStep &step = program.steps[i];
@@ -71,6 +72,7 @@ StepWalk::StepWalk(std::u16string_view text) : converted(text), program(traceInf
     // to its recorded size, then pushes its character when it pushed.
     const auto &steps = comparison.textbook.steps;
     textbookTop.reserve(steps.size());
+    nodes.reserve(steps.size());
     std::uint32_t top = noNode;
     const auto depth = [this](std::uint32_t node) { return node == noNode ? 0u : nodes[node].depth; };
     for (const TextbookStep &step : steps) {

@@ -9,7 +9,10 @@
 //   alternating;
 // - a click on Crun with 32,767 characters of each long shape, until TH has
 //   its text and its layout, median of 21 clicks, against the bare page's
-//   plain textbook script; and convertAction alone in WebAssembly.
+//   plain textbook script; and convertAction alone in WebAssembly;
+// - the walk through the steps: opening it on each long shape against
+//   convertAction on the same text, and one step of it at 32,767
+//   characters against one at ten, medians in WebAssembly.
 //
 //   node bench/web/bench-web.mjs PAGE LONG_INPUTS.json [RUNS] [ENGINE...]
 
@@ -52,6 +55,38 @@ async function startUp(engine, url) {
   await page.close();
   if (at === undefined || at === null) throw new Error(`${url}: no conversion worked`);
   return at;
+}
+
+// Opening the walk against converting, and a step at 32,767 characters
+// against one at ten, in the page's module.
+async function walking(engine) {
+  const page = await engine.open(pathToFileURL(pages.infix2postfix).href, view, { watched: false });
+  const result = {};
+  for (const [name, text] of Object.entries(shapes)) {
+    result[name] = await page.evaluate((text) => {
+      const medianOf = (count, run) => {
+        const times = [];
+        for (let i = 0; i < count; ++i) {
+          const start = performance.now();
+          run(i);
+          times.push(performance.now() - start);
+        }
+        return times.sort((a, b) => a - b)[Math.floor(count / 2)];
+      };
+      const open = medianOf(21, () => Module.openWalk(text));
+      const convert = medianOf(21, () => Module.convertAction(text));
+      // A thousand steps a sample: one alone is below the clock's grain.
+      const steps = (walked) => {
+        const { steps: count } = Module.openWalk(walked);
+        return medianOf(11, () => {
+          for (let k = 1; k <= 1000; ++k) Module.walkStep(((k * 7919) % count) + 1);
+        }) / 1000;
+      };
+      return { open, convert, longStep: steps(text), shortStep: steps(text.slice(0, 9) + text.slice(-1)) };
+    }, text);
+  }
+  await page.close();
+  return result;
 }
 
 async function clicks(engine, file) {
@@ -113,6 +148,15 @@ for (const name of engines) {
     for (const shape of Object.keys(shapes)) {
       const ratio = (page[shape].click / bare[shape].click).toFixed(2).padStart(8);
       console.log(`  ${shape.padEnd(13)} ${ms(page[shape].click)} ${ms(page[shape].convertAction)}        ${ms(bare[shape].click)}                     ${ratio}`);
+    }
+
+    const walked = await walking(engine);
+    console.log(`${name}: the walk, median (ms; a step in microseconds)`);
+    console.log('  shape          open walk   convertAction   step at 32,767   step at 10');
+    for (const shape of Object.keys(shapes)) {
+      const w = walked[shape];
+      const us = (value) => (value * 1000).toFixed(1).padStart(8);
+      console.log(`  ${shape.padEnd(13)} ${ms(w.open)}        ${ms(w.convert)}         ${us(w.longStep)}     ${us(w.shortStep)}`);
     }
   } finally {
     await engine.close();

@@ -28,6 +28,17 @@ SPACE_ERROR = '后缀表达式 b。输入错误！！ 第 2 个字符“空格�
 EMPTY_RESULT = '后缀表达式为空'
 UNDONE = '撤销：中缀表达式 a b'
 REASON = '第 2 个字符“空格”不是字母、数字或运算符'
+WALKED = '后缀表达式 abc+-'
+# The walk through a-b+c: each step's number and what it read, then both
+# methods; the step where they part says why.
+WALK_STEPS = {
+    'open': '第 1 步，读入 a。本程序：操作数，直接输出；运算符栈 #；输出 a。教科书算法：',
+    'Right': '第 2 步，读入 -。本程序：',
+    'End': '第 6 步，读完。本程序：',
+    'Left': '第 5 步，读入 c。',
+    'Home': '第 1 步，读入 a。',
+}
+PARTING = '第 4 步，读入 +。本程序：优先级不低于栈顶，“+”入栈；运算符栈 #-+；输出 ab。教科书算法：“-”出栈，“+”入栈；运算符栈 #+；输出 ab-。第 4 步：'
 
 failures = []
 
@@ -183,6 +194,26 @@ def main():
         else:
             # The browser's own undo speaks for itself.
             print(f'note    after Ctrl+Z {kind} said: {orca.since() or "nothing"}', flush=True)
+
+        # The walk through the steps, from TH's menu by its access key, moved
+        # by the keyboard alone: every step is heard.
+        keys('ctrl+a')
+        type_text('a-b+c')
+        keys('Return')
+        check('the result to walk through is spoken', orca.wait_for(WALKED) is not None, orca.since())
+        keys('Tab')
+        keys('shift+F10')
+        time.sleep(0.5)
+        keys('z')
+        check('the walk opens at its first step, heard', orca.wait_for(WALK_STEPS['open']) is not None, orca.since())
+        for key in ('Right', 'End', 'Left', 'Home'):
+            keys(key)
+            check(f'{key} in the walk is heard', orca.wait_for(WALK_STEPS[key]) is not None, orca.since())
+        keys('Right', 'Right')
+        keys('Right')
+        check('the parting step says why the methods part', orca.wait_for(PARTING) is not None, orca.since())
+        keys('Escape')
+        check('closing the walk gives the focus back to TH', orca.wait_for('后缀表达式') is not None, orca.since())
     finally:
         if window:
             window.terminate()

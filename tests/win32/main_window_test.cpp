@@ -813,9 +813,19 @@ TEST_F(Win32Walk, OpensFromTheMenuBesideTheWindowWithTheFocusInIt)
     EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"第 1 / 6 步");
     EXPECT_EQ(textOf(part(walk, StepWalkWindow::idRead)), u"a");
     EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramStack)), u"运算符栈 #，只有栈底 #");
-    // Beside or below Form1, over none of its controls.
-    RECT walkPlace;
+    // Beside or below Form1, over none of its controls, where the screen
+    // holds both.
+    RECT walkPlace, formPlace;
     GetWindowRect(walk->handle(), &walkPlace);
+    GetWindowRect(form, &formPlace);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(form, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &screen = monitor.rcWork;
+    const auto width = [](const RECT &r) { return r.right - r.left; };
+    const auto height = [](const RECT &r) { return r.bottom - r.top; };
+    if (width(screen) < width(formPlace) + width(walkPlace) && height(screen) < height(formPlace) + height(walkPlace))
+        GTEST_SKIP() << "the screen holds Form1 and the walk neither side by side nor one above the other";
     for (HWND control : {TZ, TH, Crun, message}) {
         RECT place, overlap;
         GetWindowRect(control, &place);

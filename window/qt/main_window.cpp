@@ -74,6 +74,7 @@ Form1::Form1(QWidget *parent)
     TZ->setFocus();
 
     TZ->installEventFilter(this);
+    TH->installEventFilter(this);
     connect(Crun, &QPushButton::clicked, this, &Form1::convert);
     connect(TZ, &QLineEdit::returnPressed, Crun, &QPushButton::click);
     TH->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -169,6 +170,15 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         if (TZ->text() != before)
             announcer->announce(fromView(undoAnnouncement(toView(TZ->text()))));
         return true;
+    }
+    // Shift+F10 opens TH's menu as the menu key does, under the box's
+    // corner; Qt gives only the menu key a context menu event.
+    if (watched == TH && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            emit TH->customContextMenuRequested(QPoint(0, TH->height()));
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

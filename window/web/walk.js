@@ -41,7 +41,9 @@ class Walk {
     this.follow(converted);
     if (!this.open) this.element.show();
     this.placeMark();
-    this.parts.next.focus();
+    // On the timeline: a screen reader passes a slider's arrows, Home and
+    // End to the page, where on a button it would read the text instead.
+    this.parts.timeline.focus();
     this.announcer.announce(this.engine.walkStep(1).announcement);
   }
 

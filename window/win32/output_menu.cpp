@@ -113,6 +113,7 @@ void Form1::openWalk()
             SetFocus(TH);
         });
     }
+    SendMessageW(tips->handle(), TTM_POP, 0, 0); // the step tooltip gives way to the walk
     walk->open(last.converted, dpi);
 }
 
