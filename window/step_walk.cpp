@@ -188,3 +188,44 @@ std::u16string StepWalk::timelineText(std::size_t number) const
     return u"第 " + decimal(static_cast<std::int64_t>(std::clamp<std::size_t>(number, 1, stepCount()))) + u" 步，共 " +
            decimal(static_cast<std::int64_t>(stepCount())) + u" 步";
 }
+
+bool WalkCursor::go(std::size_t to)
+{
+    to = std::clamp<std::size_t>(to, 1, count);
+    const bool moved = to != number;
+    number = to;
+    return moved;
+}
+
+bool WalkCursor::moveTo(std::size_t wanted)
+{
+    isPlaying = false;
+    return go(wanted);
+}
+
+bool WalkCursor::move(WalkMove how)
+{
+    switch (how) {
+    case WalkMove::Previous: return moveTo(number > 1 ? number - 1 : 1);
+    case WalkMove::Next: return moveTo(number + 1);
+    case WalkMove::First: return moveTo(1);
+    case WalkMove::Last: return moveTo(count);
+    }
+    return false;
+}
+
+bool WalkCursor::play()
+{
+    isPlaying = count > 1;
+    return number == count && go(1);
+}
+
+bool WalkCursor::beat()
+{
+    if (!isPlaying)
+        return false;
+    const bool moved = go(number + 1);
+    if (number == count)
+        isPlaying = false;
+    return moved;
+}

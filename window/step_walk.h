@@ -58,6 +58,35 @@ struct WalkStep {
     std::u16string announcement; // what a screen reader hears on arriving here
 };
 
+enum class WalkMove { Previous, Next, First, Last };
+
+// Where a walk stands, and how the window's moves change it, the same in
+// every window: a move past either end stays there; every move but a beat
+// of playing pauses; playing from the last step starts again at the first
+// and pauses at the last. Each call says whether the step changed, so that
+// the window redraws and speaks only then. The beat itself is the window's
+// timer.
+class WalkCursor {
+public:
+    explicit WalkCursor(std::size_t steps = 1) : count(steps > 0 ? steps : 1) {}
+
+    std::size_t current() const { return number; }
+    bool playing() const { return isPlaying; }
+
+    bool moveTo(std::size_t wanted);
+    bool move(WalkMove how);
+    bool play();
+    bool beat();
+    void pause() { isPlaying = false; }
+
+private:
+    bool go(std::size_t to);
+
+    std::size_t count;
+    std::size_t number = 1;
+    bool isPlaying = false;
+};
+
 inline constexpr std::size_t walkContext = 12;
 inline constexpr std::size_t walkStackBoxes = 12;
 

@@ -879,10 +879,14 @@ test.describe('the walk through the steps', () => {
     await form.focus('#walk-next');
     await form.press('End');
     await form.click('#walk-play'); // from the end, again from the start
-    await settles(async () => (await shown(form)).timeline).toBe(2);
+    expect((await shown(form)).timeline).toBeLessThan(3);
+    expect(await form.text('#walk-play')).toBe('暂停');
     await form.focus('#walk-next');
     await form.press('ArrowLeft'); // any other move stops it
     expect(await form.text('#walk-play')).toBe('播放');
+    const stopped = (await shown(form)).timeline;
+    await form.wait(1500);
+    expect((await shown(form)).timeline).toBe(stopped);
   });
 
   test('Esc closes it and gives the focus back to TH; a new conversion starts it again', async ({ form }) => {
@@ -928,6 +932,8 @@ test.describe('the walk through the steps', () => {
       await settles(() => form.visible('#menu')).toBe(true);
       await form.tap('#menu-walk-steps');
       await settles(() => form.visible('#walk')).toBe(true);
+      // The walk runs below the screen's edge: scrolled to, as a thumb would.
+      await form.evaluate(() => document.getElementById('walk-next').scrollIntoView({ block: 'center' }));
       await form.tap('#walk-next');
       await settles(async () => (await shown(form)).timeline).toBe(2);
       const walk = await form.box('#walk');

@@ -227,4 +227,44 @@ TEST(WalkStep, AgreesWithTheTablesOnRandomTexts)
     }
 }
 
+// The moves every window makes: what each does to the step and to playing.
+TEST(WalkCursor, MovesStopAtTheEndsAndEveryMoveButABeatPauses)
+{
+    WalkCursor cursor(6);
+    EXPECT_EQ(cursor.current(), 1u);
+    EXPECT_FALSE(cursor.move(WalkMove::Previous)) << "nothing before the first step";
+    EXPECT_TRUE(cursor.move(WalkMove::Next));
+    EXPECT_TRUE(cursor.move(WalkMove::Last));
+    EXPECT_EQ(cursor.current(), 6u);
+    EXPECT_FALSE(cursor.move(WalkMove::Next)) << "nothing after the last";
+    EXPECT_FALSE(cursor.moveTo(99));
+    EXPECT_TRUE(cursor.moveTo(3));
+
+    // Played from step 3: a beat a step, pausing at the last.
+    EXPECT_FALSE(cursor.play());
+    EXPECT_TRUE(cursor.playing());
+    EXPECT_TRUE(cursor.beat());
+    EXPECT_EQ(cursor.current(), 4u);
+    EXPECT_TRUE(cursor.beat());
+    EXPECT_TRUE(cursor.beat());
+    EXPECT_EQ(cursor.current(), 6u);
+    EXPECT_FALSE(cursor.playing());
+    EXPECT_FALSE(cursor.beat());
+
+    // From the last step, playing starts again at the first; any move pauses.
+    EXPECT_TRUE(cursor.play());
+    EXPECT_EQ(cursor.current(), 1u);
+    EXPECT_TRUE(cursor.playing());
+    cursor.move(WalkMove::Next);
+    EXPECT_FALSE(cursor.playing());
+    cursor.play();
+    cursor.moveTo(2);
+    EXPECT_FALSE(cursor.playing());
+
+    // One step: nothing to play.
+    WalkCursor single(1);
+    EXPECT_FALSE(single.play());
+    EXPECT_FALSE(single.playing());
+}
+
 } // namespace

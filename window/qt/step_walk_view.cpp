@@ -179,43 +179,27 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
     setTabOrder(next, closeButton);
 
     player->setInterval(1000);
-    connect(player, &QTimer::timeout, this, [this] {
-        if (model && number < model->stepCount())
-            moveTo(number + 1);
-        if (!model || number >= model->stepCount())
-            stopPlaying();
-    });
-    connect(timeline, &QSlider::valueChanged, this, [this](int value) {
-        if (static_cast<std::size_t>(value) != number) {
-            stopPlaying();
-            moveTo(static_cast<std::size_t>(value));
+    connect(player, &QTimer::timeout, this, [this] { followMove(cursor.beat()); });
+    connect(timeline, &QSlider::valueChanged, this,
+            [this](int value) { followMove(cursor.moveTo(static_cast<std::size_t>(value))); });
+    connect(previous, &QPushButton::clicked, this, [this] { followMove(cursor.move(WalkMove::Previous)); });
+    connect(next, &QPushButton::clicked, this, [this] { followMove(cursor.move(WalkMove::Next)); });
+    connect(playButton, &QPushButton::clicked, this, [this] {
+        if (cursor.playing()) {
+            cursor.pause();
+            followMove(false);
+        } else {
+            followMove(cursor.play());
         }
     });
-    connect(previous, &QPushButton::clicked, this, [this] {
-        stopPlaying();
-        moveTo(number > 1 ? number - 1 : 1);
-    });
-    connect(next, &QPushButton::clicked, this, [this] {
-        stopPlaying();
-        moveTo(number + 1);
-    });
-    connect(playButton, &QPushButton::clicked, this, &StepWalkView::togglePlay);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     // Wherever the focus is in the walk, before the control's own keys.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
-        {QKeySequence(Qt::Key_Left), [this] { previous->click(); }},
-        {QKeySequence(Qt::Key_Right), [this] { next->click(); }},
-        {QKeySequence(Qt::Key_Home),
-         [this] {
-             stopPlaying();
-             moveTo(1);
-         }},
-        {QKeySequence(Qt::Key_End),
-         [this] {
-             stopPlaying();
-             moveTo(model ? model->stepCount() : 1);
-         }},
+        {QKeySequence(Qt::Key_Left), [this] { followMove(cursor.move(WalkMove::Previous)); }},
+        {QKeySequence(Qt::Key_Right), [this] { followMove(cursor.move(WalkMove::Next)); }},
+        {QKeySequence(Qt::Key_Home), [this] { followMove(cursor.move(WalkMove::First)); }},
+        {QKeySequence(Qt::Key_End), [this] { followMove(cursor.move(WalkMove::Last)); }},
         {QKeySequence(Qt::Key_Escape), [this] { close(); }},
     };
     for (const auto &[key, action] : keys) {
@@ -229,14 +213,13 @@ StepWalkView::~StepWalkView() = default;
 
 void StepWalkView::walk(std::u16string_view converted)
 {
-    stopPlaying();
     model = std::make_unique<StepWalk>(converted);
+    cursor = WalkCursor(model->stepCount());
+    followMove(false);
     const QSignalBlocker quiet(timeline);
     timeline->setRange(1, static_cast<int>(model->stepCount()));
     // Quietly: a new conversion is announced as such.
-    const WalkStep first = model->step(1);
-    number = 1;
-    show(first);
+    show(model->step(1));
     if (!isVisible()) {
         place();
         QWidget::show();
@@ -268,12 +251,21 @@ void StepWalkView::place()
 
 void StepWalkView::moveTo(std::size_t wanted)
 {
-    if (!model)
+    followMove(cursor.moveTo(wanted));
+}
+
+// After a move: the play timer and button as the cursor stands, and the
+// step drawn and said where it changed.
+void StepWalkView::followMove(bool moved)
+{
+    if (!cursor.playing())
+        player->stop();
+    else if (!player->isActive())
+        player->start();
+    playButton->setText(fromView(cursor.playing() ? captions::pause : captions::play));
+    if (!moved || !model)
         return;
-    const WalkStep step = model->step(wanted);
-    if (step.number == number)
-        return;
-    number = step.number;
+    const WalkStep step = model->step(cursor.current());
     show(step);
     announcer->announce(fromView(step.announcement));
 }
@@ -321,44 +313,20 @@ void StepWalkView::placePartingMark()
                       mark.top());
 }
 
-bool StepWalkView::playing() const
-{
-    return player->isActive();
-}
-
 void StepWalkView::setPlayInterval(int milliseconds)
 {
     player->setInterval(milliseconds);
 }
 
-void StepWalkView::togglePlay()
-{
-    if (playing()) {
-        stopPlaying();
-        return;
-    }
-    // From the end, playing starts again at the beginning.
-    if (model && number >= model->stepCount())
-        moveTo(1);
-    player->start();
-    playButton->setText(fromView(captions::pause));
-}
-
-void StepWalkView::stopPlaying()
-{
-    player->stop();
-    playButton->setText(fromView(captions::play));
-}
-
 void StepWalkView::hideEvent(QHideEvent *event)
 {
-    stopPlaying();
+    cursor.pause();
+    followMove(false);
     QWidget::hideEvent(event);
 }
 
 void StepWalkView::closeEvent(QCloseEvent *event)
 {
-    stopPlaying();
     QWidget::closeEvent(event);
     emit closed();
 }

@@ -35,8 +35,8 @@ public:
     // Walks `converted` from step 1, the focus left where it is.
     void walk(std::u16string_view converted);
     void moveTo(std::size_t number);
-    std::size_t current() const { return number; }
-    bool playing() const;
+    std::size_t current() const { return cursor.current(); }
+    bool playing() const { return cursor.playing(); }
     void setPlayInterval(int milliseconds);
 
 signals:
@@ -49,15 +49,14 @@ protected:
 
 private:
     struct Column;
-    void togglePlay();
-    void stopPlaying();
+    void followMove(bool moved);
     void show(const WalkStep &step);
     void place();
     void placePartingMark();
 
     Announcer *announcer;
     std::unique_ptr<StepWalk> model;
-    std::size_t number = 1;
+    WalkCursor cursor;
     QLabel *before;
     QLabel *read;
     QLabel *after;

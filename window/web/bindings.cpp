@@ -82,6 +82,7 @@ val pageCopyStepTable(const std::u16string &converted, bool textbook, bool crlf)
 // so that a step costs the same whatever the text's length; the page holds
 // only plain values.
 std::optional<StepWalk> pageWalk;
+WalkCursor pageCursor;
 
 val walkMethod(const WalkMethod &method)
 {
@@ -98,6 +99,7 @@ val walkMethod(const WalkMethod &method)
 val pageOpenWalk(const std::u16string &converted)
 {
     pageWalk.emplace(converted);
+    pageCursor = WalkCursor(pageWalk->stepCount());
     val result = val::object();
     result.set("steps", static_cast<double>(pageWalk->stepCount()));
     result.set("compared", pageWalk->compared());
@@ -123,6 +125,38 @@ val pageWalkStep(double number)
     result.set("position", text(step.position));
     result.set("timelineText", text(pageWalk->timelineText(step.number)));
     result.set("announcement", text(step.announcement));
+    return result;
+}
+
+// A move of the walk's: "previous", "next", "first", "last", "play",
+// "pause" or "beat" (the play timer's), or a step's number (the timeline).
+// Says whether the walk plays on, and the step it moved to, if it moved.
+val pageWalkMove(const val &how)
+{
+    bool moved = false;
+    if (how.isNumber()) {
+        const double number = how.as<double>();
+        moved = pageCursor.moveTo(number < 1 ? 1 : static_cast<std::size_t>(number));
+    } else {
+        const std::string name = how.as<std::string>();
+        if (name == "previous")
+            moved = pageCursor.move(WalkMove::Previous);
+        else if (name == "next")
+            moved = pageCursor.move(WalkMove::Next);
+        else if (name == "first")
+            moved = pageCursor.move(WalkMove::First);
+        else if (name == "last")
+            moved = pageCursor.move(WalkMove::Last);
+        else if (name == "play")
+            moved = pageCursor.play();
+        else if (name == "pause")
+            pageCursor.pause();
+        else if (name == "beat")
+            moved = pageCursor.beat();
+    }
+    val result = val::object();
+    result.set("playing", pageCursor.playing());
+    result.set("step", moved && pageWalk ? pageWalkStep(static_cast<double>(pageCursor.current())) : val::null());
     return result;
 }
 
@@ -233,5 +267,6 @@ EMSCRIPTEN_BINDINGS(infix2postfix)
     emscripten::function("copyFailureNotice", &pageCopyFailureNotice);
     emscripten::function("openWalk", &pageOpenWalk);
     emscripten::function("walkStep", &pageWalkStep);
+    emscripten::function("walkMove", &pageWalkMove);
     emscripten::function("pageSetup", &pageSetup);
 }

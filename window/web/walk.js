@@ -26,7 +26,6 @@ class Walk {
       };
     });
     this.walk = null;
-    this.number = 0;
     this.player = 0;
     this.playInterval = Walk.playInterval;
     this.listen();
@@ -54,20 +53,31 @@ class Walk {
       this.close(false);
       return;
     }
-    this.stop();
     this.walk = this.engine.openWalk(converted);
+    this.followMove({ playing: false, step: null });
     this.parts.timeline.max = String(this.walk.steps);
-    this.number = 0;
-    this.moveTo(1, false);
+    this.draw(this.engine.walkStep(1));
     this.placeMark();
   }
 
-  moveTo(number, announce = true) {
-    const step = this.engine.walkStep(Math.min(Math.max(number, 1), this.walk.steps));
-    if (!step || step.number === this.number) return;
-    this.number = step.number;
+  // A move of the walk's, as the module's cursor takes it: a name, or a
+  // step's number.
+  move(how) {
+    if (this.walk) this.followMove(this.engine.walkMove(how));
+  }
+
+  // After a move: the play timer and button as the walk stands, and the
+  // step drawn and said where it changed.
+  followMove({ playing, step }) {
+    if (playing && !this.player) this.player = setInterval(() => this.move('beat'), this.playInterval);
+    if (!playing && this.player) {
+      clearInterval(this.player);
+      this.player = 0;
+    }
+    this.parts.play.textContent = playing ? this.words.pause : this.words.play;
+    if (!step) return;
     this.draw(step);
-    if (announce) this.announcer.announce(step.announcement);
+    this.announcer.announce(step.announcement);
   }
 
   draw(step) {
@@ -121,54 +131,29 @@ class Walk {
     mark.style.left = `${left}px`;
   }
 
-  togglePlay() {
-    if (this.player) {
-      this.stop();
-      return;
-    }
-    if (this.number >= this.walk.steps) this.moveTo(1);
-    this.parts.play.textContent = this.words.pause;
-    this.player = setInterval(() => {
-      this.moveTo(this.number + 1);
-      if (this.number >= this.walk.steps) this.stop();
-    }, this.playInterval);
-  }
-
-  stop() {
-    clearInterval(this.player);
-    this.player = 0;
-    this.parts.play.textContent = this.words.play;
-  }
-
   close(returnFocus = true) {
     if (!this.open) return;
-    this.stop();
+    this.move('pause');
     this.element.close();
     if (returnFocus) this.onClose();
   }
 
   listen() {
     const { parts } = this;
-    const moving = (to) => () => {
-      this.stop();
-      this.moveTo(to());
-    };
-    parts.previous.addEventListener('click', moving(() => this.number - 1));
-    parts.next.addEventListener('click', moving(() => this.number + 1));
-    parts.play.addEventListener('click', () => this.togglePlay());
+    parts.previous.addEventListener('click', () => this.move('previous'));
+    parts.next.addEventListener('click', () => this.move('next'));
+    parts.play.addEventListener('click', () => this.move(this.player ? 'pause' : 'play'));
     parts.close.addEventListener('click', () => this.close());
-    parts.timeline.addEventListener('input', moving(() => Number(parts.timeline.value)));
+    parts.timeline.addEventListener('input', () => this.move(Number(parts.timeline.value)));
     // Wherever the focus is in the walk, before the control's own keys.
+    const moves = { ArrowLeft: 'previous', ArrowRight: 'next', Home: 'first', End: 'last' };
     this.element.addEventListener('keydown', (event) => {
-      const moves = {
-        ArrowLeft: () => this.number - 1, ArrowRight: () => this.number + 1, Home: () => 1, End: () => this.walk.steps,
-      };
       if (event.key === 'Escape') {
         event.preventDefault();
         this.close();
       } else if (moves[event.key] && !event.altKey && !event.ctrlKey && !event.metaKey) {
         event.preventDefault();
-        moving(moves[event.key])();
+        this.move(moves[event.key]);
       }
     });
     window.addEventListener('resize', () => this.placeMark());

@@ -74,15 +74,16 @@ LRESULT StepWalkWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CREATE: createControls(); return 0;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case idPrevious:
-            stopPlaying();
-            moveTo(number > 1 ? number - 1 : 1);
+        case idPrevious: followMove(cursor.move(WalkMove::Previous)); return 0;
+        case idNext: followMove(cursor.move(WalkMove::Next)); return 0;
+        case idPlay:
+            if (cursor.playing()) {
+                cursor.pause();
+                followMove(false);
+            } else {
+                followMove(cursor.play());
+            }
             return 0;
-        case idNext:
-            stopPlaying();
-            moveTo(number + 1);
-            return 0;
-        case idPlay: togglePlay(); return 0;
         case idClose:
         case IDCANCEL: close(); return 0;
         }
@@ -90,19 +91,14 @@ LRESULT StepWalkWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_HSCROLL:
         if (reinterpret_cast<HWND>(lParam) == timeline) {
             const auto at = static_cast<std::size_t>(SendMessageW(timeline, TBM_GETPOS, 0, 0));
-            if (at != number) {
-                stopPlaying();
-                moveTo(at);
-            }
+            if (at != cursor.current())
+                followMove(cursor.moveTo(at));
             return 0;
         }
         break;
     case WM_TIMER:
         if (wParam == playTimer) {
-            if (model && number < model->stepCount())
-                moveTo(number + 1);
-            if (!model || number >= model->stepCount())
-                stopPlaying();
+            followMove(cursor.beat());
             return 0;
         }
         break;
@@ -235,12 +231,12 @@ void StepWalkWindow::open(std::u16string_view converted, UINT ownerDpi)
 
 void StepWalkWindow::walk(std::u16string_view converted)
 {
-    stopPlaying();
     model.emplace(converted);
+    cursor = WalkCursor(model->stepCount());
+    followMove(false);
     SendMessageW(timeline, TBM_SETRANGEMIN, FALSE, 1);
     SendMessageW(timeline, TBM_SETRANGEMAX, TRUE, static_cast<LPARAM>(model->stepCount()));
     SendMessageW(timeline, TBM_SETPAGESIZE, 0, 1);
-    number = 1;
     show(model->step(1));
     // Under the trackbar's thumb as it stands at the parting step.
     const std::optional<std::size_t> parting = model->partingStep();
@@ -263,7 +259,8 @@ void StepWalkWindow::close(bool byUser)
 {
     if (!isOpen())
         return;
-    stopPlaying();
+    cursor.pause();
+    followMove(false);
     ShowWindow(window, SW_HIDE);
     if (byUser)
         onClosed();
@@ -271,12 +268,21 @@ void StepWalkWindow::close(bool byUser)
 
 void StepWalkWindow::moveTo(std::size_t wanted)
 {
-    if (!model)
+    followMove(cursor.moveTo(wanted));
+}
+
+// After a move: the play timer and button as the cursor stands, and the
+// step drawn and said where it changed.
+void StepWalkWindow::followMove(bool moved)
+{
+    if (cursor.playing())
+        SetTimer(window, playTimer, playInterval, nullptr);
+    else
+        KillTimer(window, playTimer);
+    SetWindowTextW(playButton, wide(cursor.playing() ? captions::pause : captions::play));
+    if (!moved || !model)
         return;
-    const WalkStep step = model->step(wanted);
-    if (step.number == number)
-        return;
-    number = step.number;
+    const WalkStep step = model->step(cursor.current());
     show(step);
     announcer.announce(step.announcement);
 }
@@ -349,43 +355,15 @@ void StepWalkWindow::drawStack(const DRAWITEMSTRUCT &item) const
     }
 }
 
-void StepWalkWindow::togglePlay()
-{
-    if (isPlaying) {
-        stopPlaying();
-        return;
-    }
-    // From the end, playing starts again at the beginning.
-    if (model && number >= model->stepCount())
-        moveTo(1);
-    isPlaying = true;
-    SetTimer(window, playTimer, playInterval, nullptr);
-    SetWindowTextW(playButton, wide(captions::pause));
-}
-
-void StepWalkWindow::stopPlaying()
-{
-    isPlaying = false;
-    KillTimer(window, playTimer);
-    SetWindowTextW(playButton, wide(captions::play));
-}
-
 bool StepWalkWindow::translateKey(const MSG &msg)
 {
     if (msg.message != WM_KEYDOWN || !isOpen() || (msg.hwnd != window && !IsChild(window, msg.hwnd)))
         return false;
     switch (msg.wParam) {
-    case VK_LEFT: SendMessageW(window, WM_COMMAND, idPrevious, 0); return true;
-    case VK_RIGHT: SendMessageW(window, WM_COMMAND, idNext, 0); return true;
-    case VK_HOME:
-        stopPlaying();
-        moveTo(1);
-        return true;
-    case VK_END:
-        stopPlaying();
-        if (model)
-            moveTo(model->stepCount());
-        return true;
+    case VK_LEFT: followMove(cursor.move(WalkMove::Previous)); return true;
+    case VK_RIGHT: followMove(cursor.move(WalkMove::Next)); return true;
+    case VK_HOME: followMove(cursor.move(WalkMove::First)); return true;
+    case VK_END: followMove(cursor.move(WalkMove::Last)); return true;
     case VK_ESCAPE: close(); return true;
     }
     return false;

@@ -51,8 +51,8 @@ public:
 
     bool isOpen() const { return IsWindowVisible(window) != FALSE; }
     HWND handle() const { return window; }
-    std::size_t current() const { return number; }
-    bool playing() const { return isPlaying; }
+    std::size_t current() const { return cursor.current(); }
+    bool playing() const { return cursor.playing(); }
     void setPlayInterval(UINT milliseconds) { playInterval = milliseconds; }
 
     // The walk's keys wherever the focus is in it, before the control's own:
@@ -67,8 +67,7 @@ private:
     void place();
     void show(const WalkStep &step);
     void drawStack(const DRAWITEMSTRUCT &item) const;
-    void togglePlay();
-    void stopPlaying();
+    void followMove(bool moved);
 
     HWND owner;
     HINSTANCE instance;
@@ -83,8 +82,7 @@ private:
     HWND note = nullptr, timeline = nullptr, mark = nullptr, previous = nullptr, playButton = nullptr, next = nullptr,
          position = nullptr, closeButton = nullptr;
     std::optional<StepWalk> model;
-    std::size_t number = 1;
-    bool isPlaying = false;
+    WalkCursor cursor;
     UINT playInterval = 1000;
     UINT dpi = 96;
     GdiObject<HFONT> font, details, bold;
