@@ -1018,7 +1018,18 @@ test.describe('in forced colours', () => {
         const disabled = looks.find((item) => item.id === 'menu-copy');
         expect(disabled.colour).not.toBe(other.colour);
         expect(await form.seriousViolations()).toEqual([]);
-        await form.press('Escape');
+
+        // The walk keeps its edges and its boxes, the top one in the
+        // highlight colours.
+        await form.click('#menu-walk-steps');
+        await settles(() => form.visible('#walk')).toBe(true);
+        const walk = await edges('#walk');
+        expect(walk.width).toBeGreaterThanOrEqual(1);
+        expect(walk.colour).not.toBe(walk.ground);
+        const top = await edges('#walk-program .walk-stack > .top');
+        expect(top.width).toBeGreaterThanOrEqual(1);
+        expect(top.colour).not.toBe(top.ground);
+        expect(await form.seriousViolations()).toEqual([]);
 
         writeFileSync(testInfo.outputPath('forced-colours.png'), await form.screenshot());
       });
