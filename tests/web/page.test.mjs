@@ -364,6 +364,7 @@ test.describe('copying the step tables', () => {
         ['全选(A)', 'true'],
         ['复制步骤表（本程序）(B)', 'true'],
         ['复制步骤表（教科书算法）(J)', 'true'],
+        ['逐步演示(Z)', 'true'],
       ]);
       await form.press('Escape');
       await settles(() => form.visible('#menu')).toBe(false);
@@ -393,6 +394,7 @@ test.describe('copying the step tables', () => {
         ['全选(A)', 'false'],
         ['复制步骤表（本程序）(B)', 'false'],
         ['复制步骤表（教科书算法）(J)', 'false'],
+        ['逐步演示(Z)', 'false'],
       ]);
       const entry = c.entry === 3 ? 'menu-copy-textbook-steps' : 'menu-copy-program-steps';
       if (c.choose === 'click') {
