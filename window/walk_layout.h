@@ -32,8 +32,11 @@ inline constexpr Rect output{1740, 3420, 2580, 660};
 
 inline constexpr Rect note{240, 4920, 9120, 600};
 inline constexpr Rect timeline{240, 5580, 9120, 420};
-// Under the timeline, a mark at the step where the methods part.
+// Under the timeline, a mark at the step where the methods part: its
+// arrow a little left of where the timeline's thumb stands at that step.
 inline constexpr Rect partingMark{240, 6000, 9120, 300};
+inline constexpr int partingMarkWidth = 1200;
+inline constexpr int partingMarkArrow = 120;
 inline constexpr Rect previous{240, 6360, 1440, 495};
 inline constexpr Rect play{1800, 6360, 1440, 495};
 inline constexpr Rect next{3360, 6360, 1440, 495};

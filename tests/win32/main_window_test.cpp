@@ -7,6 +7,7 @@
 #include "window/layout.h"
 #include "window/step_table_copy.h"
 #include "window/step_walk.h"
+#include "window/walk_layout.h"
 #include "window/win32/clipboard.h"
 #include "window/win32/dpi.h"
 #include "window/win32/main_window.h"
@@ -901,6 +902,25 @@ TEST_F(Win32Walk, EscClosesItAndGivesTheFocusBackToTH)
     SendMessageW(part(walk, StepWalkWindow::idClose), BM_CLICK, 0, 0);
     EXPECT_FALSE(walk->isOpen());
     EXPECT_EQ(GetFocus(), TH);
+}
+
+TEST_F(Win32Walk, FollowsItselfToAScreenOfAnotherResolution)
+{
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    const auto clientAt = [walk](UINT dpi) {
+        RECT place;
+        GetWindowRect(walk->handle(), &place);
+        SendMessageW(walk->handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&place));
+        RECT client;
+        GetClientRect(walk->handle(), &client);
+        return SIZE{client.right, client.bottom};
+    };
+    for (const UINT dpi : {192u, expectedDpi()}) {
+        const SIZE size = clientAt(dpi);
+        EXPECT_EQ(size.cx, layout::toPixels(layout::walk::width, static_cast<int>(dpi))) << dpi;
+        EXPECT_EQ(size.cy, layout::toPixels(layout::walk::height, static_cast<int>(dpi))) << dpi;
+    }
 }
 
 TEST_F(Win32Walk, FollowsANewConversionFromItsFirstStepAndSaysEveryMove)

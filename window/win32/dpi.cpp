@@ -44,6 +44,26 @@ RECT windowRectForClient(RECT client, DWORD style, DWORD exStyle, UINT dpi)
     return client;
 }
 
+void sizeClientArea(HWND window, int widthTwips, int heightTwips, DWORD style, UINT dpi)
+{
+    const RECT client{0, 0, layout::toPixels(widthTwips, static_cast<int>(dpi)),
+                      layout::toPixels(heightTwips, static_cast<int>(dpi))};
+    const RECT outer = windowRectForClient(client, style, 0, dpi);
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the frame turns out other than computed (a system that scales
+    // it at another resolution), the client area is what must be right.
+    RECT actual;
+    GetClientRect(window, &actual);
+    if (actual.right != client.right || actual.bottom != client.bottom) {
+        RECT frame;
+        GetWindowRect(window, &frame);
+        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + client.right - actual.right,
+                     frame.bottom - frame.top + client.bottom - actual.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 RECT placeAt(const layout::Rect &r, UINT dpi)
 {
     const int d = static_cast<int>(dpi);

@@ -20,6 +20,10 @@ inline int scaled(int pixelsAt96, UINT dpi)
     return MulDiv(pixelsAt96, static_cast<int>(dpi), 96);
 }
 
+// Sizes a window so that its client area is the layout's width and height
+// (in twips) at `dpi`, whatever its frame turns out to be.
+void sizeClientArea(HWND window, int widthTwips, int heightTwips, DWORD style, UINT dpi);
+
 // A place of the layout, in pixels at `dpi`.
 RECT placeAt(const layout::Rect &r, UINT dpi);
 

@@ -50,22 +50,7 @@ void Form1::createControls()
 void Form1::applyDpi(UINT newDpi)
 {
     dpi = newDpi;
-    const RECT client{0, 0, layout::toPixels(layout::clientWidth, static_cast<int>(dpi)),
-                      layout::toPixels(layout::clientHeight, static_cast<int>(dpi))};
-    const RECT outer = windowRectForClient(client, windowStyle, 0, dpi);
-    SetWindowPos(hwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // Where the frame turns out other than computed (a system that scales
-    // it at another resolution), the client area is what must be right.
-    RECT actual;
-    GetClientRect(hwnd, &actual);
-    if (actual.right != client.right || actual.bottom != client.bottom) {
-        RECT frame;
-        GetWindowRect(hwnd, &frame);
-        SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left + client.right - actual.right,
-                     frame.bottom - frame.top + client.bottom - actual.bottom,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    sizeClientArea(hwnd, layout::clientWidth, layout::clientHeight, windowStyle, dpi);
 
     font = interfaceFont(dpi);
     const std::pair<HWND, layout::Rect> places[] = {

@@ -112,6 +112,16 @@ LRESULT StepWalkWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_HIGHLIGHT));
         }
         break;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another resolution: resized and laid out
+        // again there.
+        const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
+        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        applyDpi(HIWORD(wParam));
+        placePartingMark();
+        return 0;
+    }
     case WM_CLOSE: close(); return 0;
     }
     return DefWindowProcW(window, msg, wParam, lParam);
@@ -159,11 +169,7 @@ void StepWalkWindow::applyDpi(UINT newDpi)
     heading.lfWeight = FW_BOLD;
     bold.reset(CreateFontIndirectW(&heading));
 
-    const RECT client{0, 0, layout::toPixels(layout::walk::width, static_cast<int>(dpi)),
-                      layout::toPixels(layout::walk::height, static_cast<int>(dpi))};
-    const RECT outer = windowRectForClient(client, walkStyle, 0, dpi);
-    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    sizeClientArea(window, layout::walk::width, layout::walk::height, walkStyle, dpi);
 
     const auto put = [this](HWND control, RECT r, HFONT face) {
         SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -238,8 +244,13 @@ void StepWalkWindow::walk(std::u16string_view converted)
     SendMessageW(timeline, TBM_SETRANGEMAX, TRUE, static_cast<LPARAM>(model->stepCount()));
     SendMessageW(timeline, TBM_SETPAGESIZE, 0, 1);
     show(model->step(1));
-    // Under the trackbar's thumb as it stands at the parting step.
-    const std::optional<std::size_t> parting = model->partingStep();
+    placePartingMark();
+}
+
+// Under the trackbar's thumb as it stands at the parting step.
+void StepWalkWindow::placePartingMark()
+{
+    const std::optional<std::size_t> parting = model ? model->partingStep() : std::nullopt;
     ShowWindow(mark, parting ? SW_SHOWNA : SW_HIDE);
     if (parting) {
         RECT channel;
@@ -249,9 +260,10 @@ void StepWalkWindow::walk(std::u16string_view converted)
         const int x = channel.left +
                       static_cast<int>((channel.right - channel.left) * (*parting - 1) / (steps > 1 ? steps - 1 : 1));
         const RECT row = placeAt(layout::walk::partingMark, dpi);
-        const int width = layout::toPixels(1200, static_cast<int>(dpi));
-        SetWindowPos(mark, nullptr, x - layout::toPixels(120, static_cast<int>(dpi)), row.top, width,
-                     row.bottom - row.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const int d = static_cast<int>(dpi);
+        SetWindowPos(mark, nullptr, x - layout::toPixels(layout::walk::partingMarkArrow, d), row.top,
+                     layout::toPixels(layout::walk::partingMarkWidth, d), row.bottom - row.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

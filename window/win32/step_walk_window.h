@@ -65,6 +65,7 @@ private:
     void createControls();
     void applyDpi(UINT newDpi);
     void place();
+    void placePartingMark();
     void show(const WalkStep &step);
     void drawStack(const DRAWITEMSTRUCT &item) const;
     void followMove(bool moved);
