@@ -88,8 +88,13 @@ class Orca:
         return new
 
     def stop(self):
+        # Everything was heard by now: an Orca slow to quit is ended.
         self.process.terminate()
-        self.process.wait(timeout=10)
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait(timeout=10)
 
 
 def keys(*names):
