@@ -624,8 +624,7 @@ public:
         const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
         std::wstring helper(path, length);
         helper = helper.substr(0, helper.find_last_of(L"\\/") + 1) + L"hold_clipboard.exe";
-        std::wstring commandLine = L"\"" + helper + L"\" " + std::to_wstring(milliseconds) + L" " +
-                                   std::wstring(eventName.begin(), eventName.end());
+        std::wstring commandLine = L"\"" + helper + L"\" " + std::to_wstring(milliseconds) + L" " + eventName;
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         started = CreateProcessW(helper.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,

@@ -220,6 +220,7 @@ void StepWalkView::walk(std::u16string_view converted)
     timeline->setRange(1, static_cast<int>(model->stepCount()));
     // Quietly: a new conversion is announced as such.
     show(model->step(1));
+    placePartingMark();
     if (!isVisible()) {
         place();
         QWidget::show();
@@ -280,7 +281,6 @@ void StepWalkView::show(const WalkStep &step)
     textbook->show(step.textbook ? &*step.textbook : nullptr, step.textbookNote);
     textbook->heading->setVisible(model->compared());
     note->setText(fromView(step.note));
-    placePartingMark();
     position->setText(fromView(step.position));
     const QSignalBlocker quiet(timeline);
     timeline->setValue(static_cast<int>(step.number));
@@ -309,7 +309,8 @@ void StepWalkView::placePartingMark()
         timeline->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, timeline);
     const QRect mark = logicalPixels(layout::walk::partingMark);
     const int middle = timeline->x() + handle.center().x();
-    partingMark->move(std::clamp(middle - partingMark->height() / 2, mark.left(), mark.right() - partingMark->width()),
+    partingMark->move(std::clamp(middle - logicalPixels(layout::walk::partingMarkArrow), mark.left(),
+                                 mark.right() - partingMark->width()),
                       mark.top());
 }
 

@@ -214,6 +214,7 @@ val pageSetup()
     walk.set("note", cssPlace(layout::walk::note));
     walk.set("timeline", cssPlace(layout::walk::timeline));
     walk.set("partingMark", cssPlace(layout::walk::partingMark));
+    walk.set("partingMarkArrow", layout::toPixels(layout::walk::partingMarkArrow, dpi));
     walk.set("previous", cssPlace(layout::walk::previous));
     walk.set("play", cssPlace(layout::walk::play));
     walk.set("next", cssPlace(layout::walk::next));

@@ -11,7 +11,9 @@ class Walk {
     this.engine = engine;
     this.announcer = announcer;
     this.onClose = onClose;
-    this.words = engine.pageSetup().words;
+    const { words, walk } = engine.pageSetup();
+    this.words = words;
+    this.markArrow = walk.partingMarkArrow;
     const part = (id) => element.querySelector(`#walk-${id}`);
     this.parts = {
       before: part('before'), read: part('read'), after: part('after'), note: part('note'), timeline: part('timeline'),
@@ -127,7 +129,10 @@ class Walk {
     const thumb = 16; // about a range input's thumb in every engine
     const fraction = steps > 1 ? (parting - 1) / (steps - 1) : 0;
     const middle = timeline.offsetLeft + thumb / 2 + fraction * (timeline.offsetWidth - thumb);
-    const left = Math.min(Math.max(middle - 8, timeline.offsetLeft), timeline.offsetLeft + timeline.offsetWidth - mark.offsetWidth);
+    const left = Math.min(
+      Math.max(middle - this.markArrow, timeline.offsetLeft),
+      timeline.offsetLeft + timeline.offsetWidth - mark.offsetWidth,
+    );
     mark.style.left = `${left}px`;
   }
 

@@ -222,7 +222,8 @@ void StepWalkWindow::place()
 
 void StepWalkWindow::open(std::u16string_view converted, UINT ownerDpi)
 {
-    applyDpi(ownerDpi);
+    if (!font || ownerDpi != dpi)
+        applyDpi(ownerDpi);
     const bool wasOpen = isOpen();
     walk(converted);
     if (!wasOpen)
