@@ -15,10 +15,11 @@ namespace conversion_rules {
 
 enum class CharClass : std::uint8_t { Invalid, Operand, Operator };
 
-struct CharInfo {
+// Four bytes, so that a lookup is one aligned load.
+struct alignas(4) CharInfo {
     CharClass charClass = CharClass::Invalid;
-    std::int16_t arrivalPriority = 0; // compared with the top entry's
-    std::int16_t storedPriority = 0;  // stored with the operator when pushed
+    std::int8_t arrivalPriority = 0; // compared with the top entry's
+    std::int8_t storedPriority = 0;  // stored with the operator when pushed
 };
 
 // Classification of the ASCII range; every other code unit is invalid.
@@ -80,38 +81,46 @@ public:
     bool full() const { return top == operatorStackSize; }
 
     // The caller checks full() first.
-    void push(char16_t symbol, std::int16_t priority)
+    void push(char16_t symbol, std::int8_t priority)
     {
-        const std::int16_t at = top;
-        opSymbol[at] = symbol;
-        opPriority[at] = priority;
-        top = static_cast<std::int16_t>(at + 1);
+        opSymbol[top] = symbol;
+        opPriority[top] = priority;
+        ++top;
+        topPriorityKept = priority;
     }
 
     char16_t topSymbol() const { return opSymbol[top - 1]; }
-    std::int16_t topPriority() const { return opPriority[top - 1]; }
+    std::int8_t topPriority() const { return topPriorityKept; }
 
     // Moves every entry above the nearest barrier to the output, top first.
     void popToBarrier(OutputCursor &output)
     {
         // A local counter: the compiler need not reload it after each write.
-        std::int16_t at = top;
+        int at = top;
         while (opPriority[at - 1] != 0) {
             output.append(opSymbol[at - 1]);
             --at;
         }
         top = at;
+        topPriorityKept = 0;
     }
 
-    void discardTop() { --top; }
+    void discardTop()
+    {
+        --top;
+        topPriorityKept = opPriority[top - 1];
+    }
 
     // The symbols in use, bottom entry first.
     std::u16string_view symbols() const { return {opSymbol.data(), static_cast<std::size_t>(top)}; }
 
 private:
     std::array<char16_t, operatorStackSize> opSymbol{};
-    std::array<std::int16_t, operatorStackSize> opPriority{};
-    std::int16_t top = 1;
+    std::array<std::int8_t, operatorStackSize> opPriority{};
+    int top = 1; // a machine word: indexing with it needs no widening
+    // The top entry's priority, which every operator compares with: kept
+    // here, it is not read back from the entry just written.
+    std::int8_t topPriorityKept = 0;
 };
 
 // Told what each character did; see traceInfix for the recording one.
