@@ -1,31 +1,66 @@
 #include "window/convert_action.h"
 
 #include "engine/comparison.h"
+#include "engine/convert.h"
 #include "engine/trace.h"
 #include "window/announcement.h"
+
+namespace {
+
+ConvertShown shownFrom(const ConversionResult &result)
+{
+    ConvertShown shown;
+    shown.output = result.output;
+    shown.inputCleared = result.invalidSeen;
+    // A conversion that stopped early says why, even after an invalid
+    // character: the output shown is not the whole answer.
+    switch (result.failure) {
+    case ConversionFailure::StackFull: shown.message = stackFullMessage; break;
+    case ConversionFailure::InputTooLong: shown.message = inputTooLongMessage; break;
+    case ConversionFailure::None:
+        if (result.invalidSeen)
+            shown.message = invalidInputMessage;
+        break;
+    }
+    return shown;
+}
+
+ConvertExplained explainedFrom(std::u16string_view input, const ConversionTrace &trace, const ConvertShown &shown)
+{
+    ConvertExplained explained;
+    explained.steps = explainSteps(trace, compareWithTextbook(input, trace));
+    explained.reason = explainMessage(trace);
+    explained.announcement = conversionAnnouncement(shown.output, shown.message, explained.reason.plainText);
+    return explained;
+}
+
+} // namespace
 
 ConvertOutcome convertAction(std::u16string_view input)
 {
     // The traced conversion returns exactly convertInfix's result, and the
     // steps that explain it.
     const ConversionTrace trace = traceInfix(input);
-    const ConversionResult &result = trace.result;
+    ConvertShown shown = shownFrom(trace.result);
+    ConvertExplained explained = explainedFrom(input, trace, shown);
     ConvertOutcome outcome;
-    outcome.output = result.output;
-    outcome.inputCleared = result.invalidSeen;
-    // A conversion that stopped early says why, even after an invalid
-    // character: the output shown is not the whole answer.
-    switch (result.failure) {
-    case ConversionFailure::StackFull: outcome.message = stackFullMessage; break;
-    case ConversionFailure::InputTooLong: outcome.message = inputTooLongMessage; break;
-    case ConversionFailure::None:
-        if (result.invalidSeen)
-            outcome.message = invalidInputMessage;
-        break;
-    }
-    outcome.steps = explainSteps(trace, compareWithTextbook(input, trace));
-    outcome.reason = explainMessage(trace);
+    outcome.output = std::move(shown.output);
+    outcome.message = std::move(shown.message);
+    outcome.inputCleared = shown.inputCleared;
+    outcome.steps = std::move(explained.steps);
+    outcome.reason = std::move(explained.reason);
     outcome.converted = input;
-    outcome.announcement = conversionAnnouncement(outcome.output, outcome.message, outcome.reason.plainText);
+    outcome.announcement = std::move(explained.announcement);
     return outcome;
+}
+
+ConvertShown convertShown(std::u16string_view input)
+{
+    return shownFrom(convertInfix(input));
+}
+
+ConvertExplained explainConversion(std::u16string_view input)
+{
+    const ConversionTrace trace = traceInfix(input);
+    return explainedFrom(input, trace, shownFrom(trace.result));
 }

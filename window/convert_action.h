@@ -25,3 +25,25 @@ inline constexpr std::u16string_view stackFullMessage = u"栈已满！！";
 inline constexpr std::u16string_view inputTooLongMessage = u"输入过长！！";
 
 ConvertOutcome convertAction(std::u16string_view input);
+
+// The same outcome in two parts, for a window that shows the first at once
+// and makes the second after the click's frame: together they hold exactly
+// what convertAction returns.
+//
+// What a press shows at once, from the conversion alone: TH's text, the
+// message and whether TZ is emptied.
+struct ConvertShown {
+    std::u16string output;
+    std::u16string message;
+    bool inputCleared = false;
+};
+ConvertShown convertShown(std::u16string_view input);
+
+// What explains it: the traced steps beside the textbook method, why the
+// message shows, and the announcement.
+struct ConvertExplained {
+    Explanation steps;
+    Explanation reason;
+    std::u16string announcement;
+};
+ConvertExplained explainConversion(std::u16string_view input);
