@@ -1,0 +1,30 @@
+// The module's functions as the page calls them, added to Module after its
+// own script: each writes its text into the module's input buffer, calls
+// the export, and parses the JSON answer into plain values.
+(function () {
+  const decoder = new TextDecoder();
+
+  // Writes text for the next call and gives its length. The heap's views
+  // are read after the buffer is made: making it may grow the memory.
+  function give(text) {
+    const at = _page_input(text.length) >> 1;
+    const units = HEAPU16;
+    for (let i = 0; i < text.length; ++i) units[at + i] = text.charCodeAt(i);
+    return text.length;
+  }
+  function answer(at) {
+    return JSON.parse(decoder.decode(HEAPU8.subarray(at, at + _page_answer_length())));
+  }
+
+  Module.pageSetup = () => answer(_page_setup());
+  Module.convertAction = (text) => answer(_page_convert_action(give(text)));
+  Module.convertShown = (text) => answer(_page_convert_shown(give(text)));
+  Module.explainConversion = (text) => answer(_page_explain_conversion(give(text)));
+  Module.copyStepTable = (text, textbook, crlf) => answer(_page_copy_step_table(give(text), textbook, crlf));
+  Module.copyFailureNotice = () => answer(_page_copy_failure_notice());
+  Module.openWalk = (text) => answer(_page_open_walk(give(text)));
+  Module.walkStep = (number) => answer(_page_walk_step(number));
+  // how: a move's name, or a step's number.
+  Module.walkMove = (how) =>
+    answer(typeof how === 'number' ? _page_walk_move(give(''), how) : _page_walk_move(give(String(how)), 0));
+})();
