@@ -16,11 +16,13 @@ class Announcer {
     this.region.textContent = '';
   }
 
+  // sentence: the text, or a function that gives it when it is said.
   announce(sentence) {
     this.clear();
     this.marked = !this.marked;
     this.timer = setTimeout(() => {
-      this.region.textContent = this.marked ? `${sentence}\u00a0` : sentence;
+      const said = typeof sentence === 'function' ? sentence() : sentence;
+      this.region.textContent = this.marked ? `${said}\u00a0` : said;
     }, Announcer.delayMs);
   }
 }

@@ -22,6 +22,7 @@ class ExplanationTooltip {
     this.hideTimer = 0;
     this.lastPointerType = '';
     this.enabled = () => true;
+    this.beforeShowing = () => {}; // makes explanations still pending
 
     // Hoverable: the pointer may move onto the tooltip, and it stays.
     element.addEventListener('pointerenter', () => clearTimeout(this.hideTimer));
@@ -41,9 +42,10 @@ class ExplanationTooltip {
     }, true);
   }
 
-  // control shows explanation from now on; description is its
-  // accessible description.
+  // control shows explanation from now on, or nothing for null; description
+  // is its accessible description.
   explain(control, description, explanation) {
+    if (!explanation) explanation = { plainText: '' };
     description.textContent = explanation.plainText;
     this.explanations.set(control, explanation.plainText ? explanation : null);
   }
@@ -75,6 +77,7 @@ class ExplanationTooltip {
 
   show(control, how) {
     clearTimeout(this.hideTimer);
+    this.beforeShowing();
     const explanation = this.explanations.get(control);
     if (!explanation || !this.enabled()) {
       this.hide();

@@ -1,7 +1,7 @@
 // Form1 in the browser. Pressing Crun (or Enter in TZ) empties TH and
-// message, hands TZ's text to convertAction, and applies what it returns:
-// the output in TH, the message, if any, in message, and TZ emptied
-// (undoably) after an invalid character. TH's tooltip then shows the steps
+// message, hands TZ's text to the module, and applies what it returns: the
+// output in TH, the message, if any, in message, and TZ emptied (undoably)
+// after an invalid character. TH's tooltip then shows the steps
 // beside the textbook method, and message's says what went wrong and where;
 // screen readers read the same as descriptions. TH's menu copies the
 // selection, selects all, and copies the whole step table of the last
@@ -53,7 +53,7 @@ function startPage() {
   });
 
   let lastConverted = ''; // the text the step tables describe, kept here as typed
-  let lastOutcome = null;
+  let lastOutcome = { message: '', reason: null }; // what message shows when no copy's notice does
   const tooltip = new ExplanationTooltip(byId('tooltip'), () => engine.pageSetup().words.stepTableHeader, {
     form: Form1,
     controls: [TZ, TH, Crun, message],
@@ -94,6 +94,7 @@ function startPage() {
 
   let copies = 0;
   function copy(plainText, html) {
+    explainNow();
     if (copyFailureShown) showMessage(lastOutcome.message, lastOutcome.reason);
     const copying = ++copies;
     copyToClipboard(plainText, html).then((copied) => {
@@ -107,29 +108,57 @@ function startPage() {
     });
   }
 
+  // A press shows TH and message at once, from the conversion alone; the
+  // trace, the comparison and the explanations are made just after the
+  // frame that shows them, or the moment a tooltip or a copy's notice needs
+  // them, whichever comes first. A new conversion replaces the one waiting:
+  // nothing ever explains another conversion than the last.
+  let waiting = null; // the text whose explanation is still to be made
+  function explainNow() {
+    if (waiting === null) return;
+    const explained = engine.explainConversion(waiting);
+    waiting = null;
+    tooltip.explain(TH, byId('TH-description'), explained.steps);
+    tooltip.explain(message, byId('message-description'), explained.reason);
+    lastOutcome.reason = explained.reason;
+    lastOutcome.announcement = explained.announcement;
+  }
+  tooltip.beforeShowing = explainNow;
+  function explainSoon() {
+    // After the frame; a page the browser does not draw (hidden) is
+    // explained by the announcement.
+    requestAnimationFrame(() => setTimeout(explainNow, 0));
+  }
+
   function convert() {
     tooltip.hide();
     TH.value = '';
     message.textContent = '';
     const input = TZ.value;
-    const outcome = engine.convertAction(input);
-    // Explained first: nothing that opens from now on can show the last
+    const shown = engine.convertShown(input);
+    // Forgotten first: nothing that opens from now on can show the last
     // conversion's steps.
-    tooltip.explain(TH, byId('TH-description'), outcome.steps);
-    tooltip.explain(message, byId('message-description'), outcome.reason);
-    if (outcome.inputCleared) {
+    tooltip.explain(TH, byId('TH-description'), null);
+    tooltip.explain(message, byId('message-description'), null);
+    if (shown.inputCleared) {
       restoringFocus = true;
       emptyUndoably(TZ);
       restoringFocus = false;
     }
-    TH.value = outcome.output;
-    message.textContent = outcome.message;
+    TH.value = shown.output;
+    message.textContent = shown.message;
     copyFailureShown = false;
-    if (outcome.message) TZ.setAttribute('aria-describedby', 'message-description');
+    if (shown.message) TZ.setAttribute('aria-describedby', 'message-description');
     else TZ.removeAttribute('aria-describedby');
     lastConverted = input;
-    lastOutcome = outcome;
-    announcer.announce(outcome.announcement);
+    lastOutcome = { message: shown.message, reason: null, announcement: '' };
+    waiting = input;
+    explainSoon();
+    // Said at the announcer's usual moment, explained by then.
+    announcer.announce(() => {
+      explainNow();
+      return lastOutcome.announcement;
+    });
     // The walk never shows another conversion than the last.
     if (walk.open) walk.follow(input);
   }

@@ -11,9 +11,7 @@ class Walk {
     this.engine = engine;
     this.announcer = announcer;
     this.onClose = onClose;
-    const { words, walk } = engine.pageSetup();
-    this.words = words;
-    this.markArrow = walk.partingMarkArrow;
+    this.setup = null; // the words and places, asked for once the walk first shows
     const part = (id) => element.querySelector(`#walk-${id}`);
     this.parts = {
       before: part('before'), read: part('read'), after: part('after'), note: part('note'), timeline: part('timeline'),
@@ -31,6 +29,16 @@ class Walk {
     this.player = 0;
     this.playInterval = Walk.playInterval;
     this.listen();
+  }
+
+  get words() {
+    this.setup ??= this.engine.pageSetup();
+    return this.setup.words;
+  }
+
+  get markArrow() {
+    this.setup ??= this.engine.pageSetup();
+    return this.setup.walk.partingMarkArrow;
   }
 
   get open() {
