@@ -22,9 +22,14 @@ inline std::u16string operandsOnly(std::size_t length)
 
 // Every operator and both parentheses, nesting a few levels deep, with the
 // stack returning to its bottom entry after each piece; converts cleanly.
+// Whole pieces, then a rest with no parentheses: every "(" has its ")", so
+// the textbook method converts it too, and a yardstick shows as long an
+// output as the program does.
 inline std::u16string mixedExpression(std::size_t length)
 {
-    return cycle(u"(a+b*(c-d)/e%f)-g*h+((i/j)-k%(l+m))*n-", length - 1) + u"z";
+    constexpr std::u16string_view piece = u"(a+b*(c-d)/e%f)-g*h+((i/j)-k%(l+m))*n-";
+    const std::size_t whole = (length - 1) / piece.size() * piece.size();
+    return cycle(piece, whole) + cycle(u"o*p-", length - 1 - whole) + u"z";
 }
 
 // Agrees with the textbook method at every step and evaluates, so every

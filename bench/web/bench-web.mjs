@@ -9,7 +9,8 @@
 //   alternating;
 // - a click on Crun with 32,767 characters of each long shape, until TH has
 //   its text and its layout, median of 21 clicks, against the bare page's
-//   plain textbook script; and convertAction alone in WebAssembly;
+//   plain textbook script; and in WebAssembly alone, what the click shows
+//   and the explanation made after its frame;
 // - the walk through the steps: opening it on each long shape against
 //   convertAction on the same text, and one step of it at 32,767
 //   characters against one at ten, medians in WebAssembly.
@@ -102,23 +103,29 @@ async function clicks(engine, file) {
         TZ.value = text;
         const start = performance.now();
         Crun.click();
-        // Reading a size forces the layout. (The textbook finds a shape
-        // cut inside parentheses unmatched: the bare page shows its message.)
+        // Reading a size forces the layout.
         const message = document.getElementById('message');
         if (TH.scrollWidth === 0 || (TH.value.length === 0 && message.textContent === '')) throw new Error('nothing shown');
         times.push(performance.now() - start);
       }
       times.sort((a, b) => a - b);
-      const alone = [];
-      if (typeof Module === 'object') {
+      // The module alone: what the press shows, and what explains it
+      // after the frame.
+      const alone = (name) => {
+        if (typeof Module !== 'object' || typeof Module[name] !== 'function') return undefined;
+        const spent = [];
         for (let i = 0; i < 21; ++i) {
           const start = performance.now();
-          Module.convertAction(text);
-          alone.push(performance.now() - start);
+          Module[name](text);
+          spent.push(performance.now() - start);
         }
-        alone.sort((a, b) => a - b);
-      }
-      return { click: times[10], convertAction: alone[10] };
+        return spent.sort((a, b) => a - b)[10];
+      };
+      return {
+        click: times[10],
+        shown: alone('convertShown'),
+        explained: alone('explainConversion'),
+      };
     }, text);
   }
   await page.close();
@@ -144,10 +151,11 @@ for (const name of engines) {
     const page = await clicks(engine, pages.infix2postfix);
     const bare = await clicks(engine, pages.bare);
     console.log(`${name}: a click on 32,767 characters until TH has its text and layout, median of 21 (ms)`);
-    console.log('  shape            page   convertAction   bare page (plain textbook script)   ratio');
+    console.log('  shape            page   shown alone   explained after   bare page (plain textbook script)   ratio');
     for (const shape of Object.keys(shapes)) {
       const ratio = (page[shape].click / bare[shape].click).toFixed(2).padStart(8);
-      console.log(`  ${shape.padEnd(13)} ${ms(page[shape].click)} ${ms(page[shape].convertAction)}        ${ms(bare[shape].click)}                     ${ratio}`);
+      const p = page[shape];
+      console.log(`  ${shape.padEnd(13)} ${ms(p.click)}   ${ms(p.shown)}      ${ms(p.explained)}          ${ms(bare[shape].click)}                     ${ratio}`);
     }
 
     const walked = await walking(engine);

@@ -2,11 +2,14 @@
 // tooltip holds the new explanation, for inputs as long as TZ takes: the
 // conversion, its explanations and the repaint together, which must fit in
 // one frame (16 ms). Then the time to copy each step table of such a text
-// to the clipboard from TH's menu. Run under Wine (make bench-windows) or on
+// to the clipboard from TH's menu, and of that, how much is building the
+// table and how much is handing it to the clipboard. Run under Wine (make bench-windows) or on
 // Windows; prints the median, fastest and slowest of the repetitions.
 
 #include "bench/long_inputs.h"
 #include "engine/convert.h"
+#include "window/step_table_copy.h"
+#include "window/win32/clipboard.h"
 #include "window/win32/main_window.h"
 
 #include <commctrl.h>
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -101,6 +105,27 @@ int main()
             times.push_back(milliseconds(start, end));
         }
         report(name, times);
+    }
+
+    // Where a copy's time goes: building the table, or the clipboard.
+    for (const auto &[name, method] :
+         {std::pair{"program", StepMethod::Program}, std::pair{"textbook", StepMethod::Textbook}}) {
+        std::vector<double> building, handing;
+        for (int i = 0; i < copies; ++i) {
+            LARGE_INTEGER start, built, end;
+            QueryPerformanceCounter(&start);
+            const StepTableCopy table = copyStepTable(mixed, method, LineEnd::CrLf);
+            QueryPerformanceCounter(&built);
+            if (putOnClipboard(form.handle(), table.plainText, table.html) != ClipboardPut::Done) {
+                std::fprintf(stderr, "%s: the clipboard did not take the table\n", name);
+                return 1;
+            }
+            QueryPerformanceCounter(&end);
+            building.push_back(milliseconds(start, built));
+            handing.push_back(milliseconds(built, end));
+        }
+        report((std::string(name) + " building").c_str(), building);
+        report((std::string(name) + " clipboard").c_str(), handing);
     }
     CoUninitialize();
     return 0;
