@@ -48,7 +48,7 @@ const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 };
-const ms = (value) => (value === undefined ? '       -' : value.toFixed(1).padStart(8));
+const ms = (value) => (value === undefined || value === null ? '       -' : value.toFixed(1).padStart(8));
 
 async function startUp(engine, url) {
   const page = await engine.open(url, view, { watched: false });

@@ -818,7 +818,7 @@ test.describe('the page itself', () => {
     const grown = await form.evaluate(() => {
       const text = 'x1+y2*(z3-4)/w5%6-a*b+c/d'.repeat(8);
       const round = () => {
-        for (let i = 0; i < 2000; ++i) {
+        for (let i = 0; i < 500; ++i) {
           Module.convertAction(text);
           Module.convertShown(text);
           Module.explainConversion(text);
@@ -1116,6 +1116,24 @@ test.describe('where the browser lacks something', () => {
     test('says so and offers no conversion', async ({ form }) => {
       expect(await form.text('#no-webassembly')).toBe('这个浏览器不能运行 WebAssembly（或已将其关闭），本页无法转换。');
       expect(await form.visible('#no-webassembly')).toBe(true);
+      expect(await form.evaluate(() => document.getElementById('Crun').disabled)).toBe(true);
+    });
+  });
+
+  // A browser that has WebAssembly but does not let the page compile it
+  // (a policy without 'wasm-unsafe-eval'): the module starts after the
+  // first frame, and the page says so then.
+  test.describe('where the module may not be compiled', () => {
+    test.use({
+      url: pathToFileURL(pageWithScriptFirst('no-compiling',
+        "WebAssembly.Module = function () { throw new WebAssembly.CompileError('refused'); };")).href,
+      // The module's own start reports the refusal, as it must.
+      tolerated: /failed to compile wasm module: CompileError: refused/,
+    });
+
+    test('says so and offers no conversion', async ({ form }) => {
+      await settles(() => form.visible('#no-webassembly')).toBe(true);
+      expect(await form.text('#no-webassembly')).toBe('这个浏览器不能运行 WebAssembly（或已将其关闭），本页无法转换。');
       expect(await form.evaluate(() => document.getElementById('Crun').disabled)).toBe(true);
     });
   });

@@ -60,7 +60,9 @@ function menuEntry(caption) {
 }
 
 const require = createRequire(import.meta.url);
-const setup = require(path.resolve(modulePath)).pageSetup();
+const engine = {};
+require(path.resolve(modulePath))(engine); // compiles synchronously: ready on return
+const setup = engine.pageSetup();
 const { words } = setup;
 
 const style = asciiCss(fill(

@@ -37,14 +37,21 @@ function startPage() {
   requestAnimationFrame(snapToDevicePixels);
   window.addEventListener('resize', snapToDevicePixels);
 
-  // The module's script has run before this one: where WebAssembly could not
-  // start, it has no functions, and the page says so.
-  const engine = typeof Module === 'object' && Module && typeof Module.convertAction === 'function' ? Module : null;
-  if (!engine) {
+  // The module starts just after the first frame, so that the page shows
+  // without waiting for it, or at the first press before that. Where
+  // WebAssembly cannot start, the page says so.
+  const engine = Module;
+  function engineRuns() {
+    if (engine.start()) return true;
     byId('no-webassembly').hidden = false;
     Crun.disabled = true;
+    return false;
+  }
+  if (typeof WebAssembly !== 'object') {
+    engineRuns();
     return;
   }
+  requestAnimationFrame(() => setTimeout(engineRuns, 0));
   // TZ's autofocus puts the focus there once the page is laid out; a
   // browser that ignores it is asked at the same moment. (Focusing it now
   // would force that layout while the page is still starting.)
@@ -131,6 +138,7 @@ function startPage() {
   }
 
   function convert() {
+    if (!engineRuns()) return;
     tooltip.hide();
     TH.value = '';
     message.textContent = '';
