@@ -14,33 +14,40 @@ namespace {
 
 constexpr std::size_t captionCharacters = 40;
 
-std::u16string plainLine(const std::array<std::u16string_view, 5> &cells)
+// Each row is written straight onto the copy, with no string of its own:
+// a table of 32,767 steps is a quarter of a million cells.
+void appendPlainLine(std::u16string &out, const std::array<std::u16string_view, 5> &cells, std::u16string_view newline)
 {
-    std::u16string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            line += u'\t';
-        line += cells[i];
+            out += u'\t';
+        out += cells[i];
     }
-    return line;
+    out += newline;
 }
 
-std::string htmlHeader()
+void appendHtmlHeader(std::string &out)
 {
-    std::string row = "<tr>";
-    for (std::u16string_view cell : stepTableHeader)
-        row += "<th>" + toUtf8(htmlEscaped(cell)) + "</th>";
-    return row + "</tr>";
+    out += "<tr>";
+    for (std::u16string_view cell : stepTableHeader) {
+        out += "<th>";
+        appendHtmlUtf8(out, cell);
+        out += "</th>";
+    }
+    out += "</tr>";
 }
 
 // Every cell but the step's number opens as a text cell, so that a
 // spreadsheet keeps an output such as "007" or "12-3" as it stands.
-std::string htmlRow(const std::array<std::u16string_view, 5> &cells)
+void appendHtmlRow(std::string &out, const std::array<std::u16string_view, 5> &cells)
 {
-    std::string row = "<tr>";
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        row += std::string(i == 0 ? "<td>" : spreadsheetTextCell) + toUtf8(htmlEscaped(cells[i])) + "</td>";
-    return row + "</tr>";
+    out += "<tr>";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        out += i == 0 ? std::string_view("<td>") : spreadsheetTextCell;
+        appendHtmlUtf8(out, cells[i]);
+        out += "</td>";
+    }
+    out += "</tr>";
 }
 
 } // namespace
@@ -73,22 +80,42 @@ StepTableCopy copyStepTable(std::u16string_view text, StepMethod method, LineEnd
         rows = textbookStepRows(traceTextbook(text));
     }
 
-    const std::u16string newline = lineEnd == LineEnd::CrLf ? u"\r\n" : u"\n";
+    const std::u16string_view newline = lineEnd == LineEnd::CrLf ? u"\r\n" : u"\n";
     const std::u16string caption = stepTableCaption(text, method);
-    StepTableCopy copy;
-    copy.plainText = caption + newline + plainLine(stepTableHeader) + newline;
-    copy.html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><caption>" + toUtf8(htmlEscaped(caption)) +
-                "</caption>" + htmlHeader();
+    // Sized once: the text exactly, the HTML for its tags and as many
+    // three-byte characters as the text has.
+    std::size_t plainSize = caption.size() + 2 * newline.size() + 64;
     for (const StepRow &row : rows) {
-        copy.plainText += plainLine(row.cells()) + newline;
-        copy.html += htmlRow(row.cells());
+        for (std::u16string_view cell : row.cells())
+            plainSize += cell.size() + 1;
+        plainSize += newline.size();
+    }
+    for (const std::u16string &line : lines)
+        plainSize += line.size() + newline.size();
+    StepTableCopy copy;
+    copy.plainText.reserve(plainSize);
+    copy.html.reserve(3 * plainSize + rows.size() * (16 + 4 * (spreadsheetTextCell.size() + 5)));
+
+    copy.plainText += caption;
+    copy.plainText += newline;
+    appendPlainLine(copy.plainText, stepTableHeader, newline);
+    copy.html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><caption>";
+    appendHtmlUtf8(copy.html, caption);
+    copy.html += "</caption>";
+    appendHtmlHeader(copy.html);
+    for (const StepRow &row : rows) {
+        appendPlainLine(copy.plainText, row.cells(), newline);
+        appendHtmlRow(copy.html, row.cells());
     }
     copy.html += "</table>";
     if (!lines.empty()) {
         copy.plainText += newline;
         for (const std::u16string &line : lines) {
-            copy.plainText += line + newline;
-            copy.html += "<p>" + toUtf8(htmlEscaped(line)) + "</p>";
+            copy.plainText += line;
+            copy.plainText += newline;
+            copy.html += "<p>";
+            appendHtmlUtf8(copy.html, line);
+            copy.html += "</p>";
         }
     }
     return copy;

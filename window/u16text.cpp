@@ -6,20 +6,50 @@ std::u16string decimal(std::int64_t n)
     return {digits.begin(), digits.end()};
 }
 
+namespace {
+
+// The entity a character is written as in HTML, if it needs one.
+std::u16string_view htmlEntity(char16_t c)
+{
+    switch (c) {
+    case u'&': return u"&amp;";
+    case u'<': return u"&lt;";
+    case u'>': return u"&gt;";
+    case u'"': return u"&quot;";
+    default: return {};
+    }
+}
+
+} // namespace
+
 std::u16string htmlEscaped(std::u16string_view text)
 {
     std::u16string escaped;
     escaped.reserve(text.size());
     for (char16_t c : text) {
-        switch (c) {
-        case u'&': escaped += u"&amp;"; break;
-        case u'<': escaped += u"&lt;"; break;
-        case u'>': escaped += u"&gt;"; break;
-        case u'"': escaped += u"&quot;"; break;
-        default: escaped += c;
-        }
+        const std::u16string_view entity = htmlEntity(c);
+        if (entity.empty())
+            escaped += c;
+        else
+            escaped += entity;
     }
     return escaped;
+}
+
+void appendHtmlUtf8(std::string &out, std::u16string_view text)
+{
+    // Entities are ASCII, so a run between them never splits a surrogate
+    // pair.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::u16string_view entity = htmlEntity(text[i]);
+        if (entity.empty())
+            continue;
+        appendUtf8(out, text.substr(run, i - run));
+        appendUtf8(out, entity);
+        run = i + 1;
+    }
+    appendUtf8(out, text.substr(run));
 }
 
 std::u16string joined(const std::vector<std::u16string> &parts, std::u16string_view separator)
@@ -37,6 +67,12 @@ std::string toUtf8(std::u16string_view text)
 {
     std::string out;
     out.reserve(text.size() * 3);
+    appendUtf8(out, text);
+    return out;
+}
+
+void appendUtf8(std::string &out, std::u16string_view text)
+{
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         const bool high = isHighSurrogate(text[i]);
@@ -62,5 +98,4 @@ std::string toUtf8(std::u16string_view text)
             out += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
-    return out;
 }

@@ -27,3 +27,7 @@ std::u16string joined(const std::vector<std::u16string> &parts, std::u16string_v
 
 // UTF-8 for the clipboard's HTML; a lone surrogate half becomes U+FFFD.
 std::string toUtf8(std::u16string_view text);
+void appendUtf8(std::string &out, std::u16string_view text);
+
+// Appends what toUtf8(htmlEscaped(text)) gives, with no string in between.
+void appendHtmlUtf8(std::string &out, std::u16string_view text);
