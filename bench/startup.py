@@ -79,8 +79,11 @@ def main():
     print(f"{'window':<16}{'map ms (median)':>18}{'peak MiB (median)':>20}   runs: {runs} each")
     print(f"{'infix2postfix':<16}{program_ms:>18.1f}{program_mib:>20.1f}")
     print(f"{'bare window':<16}{bare_ms:>18.1f}{bare_mib:>20.1f}")
-    print(f"start-up ratio {program_ms / bare_ms:.2f} (goal at most 1.30), "
-          f"extra memory {program_mib - bare_mib:.1f} MiB (goal under 10)")
+    # The goals: the Linux window within 1.1 times a bare Qt window and
+    # 5 MiB more; the Windows program, under Wine, within 1.2 times.
+    ratio_goal = 1.2 if launcher else 1.1
+    print(f"start-up ratio {program_ms / bare_ms:.2f} (goal at most {ratio_goal}), "
+          f"extra memory {program_mib - bare_mib:.1f} MiB (goal at most 5)")
 
 
 if __name__ == "__main__":
