@@ -101,8 +101,10 @@ function startPage() {
 
   let copies = 0;
   function copy(plainText, html) {
-    explainNow();
-    if (copyFailureShown) showMessage(lastOutcome.message, lastOutcome.reason);
+    if (copyFailureShown) {
+      explainNow(); // the message's reason, if still to be made
+      showMessage(lastOutcome.message, lastOutcome.reason);
+    }
     const copying = ++copies;
     copyToClipboard(plainText, html).then((copied) => {
       // A later copy speaks for itself.
