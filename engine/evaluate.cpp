@@ -15,8 +15,9 @@ bool isBinaryOperator(char16_t c)
     return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'%';
 }
 
-// a op b, or the problem that stops it.
-Evaluation apply(char16_t op, std::int64_t a, std::int64_t b)
+} // namespace
+
+Evaluation applyOperator(char16_t op, std::int64_t a, std::int64_t b)
 {
     std::int64_t value = 0;
     bool overflow = false;
@@ -41,8 +42,6 @@ Evaluation apply(char16_t op, std::int64_t a, std::int64_t b)
     return overflow ? Evaluation{0, EvaluationProblem::Overflow} : Evaluation{value, EvaluationProblem::None};
 }
 
-} // namespace
-
 Evaluation evaluatePostfix(std::u16string_view postfix)
 {
     if (!std::all_of(postfix.begin(), postfix.end(), [](char16_t c) { return isDigit(c) || isBinaryOperator(c); }))
@@ -58,7 +57,7 @@ Evaluation evaluatePostfix(std::u16string_view postfix)
             return {0, EvaluationProblem::MissingOperand};
         const std::int64_t b = values.back();
         values.pop_back();
-        const Evaluation step = apply(c, values.back(), b);
+        const Evaluation step = applyOperator(c, values.back(), b);
         if (step.problem != EvaluationProblem::None)
             return step;
         values.back() = step.value;

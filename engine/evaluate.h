@@ -18,3 +18,6 @@ struct Evaluation {
 // sign of the left operand, as in C++. A text holding anything else is
 // NotNumeric and is not evaluated; otherwise the first problem met wins.
 Evaluation evaluatePostfix(std::u16string_view postfix);
+
+// a op b for one of "+ - * / %", by the same arithmetic.
+Evaluation applyOperator(char16_t op, std::int64_t a, std::int64_t b);

@@ -1,0 +1,70 @@
+#pragma once
+
+// A postfix form read back with an operand stack, as courses evaluate
+// postfix beside converting into it: left to right, an operand pushes an
+// entry; an operator pops its right operand, then its left, and pushes the
+// entry that combines them. Each entry is a node of a tree whose parts are
+// the entries it combined, so nothing is copied per step and the reading is
+// linear in the form. Written back as infix with the fewest parentheses
+// that keep the meaning, an entry shows what the form means; when every
+// operand is a digit, each entry has a value too.
+
+#include "engine/evaluate.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class ReadingOutcome : std::uint8_t {
+    Empty,          // nothing to read
+    Whole,          // one entry left: the form is one expression
+    EntriesLeft,    // several entries left: not one expression
+    MissingOperand, // an operator found fewer than two entries; reading stopped there
+};
+
+inline constexpr std::uint32_t noReadingNode = UINT32_MAX;
+
+struct ReadingNode {
+    char16_t symbol = 0;                // the operand or the operator read
+    std::uint32_t left = noReadingNode; // an operator's operands; none for an operand
+    std::uint32_t right = noReadingNode;
+    std::uint32_t below = noReadingNode; // the entry under this one on the stack it was pushed onto
+    std::uint32_t depth = 0;             // entries on that stack, this one included
+    std::uint32_t length = 0;            // characters of its infix writing
+    Evaluation value;                    // meaningful only when the reading is numeric
+
+    bool isOperand() const { return left == noReadingNode; }
+};
+
+struct PostfixReading {
+    // Node i is the entry that reading character i pushed: every character
+    // read before the reading stopped pushes exactly one.
+    std::vector<ReadingNode> nodes;
+    ReadingOutcome outcome = ReadingOutcome::Empty;
+    // Where an operator found too few entries; the form's length otherwise.
+    std::size_t stoppedAt = 0;
+    // Every operand is a digit, and there is at least one.
+    bool numeric = false;
+
+    // Characters read (and nodes pushed) before the end or the stop.
+    std::size_t charactersRead() const { return nodes.size(); }
+    // The top entry after reading character `index`, or none before any.
+    std::uint32_t topAfter(std::size_t index) const;
+    // The entries left at the end, bottom first.
+    std::vector<std::uint32_t> entriesLeft() const;
+    // The whole form's entry, where the outcome is Whole.
+    std::uint32_t whole() const;
+};
+
+// Reads a form of operand characters and "+ - * / %", which is all either
+// conversion writes. Any other character is read as an operand.
+PostfixReading readPostfix(std::u16string_view form);
+
+// The node written as infix, fully or only its last `limit` characters:
+// "* / %" bind tighter than "+ -", all five group to the left, so a left
+// operand is bracketed when its operator binds less tightly than the one
+// combining it, a right operand when less tightly or equally. The tail
+// costs what its length costs, however large the node.
+std::u16string infixWriting(const PostfixReading &reading, std::uint32_t node, std::size_t limit = SIZE_MAX);
