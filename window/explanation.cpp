@@ -1,6 +1,7 @@
 #include "window/explanation.h"
 
 #include "window/character_display.h"
+#include "window/reading_words.h"
 #include "window/u16text.h"
 
 #include <utility>
@@ -10,19 +11,6 @@ namespace {
 // Steps shown at each end of a long conversion, so the tooltip fits on
 // screen.
 constexpr std::size_t shownAtEachEnd = 8;
-
-std::u16string evaluated(const Evaluation &e)
-{
-    switch (e.problem) {
-    case EvaluationProblem::None: return decimal(e.value);
-    case EvaluationProblem::NotNumeric: return u"不是数字表达式";
-    case EvaluationProblem::MissingOperand: return u"缺少操作数";
-    case EvaluationProblem::LeftoverOperands: return u"多余的操作数";
-    case EvaluationProblem::DivisionByZero: return u"除数为零";
-    case EvaluationProblem::Overflow: return u"溢出";
-    }
-    return {};
-}
 
 // A postfix form in the comparison, which also shows an empty one.
 std::u16string postfixShown(std::u16string_view postfix)
@@ -146,19 +134,30 @@ std::u16string partingLine(const ConversionTrace &trace, const MethodComparison 
     return u"第 " + decimal(static_cast<std::int64_t>(c.partingStep + 1)) + u" 步：" + partingReason(trace, c);
 }
 
+bool readsTextbookBack(const ConversionResult &result, const MethodComparison *comparison)
+{
+    return comparison && !result.invalidSeen && result.failure == ConversionFailure::None &&
+           comparison->textbook.result.problem == TextbookProblem::None;
+}
+
+std::u16string readingLine(const ConversionTrace &trace, const MethodComparison *comparison)
+{
+    const std::u16string &ours = trace.result.output;
+    std::u16string line = std::u16string(readingLinePrefix) + readingVerdict(u"本程序", ours, readPostfix(ours));
+    if (readsTextbookBack(trace.result, comparison)) {
+        const std::u16string &theirs = comparison->textbook.result.output;
+        line += u"；" + readingVerdict(u"教科书算法", theirs, readPostfix(theirs));
+    }
+    return line;
+}
+
 std::vector<std::u16string> comparisonLines(const ConversionTrace &trace, const MethodComparison &c)
 {
     std::vector<std::u16string> lines{u"本程序：" + programOutcome(trace.result),
                                       u"教科书算法：" + textbookOutcome(c.textbook), verdict(c)};
     if (c.rule != PartingRule::None)
         lines.push_back(partingLine(trace, c));
-    std::vector<std::u16string> values;
-    if (c.programValue)
-        values.push_back(u"本程序 " + evaluated(*c.programValue));
-    if (c.textbookValue)
-        values.push_back(u"教科书算法 " + evaluated(*c.textbookValue));
-    if (!values.empty())
-        lines.push_back(u"求值：" + joined(values, u"，"));
+    lines.push_back(readingLine(trace, &c));
     return lines;
 }
 
@@ -173,6 +172,8 @@ Explanation explainSteps(const ConversionTrace &trace, const MethodComparison &c
     e.table = programStepRows(trace, shownAtEachEnd);
     if (comparesWithTextbook(trace.result))
         e.lines = comparisonLines(trace, comparison);
+    else
+        e.lines.push_back(readingLine(trace, nullptr));
 
     e.richText = u"<table cellspacing=\"0\" cellpadding=\"2\">" + richRow(stepTableHeader, u"th");
     std::vector<std::u16string> plain;

@@ -21,7 +21,8 @@ struct Explanation {
 
 // The steps as a table; a long conversion shows its first and last steps
 // with "…" between. Below it, for a text with no invalid character, the
-// comparison lines. Empty for an empty text.
+// comparison lines; otherwise what this program's form reads back as.
+// Empty for an empty text.
 Explanation explainSteps(const ConversionTrace &trace, const MethodComparison &comparison);
 
 // Whether a conversion is compared with the textbook method: not after an
@@ -30,9 +31,18 @@ Explanation explainSteps(const ConversionTrace &trace, const MethodComparison &c
 bool comparesWithTextbook(const ConversionResult &result);
 
 // Below the step table: both postfix forms, whether the results agree,
-// where and why the methods part, and the value of each form of a digit
-// expression.
+// where and why the methods part, and what each form reads back as, with
+// its value for a digit expression.
 std::vector<std::u16string> comparisonLines(const ConversionTrace &trace, const MethodComparison &comparison);
+
+// Whether the textbook's form is read back beside this program's: only
+// where both finished, as after an invalid character, a full stack or a
+// text too long this program's form alone is read back.
+bool readsTextbookBack(const ConversionResult &result, const MethodComparison *comparison);
+
+// "读回：" and what each form read back means; the textbook's where
+// readsTextbookBack says so.
+std::u16string readingLine(const ConversionTrace &trace, const MethodComparison *comparison);
 
 // "第 k 步：" and why the methods part at step k; empty where they never
 // part.

@@ -5,6 +5,7 @@
 #include "engine/trace.h"
 #include "window/character_display.h"
 #include "window/explanation.h"
+#include "window/reading_words.h"
 #include "window/step_table.h"
 #include "window/u16text.h"
 
@@ -76,8 +77,15 @@ StepTableCopy copyStepTable(std::u16string_view text, StepMethod method, LineEnd
         rows = programStepRows(trace);
         if (comparesWithTextbook(trace.result))
             lines = comparisonLines(trace, compareWithTextbook(text, trace));
+        else
+            lines.push_back(readingLine(trace, nullptr));
     } else {
-        rows = textbookStepRows(traceTextbook(text));
+        const TextbookTrace trace = traceTextbook(text);
+        rows = textbookStepRows(trace);
+        if (trace.result.problem == TextbookProblem::None) {
+            const std::u16string &form = trace.result.output;
+            lines.push_back(std::u16string(readingLinePrefix) + readingVerdict(u"教科书算法", form, readPostfix(form)));
+        }
     }
 
     const std::u16string_view newline = lineEnd == LineEnd::CrLf ? u"\r\n" : u"\n";

@@ -339,10 +339,14 @@ void MainWindowTest::comparesWithTheTextbookMethod_data()
     QTest::newRow("a different result, with values")
         << "9-3+2"
         << QStringList{"本程序：932+-", "教科书算法：93-2+", "结果：不同",
-                       "第 4 步：“+”与栈顶“-”同级，本程序不出栈，教科书算法先让“-”出栈", "求值：本程序 4，教科书算法 8"}
+                       "第 4 步：“+”与栈顶“-”同级，本程序不出栈，教科书算法先让“-”出栈",
+                       "读回：本程序 9-(3+2)，值为 4；教科书算法 9-3+2，值为 8"}
         << "";
     QTest::newRow("the same result at every step")
-        << "(a+b)*c" << QStringList{"教科书算法：ab+c*", "结果：相同，每一步的输出和运算符栈都一样"} << "求值";
+        << "(a+b)*c"
+        << QStringList{"教科书算法：ab+c*", "结果：相同，每一步的输出和运算符栈都一样",
+                       "读回：本程序 (a+b)*c；教科书算法 (a+b)*c"}
+        << "值为";
     QTest::newRow("the same result while the stacks part")
         << "(a)"
         << QStringList{"结果：相同，但途中两种算法的运算符栈不同",
@@ -362,17 +366,22 @@ void MainWindowTest::comparesWithTheTextbookMethod_data()
     QTest::newRow("a different postfix with the same value")
         << "(5+3)*(2+1)*2"
         << QStringList{"教科书算法：53+21+*2*", "结果：不同，但两种后缀表达式的值相同",
-                       "求值：本程序 48，教科书算法 48"}
+                       "读回：本程序 (5+3)*((2+1)*2)，值为 48；教科书算法 (5+3)*(2+1)*2，值为 48"}
         << "";
-    QTest::newRow("division by zero") << "1/0" << QStringList{"求值：本程序 除数为零，教科书算法 除数为零"} << "";
+    QTest::newRow("division by zero")
+        << "1/0" << QStringList{"读回：本程序 1/0，求值到 1/0 时除数为零；教科书算法 1/0，求值到 1/0 时除数为零"} << "";
     QTest::newRow("an operator that never comes out")
-        << "1+(2)" << QStringList{"求值：本程序 多余的操作数，教科书算法 3"} << "";
-    QTest::newRow("the stack filling up")
-        << QString(21, u'(') + "1"
+        << "1+(2)"
+        << QStringList{"读回：本程序的后缀式 12 读完后栈中剩 2 项（1、2），不是一个表达式；教科书算法 1+2，值为 3"}
+        << "";
+    QTest::newRow("the stack filling up: this program's form alone read back")
+        << QString(21, u'(') + "1" + QString(21, u')')
         << QStringList{"本程序：（空）（栈已满，转换停止）",
-                       "第 21 步：运算符栈已有 20 个未处理的运算符和括号，本程序栈满，转换停止；教科书算法的栈没有上限"}
-        << "求值：本程序";
-    QTest::newRow("an invalid character: no comparison") << "9 - 3" << QStringList{} << "教科书算法";
+                       "第 21 步：运算符栈已有 20 个未处理的运算符和括号，本程序栈满，转换停止；教科书算法的栈没有上限",
+                       "读回：本程序的后缀式为空"}
+        << "；教科书算法 1";
+    QTest::newRow("an invalid character: no comparison, this program's form alone read back")
+        << "9 - 3" << QStringList{"读回：本程序的后缀式 3- 读到第 2 个字符“-”时缺少运算数"} << "教科书算法";
 }
 
 void MainWindowTest::comparesWithTheTextbookMethod()

@@ -84,7 +84,8 @@ struct Case {
     std::size_t checkedRow; // 1-based step whose cells are given
     Cells checkedCells;
     std::u16string lastOutput;
-    bool comparison; // the comparison lines follow the table
+    bool comparison;        // the comparison lines follow the table
+    std::u16string reading; // the last line after it, what the forms read back as; none where empty
 };
 
 void PrintTo(const Case &c, std::ostream *os)
@@ -95,6 +96,13 @@ void PrintTo(const Case &c, std::ostream *os)
 const std::u16string longest(32767, u'x');
 const std::u16string lastForty = u"…" + std::u16string(40, u'x');
 
+// 32,767 operands and no operator: every one is left on the stack.
+std::u16string longestVerdict(std::u16string_view method)
+{
+    return std::u16string(method) + u"的后缀式 " + lastForty +
+           u" 读完后栈中剩 32767 项（x、x、x、x、x、…），不是一个表达式";
+}
+
 const std::vector<Case> cases = {
     {"program, parentheses",
      u"(a+b)*c",
@@ -103,7 +111,8 @@ const std::vector<Case> cases = {
      5,
      {u"5", u")", u"优先级低于栈顶：出栈到优先级为 0 的项为止，弃去“(”", u"#", u"ab+"},
      u"ab+c*",
-     true},
+     true,
+     u"读回：本程序 (a+b)*c；教科书算法 (a+b)*c"},
     {"textbook, parentheses",
      u"(a+b)*c",
      StepMethod::Textbook,
@@ -111,7 +120,8 @@ const std::vector<Case> cases = {
      5,
      {u"5", u")", u"“)”：出栈到“(”，弃去这对括号", u"#", u"ab+"},
      u"ab+c*",
-     false},
+     false,
+     u"读回：教科书算法 (a+b)*c"},
     {"textbook names what it pops before the push",
      u"a-b*c+d",
      StepMethod::Textbook,
@@ -119,7 +129,8 @@ const std::vector<Case> cases = {
      6,
      {u"6", u"+", u"“*”“-”出栈，“+”入栈", u"#+", u"abc*-"},
      u"abc*-d+",
-     false},
+     false,
+     u"读回：教科书算法 a-b*c+d"},
     {"textbook pushes without popping",
      u"a+b*c",
      StepMethod::Textbook,
@@ -127,7 +138,8 @@ const std::vector<Case> cases = {
      4,
      {u"4", u"*", u"“*”入栈", u"#+*", u"ab"},
      u"abc*+",
-     false},
+     false,
+     u"读回：教科书算法 a+b*c"},
     {"textbook ends by popping everything",
      u"a+b*c",
      StepMethod::Textbook,
@@ -135,7 +147,8 @@ const std::vector<Case> cases = {
      6,
      {u"6", u"（结束）", u"读完：全部出栈", u"#", u"abc*+"},
      u"abc*+",
-     false},
+     false,
+     u"读回：教科书算法 a+b*c"},
     {"textbook stops at a ( left open",
      u"a*(b+c",
      StepMethod::Textbook,
@@ -143,7 +156,8 @@ const std::vector<Case> cases = {
      7,
      {u"7", u"（结束）", u"括号不配对", u"#*(+", u"abc"},
      u"abc",
-     false},
+     false,
+     u""},
     {"textbook stops at a stray )",
      u"a+b)",
      StepMethod::Textbook,
@@ -151,7 +165,8 @@ const std::vector<Case> cases = {
      4,
      {u"4", u")", u"括号不配对", u"#", u"ab+"},
      u"ab+",
-     false},
+     false,
+     u""},
     {"program keeps the stray ) rules of its own",
      u"a+b)",
      StepMethod::Program,
@@ -159,7 +174,8 @@ const std::vector<Case> cases = {
      4,
      {u"4", u")", u"优先级低于栈顶：出栈到优先级为 0 的项为止", u"#", u"ab+"},
      u"ab+",
-     true},
+     true,
+     u"读回：本程序 a+b"},
     {"program empties the output at an invalid character, the space named",
      u"a b",
      StepMethod::Program,
@@ -167,7 +183,8 @@ const std::vector<Case> cases = {
      2,
      {u"2", u"空格", u"不是字母、数字或运算符，清空输出", u"#", u"（清空）"},
      u"b",
-     false},
+     false,
+     u"读回：本程序 b"},
     {"textbook stops at an invalid character, the space named",
      u"a b",
      StepMethod::Textbook,
@@ -175,7 +192,8 @@ const std::vector<Case> cases = {
      2,
      {u"2", u"空格", u"不是字母、数字或运算符", u"#", u"a"},
      u"a",
-     false},
+     false,
+     u""},
     {"a tab is read by its code",
      u"a\t",
      StepMethod::Program,
@@ -183,7 +201,8 @@ const std::vector<Case> cases = {
      2,
      {u"2", u"U+0009", u"不是字母、数字或运算符，清空输出", u"#", u"（清空）"},
      u"",
-     false},
+     false,
+     u"读回：本程序的后缀式为空"},
     {"program stops when the stack is full",
      std::u16string(21, u'(') + u"a",
      StepMethod::Program,
@@ -192,7 +211,8 @@ const std::vector<Case> cases = {
      {u"21", u"(", u"运算符栈已满：最多只能有 20 个未处理的运算符和括号，转换停止", u"#" + std::u16string(20, u'('),
       u""},
      u"",
-     true},
+     true,
+     u"读回：本程序的后缀式为空"},
     {"textbook's stack has no limit",
      std::u16string(60, u'(') + u"a" + std::u16string(60, u')'),
      StepMethod::Textbook,
@@ -200,7 +220,8 @@ const std::vector<Case> cases = {
      60,
      {u"60", u"(", u"“(”入栈", u"…" + std::u16string(40, u'('), u""},
      u"a",
-     false},
+     false,
+     u"读回：教科书算法 a"},
     {"program, every step of the longest text",
      longest,
      StepMethod::Program,
@@ -208,7 +229,8 @@ const std::vector<Case> cases = {
      32768,
      {u"32768", u"（结束）", u"读完：出栈到优先级为 0 的项为止", u"#", lastForty},
      lastForty,
-     true},
+     true,
+     u"读回：" + longestVerdict(u"本程序") + u"；" + longestVerdict(u"教科书算法")},
     {"textbook, every step of the longest text",
      longest,
      StepMethod::Textbook,
@@ -216,7 +238,8 @@ const std::vector<Case> cases = {
      32767,
      {u"32767", u"x", u"操作数，直接输出", u"#", lastForty},
      lastForty,
-     false},
+     false,
+     u"读回：" + longestVerdict(u"教科书算法")},
 };
 
 class StepTableCopyTable : public ::testing::TestWithParam<Case> {};
@@ -239,10 +262,13 @@ TEST_P(StepTableCopyTable, HoldsEveryStepInBothForms)
             const std::u16string &stack = plain.rows[i][3];
             EXPECT_TRUE(stack.starts_with(u"#") || stack.starts_with(u"…")) << "row " << i;
         }
-        EXPECT_EQ(!plain.after.empty(), c.comparison);
         if (c.comparison) {
+            ASSERT_FALSE(plain.after.empty());
             EXPECT_TRUE(plain.after.front().starts_with(u"本程序："));
+        } else {
+            EXPECT_LE(plain.after.size(), 1u);
         }
+        EXPECT_EQ(plain.after.empty() ? u"" : plain.after.back(), c.reading);
 
         // The HTML carries the same caption, cells and lines.
         const std::vector<std::string> captions = elements(copy.html, "caption");

@@ -1,0 +1,121 @@
+#include "window/reading_words.h"
+
+#include "window/character_display.h"
+#include "window/step_table.h"
+#include "window/u16text.h"
+
+#include <vector>
+
+namespace {
+
+// Entries named in a verdict before the rest are left out.
+constexpr std::size_t entriesNamed = 5;
+
+std::u16string place(std::size_t index)
+{
+    return u"第 " + decimal(static_cast<std::int64_t>(index + 1)) + u" 个字符";
+}
+
+bool problemArisesIn(const PostfixReading &reading, const ReadingNode &node)
+{
+    if (node.value.problem == EvaluationProblem::None || node.isOperand())
+        return false;
+    return reading.nodes[node.left].value.problem == EvaluationProblem::None &&
+           reading.nodes[node.right].value.problem == EvaluationProblem::None;
+}
+
+// The entry, at or below `node`, whose own arithmetic failed: the first in
+// reading order, as the first problem met is the one kept.
+std::uint32_t whereProblemArose(const PostfixReading &reading, std::uint32_t node)
+{
+    while (!problemArisesIn(reading, reading.nodes[node])) {
+        const ReadingNode &n = reading.nodes[node];
+        node = reading.nodes[n.left].value.problem != EvaluationProblem::None ? n.left : n.right;
+    }
+    return node;
+}
+
+std::u16string formShown(std::u16string_view form)
+{
+    return lastCharacters(form);
+}
+
+} // namespace
+
+std::u16string evaluationShown(const Evaluation &e)
+{
+    switch (e.problem) {
+    case EvaluationProblem::None: return decimal(e.value);
+    case EvaluationProblem::NotNumeric: return u"不是数字表达式";
+    case EvaluationProblem::MissingOperand: return u"缺少操作数";
+    case EvaluationProblem::LeftoverOperands: return u"多余的操作数";
+    case EvaluationProblem::DivisionByZero: return u"除数为零";
+    case EvaluationProblem::Overflow: return u"溢出";
+    }
+    return {};
+}
+
+std::u16string entryWriting(const PostfixReading &reading, std::uint32_t node)
+{
+    const std::size_t length = reading.nodes[node].length;
+    if (length <= cellCharacters)
+        return infixWriting(reading, node);
+    return u"…" + infixWriting(reading, node, cellCharacters);
+}
+
+std::u16string entryShown(const PostfixReading &reading, std::uint32_t node)
+{
+    std::u16string shown = entryWriting(reading, node);
+    const ReadingNode &n = reading.nodes[node];
+    if (!reading.numeric || n.isOperand())
+        return shown;
+    if (n.value.problem == EvaluationProblem::None)
+        return shown + u" = " + decimal(n.value.value);
+    if (problemArisesIn(reading, n))
+        return shown + u"（" + evaluationShown(n.value) + u"）";
+    return shown + u"（无值）";
+}
+
+std::u16string readingAction(std::u16string_view form, const PostfixReading &reading, std::size_t index)
+{
+    const std::u16string read = u"读入 " + readableAlone(form[index]) + u"：";
+    if (index >= reading.charactersRead())
+        return read + u"栈中不足两项，缺少运算数，读回到此为止";
+    const ReadingNode &node = reading.nodes[index];
+    if (node.isOperand())
+        return read + u"压入 " + readable(node.symbol);
+    return read + u"弹出 " + entryWriting(reading, node.left) + u" 和 " + entryWriting(reading, node.right) +
+           u"，压入 " + entryWriting(reading, index);
+}
+
+std::u16string readingVerdict(std::u16string_view method, std::u16string_view form, const PostfixReading &reading)
+{
+    const std::u16string name(method);
+    switch (reading.outcome) {
+    case ReadingOutcome::Empty: return name + u"的后缀式为空";
+    case ReadingOutcome::MissingOperand:
+        return name + u"的后缀式 " + formShown(form) + u" 读到" + place(reading.stoppedAt) +
+               quoted(form[reading.stoppedAt]) + u"时缺少运算数";
+    case ReadingOutcome::EntriesLeft: {
+        const std::vector<std::uint32_t> left = reading.entriesLeft();
+        std::vector<std::u16string> named;
+        for (std::size_t i = 0; i < left.size() && i < entriesNamed; ++i)
+            named.push_back(entryWriting(reading, left[i]));
+        if (left.size() > entriesNamed)
+            named.emplace_back(u"…");
+        return name + u"的后缀式 " + formShown(form) + u" 读完后栈中剩 " +
+               decimal(static_cast<std::int64_t>(left.size())) + u" 项（" + joined(named, u"、") +
+               u"），不是一个表达式";
+    }
+    case ReadingOutcome::Whole: break;
+    }
+    const std::uint32_t whole = reading.whole();
+    std::u16string verdict = name + u" " + entryWriting(reading, whole);
+    if (!reading.numeric)
+        return verdict;
+    const Evaluation &value = reading.nodes[whole].value;
+    if (value.problem == EvaluationProblem::None)
+        return verdict + u"，值为 " + decimal(value.value);
+    return verdict + u"，求值到 " + entryWriting(reading, whereProblemArose(reading, whole)) + u" 时" +
+           evaluationShown(value);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// A postfix form read back, in the window's words: what each entry of the
+// operand stack reads as, what a reading step did, and what the whole form
+// means. The tooltips, the copied tables and the walk all say it this way.
+
+#include "engine/evaluate.h"
+#include "engine/postfix_reading.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A value, or the problem that stopped it ("除数为零").
+std::u16string evaluationShown(const Evaluation &e);
+
+// An entry written as infix, cut as a table's cell is cut: its last
+// cellCharacters characters after "…".
+std::u16string entryWriting(const PostfixReading &reading, std::uint32_t node);
+
+// An entry as its box shows it: its writing and, for digits, " = " and its
+// value, or the problem in brackets where the problem arose in it.
+std::u16string entryShown(const PostfixReading &reading, std::uint32_t node);
+
+// What reading character `index` of the form did: "读入 +：弹出 3 和 2，压入
+// 3+2", or, where the reading stopped there, that an operand is missing.
+std::u16string readingAction(std::u16string_view form, const PostfixReading &reading, std::size_t index);
+
+// What one method's form reads back as, after the method's name: "本程序
+// 9-(3+2)，值为 4", or why it is not one expression.
+std::u16string readingVerdict(std::u16string_view method, std::u16string_view form, const PostfixReading &reading);
+
+// The explanations' line: "读回：" and each method's verdict.
+inline constexpr std::u16string_view readingLinePrefix = u"读回：";
