@@ -66,6 +66,11 @@ StepWalk::StepWalk(std::u16string_view text) : converted(text), program(traceInf
             stopped = i;
     }
 
+    const std::u16string &textbookForm = comparison.textbook.result.output;
+    readBack = ReadingWalk(program.result.output, readsTextbookBack(program.result, comparing ? &comparison : nullptr)
+                                                      ? std::optional<std::u16string_view>(textbookForm)
+                                                      : std::nullopt);
+
     if (!comparing)
         return;
     // The textbook's stack replayed once: each step cuts the stack it found
@@ -115,35 +120,48 @@ std::u16string StepWalk::textbookStack(std::size_t index) const
     return stack;
 }
 
-WalkText StepWalk::around(std::size_t position) const
+std::optional<std::size_t> StepWalk::readingStart() const
 {
-    WalkText shown;
-    const std::size_t from = position > walkContext ? position - walkContext : 0;
-    if (from > 0)
-        shown.before = more;
-    for (std::size_t i = from; i < position && i < converted.size(); ++i)
-        shown.before += readable(converted[i]);
-    if (position < converted.size()) {
-        shown.read = readableAlone(converted[position]);
-        const std::size_t to = std::min(converted.size(), position + 1 + walkContext);
-        for (std::size_t i = position + 1; i < to; ++i)
-            shown.after += readable(converted[i]);
-        if (to < converted.size())
-            shown.after += more;
-    }
-    return shown;
+    if (readingStepCount() == 0)
+        return std::nullopt;
+    return conversionStepCount() + 1;
 }
 
 WalkStep StepWalk::step(std::size_t number) const
 {
-    const std::size_t count = stepCount();
-    number = std::clamp<std::size_t>(number, 1, count);
+    number = std::clamp<std::size_t>(number, 1, stepCount());
+    return number > conversionStepCount() ? readingStep(number) : conversionStep(number);
+}
+
+WalkStep StepWalk::readingStep(std::size_t number) const
+{
+    const std::size_t k = number - conversionStepCount();
+    WalkStep walked;
+    walked.number = number;
+    walked.reading = true;
+    walked.program = readBack.programStep(k);
+    walked.textbook = readBack.textbookStep(k);
+    if (comparing && !walked.textbook)
+        walked.textbookNote = comparison.textbook.result.problem == TextbookProblem::None
+                                  ? u"本程序的转换没有完成，只读回本程序的后缀式"
+                                  : u"教科书算法没有得出后缀式，无从读回";
+    walked.note = readBack.note(k);
+    walked.position = u"读回 第 " + decimal(static_cast<std::int64_t>(k)) + u" / " +
+                      decimal(static_cast<std::int64_t>(readingStepCount())) + u" 步";
+    walked.announcement = readBack.announcement(k);
+    return walked;
+}
+
+WalkStep StepWalk::conversionStep(std::size_t number) const
+{
+    const std::size_t count = conversionStepCount();
     const std::size_t index = number - 1;
     const ConversionStep &read = program.steps[index];
 
     WalkStep walked;
     walked.number = number;
-    walked.text = around(read.action == StepAction::Flush ? converted.size() : read.position);
+    walked.text = walkTextAround(converted, read.action == StepAction::Flush ? converted.size() : read.position,
+                                 walkContext);
     walked.program.row = programStepRow(program, index, programOutput(index));
     walked.program.stack = drawnStack(walked.program.row.stack);
     walked.program.output = outputLine(walked.program.row);
@@ -167,7 +185,7 @@ WalkStep StepWalk::step(std::size_t number) const
         walked.note = invalidCharacterLine(read);
     else if (stopped == index)
         walked.note = failureReason(program.result.failure);
-    walked.position = u"第 " + decimal(static_cast<std::int64_t>(number)) + u" / " +
+    walked.position = u"转换 第 " + decimal(static_cast<std::int64_t>(number)) + u" / " +
                       decimal(static_cast<std::int64_t>(count)) + u" 步";
 
     const StepRow &row = walked.program.row;
@@ -185,8 +203,11 @@ WalkStep StepWalk::step(std::size_t number) const
 
 std::u16string StepWalk::timelineText(std::size_t number) const
 {
-    return u"第 " + decimal(static_cast<std::int64_t>(std::clamp<std::size_t>(number, 1, stepCount()))) + u" 步，共 " +
-           decimal(static_cast<std::int64_t>(stepCount())) + u" 步";
+    number = std::clamp<std::size_t>(number, 1, stepCount());
+    const bool reading = number > conversionStepCount();
+    const std::size_t k = reading ? number - conversionStepCount() : number;
+    return (reading ? u"读回 第 " : u"转换 第 ") + decimal(static_cast<std::int64_t>(k)) + u" 步，共 " +
+           decimal(static_cast<std::int64_t>(reading ? readingStepCount() : conversionStepCount())) + u" 步";
 }
 
 bool WalkCursor::go(std::size_t to)

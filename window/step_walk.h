@@ -5,13 +5,16 @@
 // end) the character read in its place in the text, this program's row and
 // the textbook method's beside it, with each operator stack as the boxes
 // drawn for it, whether the two methods part at this step and why, and the
-// sentence a screen reader hears. Built once from the traces of the last
+// sentence a screen reader hears. After the conversion's last step the
+// same walk reads both postfix forms back (ReadingWalk), so one timeline
+// runs through both parts. Built once from the traces of the last
 // conversion, then asked for any step in any order: a step costs the same
 // at 32,767 characters as at ten. The walk knows no time; playing is the
 // window's.
 
 #include "engine/comparison.h"
 #include "engine/trace.h"
+#include "window/reading_walk.h"
 #include "window/step_table.h"
 
 #include <cstddef>
@@ -21,30 +24,10 @@
 #include <string_view>
 #include <vector>
 
-// The text around the character read.
-struct WalkText {
-    std::u16string before; // up to walkContext characters, after "…" when cut
-    std::u16string read;   // the character as the 读入 cell names it; empty at the end
-    std::u16string after;  // up to walkContext characters, then "…" when cut
-};
-
-// An operator stack drawn as a column of boxes, bottom first: "#" and the
-// entries above it; a stack taller than walkStackBoxes shows its top
-// entries above one box "…".
-struct WalkStack {
-    std::vector<std::u16string> boxes;
-    std::u16string description; // the same in words, for a screen reader
-};
-
-struct WalkMethod {
-    StepRow row; // the step table's own row
-    WalkStack stack;
-    std::u16string output; // "输出：" and the output cell
-};
-
 struct WalkStep {
-    std::size_t number = 0; // from 1
-    WalkText text;
+    std::size_t number = 0; // from 1, across both parts
+    bool reading = false;   // a step of reading the forms back; each method's form is in its column
+    WalkText text;          // the infix text; empty in the reading
     WalkMethod program;
     // The textbook's step of the same number; absent where the window does
     // not compare, or after the textbook stopped (textbookNote says so).
@@ -54,7 +37,7 @@ struct WalkStep {
     // At the parting step, the comparison's sentence ("第 4 步：…"); at the
     // step where the message's reason arises, that reason.
     std::u16string note;
-    std::u16string position;     // "第 k / n 步"
+    std::u16string position;     // "转换 第 k / n 步" or "读回 第 k / m 步"
     std::u16string announcement; // what a screen reader hears on arriving here
 };
 
@@ -94,7 +77,11 @@ class StepWalk {
 public:
     explicit StepWalk(std::u16string_view text);
 
-    std::size_t stepCount() const { return program.steps.size(); }
+    std::size_t stepCount() const { return conversionStepCount() + readingStepCount(); }
+    std::size_t conversionStepCount() const { return program.steps.size(); }
+    std::size_t readingStepCount() const { return readBack.stepCount(); }
+    // The first step of reading back, where there is anything to read.
+    std::optional<std::size_t> readingStart() const;
     // Whether the textbook method walks beside this program's rules.
     bool compared() const { return comparing; }
     // The step, from 1, where the methods part; none where they never do.
@@ -104,13 +91,15 @@ public:
     // nearest end.
     WalkStep step(std::size_t number) const;
 
-    // The timeline's value in words: "第 k 步，共 n 步".
+    // The timeline's value in words: "转换 第 k 步，共 n 步", or the same
+    // for the reading.
     std::u16string timelineText(std::size_t number) const;
 
 private:
     std::u16string_view programOutput(std::size_t index) const;
     std::u16string textbookStack(std::size_t index) const;
-    WalkText around(std::size_t position) const;
+    WalkStep conversionStep(std::size_t number) const;
+    WalkStep readingStep(std::size_t number) const;
 
     std::u16string converted;
     ConversionTrace program;
@@ -136,4 +125,6 @@ private:
     static constexpr std::uint32_t noNode = UINT32_MAX;
     std::vector<StackNode> nodes;
     std::vector<std::uint32_t> textbookTop;
+
+    ReadingWalk readBack;
 };

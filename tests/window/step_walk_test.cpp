@@ -115,7 +115,7 @@ TEST_P(Walk, SaysWhatTheStepTablesSay)
     const ConversionTrace trace = traceInfix(c.text);
     const std::vector<StepRow> program = programStepRows(trace);
     const std::vector<StepRow> textbook = textbookStepRows(traceTextbook(c.text));
-    ASSERT_EQ(walk.stepCount(), c.steps);
+    ASSERT_EQ(walk.conversionStepCount(), c.steps);
     ASSERT_EQ(program.size(), c.steps);
     EXPECT_EQ(walk.compared(), c.compared);
     EXPECT_EQ(walk.partingStep(), c.parting);
@@ -144,7 +144,8 @@ TEST_P(Walk, SaysWhatTheStepTablesSay)
             EXPECT_EQ(step.note, u"") << "step " << k << ": " << toUtf8(step.note);
         else
             EXPECT_TRUE(step.note.starts_with(noteStart)) << "step " << k << ": " << toUtf8(step.note);
-        EXPECT_EQ(step.position, u"第 " + decimal(static_cast<std::int64_t>(k)) + u" / " +
+        EXPECT_FALSE(step.reading);
+        EXPECT_EQ(step.position, u"转换 第 " + decimal(static_cast<std::int64_t>(k)) + u" / " +
                                      decimal(static_cast<std::int64_t>(c.steps)) + u" 步");
     }
 }
@@ -167,7 +168,7 @@ TEST(WalkStep, MarksTheCharacterReadDrawsBothStacksAndSaysItAll)
               toUtf8(u"第 4 步，读入 +。本程序：优先级不低于栈顶，“+”入栈；运算符栈 #-+；输出 ab。"
                      u"教科书算法：“-”出栈，“+”入栈；运算符栈 #+；输出 ab-。" +
                      partingLine(traceInfix(u"a-b+c"), compareWithTextbook(u"a-b+c", traceInfix(u"a-b+c")))));
-    EXPECT_EQ(toUtf8(walk.timelineText(4)), toUtf8(u"第 4 步，共 6 步"));
+    EXPECT_EQ(toUtf8(walk.timelineText(4)), toUtf8(u"转换 第 4 步，共 6 步"));
 }
 
 TEST(WalkStep, NamesTheSpaceTheEndAndAnEmptiedOutput)
@@ -183,7 +184,7 @@ TEST(WalkStep, NamesTheSpaceTheEndAndAnEmptiedOutput)
     EXPECT_TRUE(toUtf8(end.announcement).starts_with(toUtf8(u"第 4 步，读完。")));
     // Out of range: the nearest end.
     EXPECT_EQ(walk.step(0).number, 1u);
-    EXPECT_EQ(walk.step(99).number, 4u);
+    EXPECT_EQ(walk.step(99).number, walk.stepCount());
 }
 
 TEST(WalkStep, ShowsALongTextAroundTheCharacterReadAndATallStackByItsTop)
@@ -215,8 +216,8 @@ TEST(WalkStep, AgreesWithTheTablesOnRandomTexts)
         const ConversionTrace trace = traceInfix(text);
         const std::vector<StepRow> program = programStepRows(trace);
         const std::vector<StepRow> textbook = textbookStepRows(traceTextbook(text));
-        ASSERT_EQ(walk.stepCount(), program.size());
-        for (std::size_t k = 1; k <= walk.stepCount(); ++k) {
+        ASSERT_EQ(walk.conversionStepCount(), program.size());
+        for (std::size_t k = 1; k <= walk.conversionStepCount(); ++k) {
             const WalkStep step = walk.step(k);
             ASSERT_EQ(cellsOf(step.program.row), cellsOf(program[k - 1])) << toUtf8ForDisplay(text) << " step " << k;
             if (step.textbook) {

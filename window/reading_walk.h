@@ -1,0 +1,88 @@
+#pragma once
+
+// The walk's second part: both postfix forms read back with an operand
+// stack, in lockstep, after the conversion's last step. Reading step k reads
+// character k of each form; a form read to its end, or stopped by an
+// operator with too few operands, says so and stays. Each entry of a stack
+// shows what it reads as, with its value for digits. Built once from the
+// forms, then asked for any step: a step costs the same at 32,767
+// characters as at ten.
+
+#include "engine/postfix_reading.h"
+#include "window/step_table.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The text around the character read.
+struct WalkText {
+    std::u16string before; // a few characters, after "…" when cut
+    std::u16string read;   // the character as the 读入 cell names it; empty at the end
+    std::u16string after;  // a few characters, then "…" when cut
+};
+
+// `text` around `position`, up to `context` characters on each side; at the
+// text's end (position == size), what comes before it alone.
+WalkText walkTextAround(std::u16string_view text, std::size_t position, std::size_t context);
+
+// A stack drawn as a column of boxes, bottom first: the operator stack's
+// "#" and entries, or the operand stack's entries; a stack taller than its
+// boxes shows its top entries above one box "…".
+struct WalkStack {
+    std::vector<std::u16string> boxes;
+    std::u16string description; // the same in words, for a screen reader
+};
+
+struct WalkMethod {
+    StepRow row; // the step table's own row; in the reading, the character read and what it did
+    WalkStack stack;
+    // "输出：" and the output cell; in the reading, the form's verdict once
+    // it is read.
+    std::u16string output;
+    WalkText form; // in the reading, the form with the character read marked
+};
+
+inline constexpr std::size_t walkReadingBoxes = 7;
+inline constexpr std::size_t walkFormContext = 8;
+
+class ReadingWalk {
+public:
+    // Nothing to read.
+    ReadingWalk() : ReadingWalk(u"", std::nullopt) {}
+    // This program's form, and the textbook's where it is read back too.
+    ReadingWalk(std::u16string_view programForm, std::optional<std::u16string_view> textbookForm);
+
+    // The longer form's length: one step a character.
+    std::size_t stepCount() const { return steps; }
+    bool readsTextbook() const { return textbook.has_value(); }
+
+    // Step k, from 1 to stepCount().
+    WalkMethod programStep(std::size_t number) const { return program.step(number); }
+    std::optional<WalkMethod> textbookStep(std::size_t number) const;
+    // At the first step, how a form is read; at the last, what both mean.
+    std::u16string note(std::size_t number) const;
+    // The step as a screen reader hears it, after its number.
+    std::u16string announcement(std::size_t number) const;
+
+private:
+    struct Form {
+        Form(std::u16string_view name, std::u16string_view form);
+        WalkMethod step(std::size_t number) const;
+        // The last character this reading reads, from 0.
+        std::size_t lastRead() const;
+        WalkStack stackAfter(std::size_t index) const;
+
+        std::u16string name;
+        std::u16string text;
+        PostfixReading reading;
+        std::u16string verdict;
+    };
+
+    Form program;
+    std::optional<Form> textbook;
+    std::size_t steps = 0;
+    std::u16string line; // the explanations' line
+};
