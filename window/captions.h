@@ -34,7 +34,9 @@ inline constexpr std::u16string_view programColumn = u"本程序";
 inline constexpr std::u16string_view textbookColumn = u"教科书算法";
 inline constexpr std::u16string_view stackHeading = u"运算符栈";
 inline constexpr std::u16string_view stackTop = u"← 栈顶";
+inline constexpr std::u16string_view operandStackHeading = u"运算数栈";
 inline constexpr std::u16string_view partingMark = u"▲ 分歧";
+inline constexpr std::u16string_view readingMark = u"▲ 读回";
 
 // The box's own entries, where the toolkit does not supply them in Chinese
 // (a Windows EDIT control's menu cannot be extended, so it is rebuilt).

@@ -58,9 +58,9 @@ WalkStack ReadingWalk::Form::stackAfter(std::size_t index) const
     if (shown < entries)
         drawn.boxes.emplace_back(more);
     std::reverse(drawn.boxes.begin(), drawn.boxes.end());
-    drawn.description = entries == 0 ? std::u16string(u"运算数栈为空")
-                                     : u"运算数栈 " + decimal(static_cast<std::int64_t>(entries)) + u" 项，栈顶 " +
-                                           drawn.boxes.back();
+    drawn.description =
+        entries == 0 ? std::u16string(u"运算数栈为空")
+                     : u"运算数栈 " + decimal(static_cast<std::int64_t>(entries)) + u" 项，栈顶 " + drawn.boxes.back();
     return drawn;
 }
 

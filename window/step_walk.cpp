@@ -160,8 +160,8 @@ WalkStep StepWalk::conversionStep(std::size_t number) const
 
     WalkStep walked;
     walked.number = number;
-    walked.text = walkTextAround(converted, read.action == StepAction::Flush ? converted.size() : read.position,
-                                 walkContext);
+    walked.text =
+        walkTextAround(converted, read.action == StepAction::Flush ? converted.size() : read.position, walkContext);
     walked.program.row = programStepRow(program, index, programOutput(index));
     walked.program.stack = drawnStack(walked.program.row.stack);
     walked.program.output = outputLine(walked.program.row);

@@ -27,4 +27,24 @@ Point walkPlace(const Rect &mainWindow, int walkWidth, int walkHeight, const Rec
             std::clamp(mainWindow.top, screen.top, std::max(screen.top, screen.top + screen.height - walkHeight))};
 }
 
+TimelineMarks timelineMarks(const int *partingCentre, int partingWidth, const int *readingCentre, int readingWidth,
+                            int arrowPixels, int rowLeft, int rowRight)
+{
+    const auto placed = [&](int centre, int width, int least) {
+        return std::clamp(centre - arrowPixels, least, std::max(least, rowRight - width));
+    };
+    TimelineMarks marks;
+    if (partingCentre)
+        marks.parting = placed(*partingCentre, partingWidth, rowLeft);
+    if (readingCentre)
+        marks.reading = placed(*readingCentre, readingWidth, partingCentre ? marks.parting + partingWidth : rowLeft);
+    // Both at the row's right end: the reading's mark last, the parting's
+    // just before it.
+    if (partingCentre && readingCentre && marks.reading + readingWidth > rowRight) {
+        marks.reading = std::max(rowLeft, rowRight - readingWidth);
+        marks.parting = std::max(rowLeft, marks.reading - partingWidth);
+    }
+    return marks;
+}
+
 } // namespace layout

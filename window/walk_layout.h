@@ -37,6 +37,8 @@ inline constexpr Rect timeline{240, 5580, 9120, 420};
 inline constexpr Rect partingMark{240, 6000, 9120, 300};
 inline constexpr int partingMarkWidth = 1200;
 inline constexpr int partingMarkArrow = 120;
+// Beside it, a mark at the step where reading the forms back begins.
+inline constexpr int readingMarkWidth = 1200;
 inline constexpr Rect previous{240, 6360, 1440, 495};
 inline constexpr Rect play{1800, 6360, 1440, 495};
 inline constexpr Rect next{3360, 6360, 1440, 495};
@@ -48,6 +50,18 @@ inline constexpr double detailPoints = 11.25;
 
 // Between the main window and the walk beside or below it.
 inline constexpr int gap = 120;
+
+// Reading the forms back, each column reads top to bottom: its form, with
+// the character read marked, on the text's row; its heading; what the step
+// did; the operand stack, its boxes as wide as an entry's reading needs;
+// the form's verdict once it is read.
+namespace reading {
+inline constexpr Rect form{0, 180, 4320, 480};
+inline constexpr Rect action{0, 1200, 4320, 720};
+inline constexpr Rect stack{0, 1980, 4320, 2100};
+inline constexpr int boxWidth = 3240;
+inline constexpr Rect output{0, 4140, 4320, 720};
+} // namespace reading
 
 } // namespace layout::walk
 
@@ -62,5 +76,17 @@ struct Point {
 // fits the screen whole; where none does, as close to the right as the
 // screen allows. In one unit, any: the caller's pixels.
 Point walkPlace(const Rect &mainWindow, int walkWidth, int walkHeight, const Rect &screen, int gapPixels);
+
+// The left edges of the timeline's two marks, in the caller's pixels: each
+// with its arrow (arrowPixels in from its left edge) under the thumb's
+// centre at its step, kept within the row; the reading's mark, which comes
+// later, moved right of the parting's where the two would meet. A mark
+// without a centre is not shown and its edge means nothing.
+struct TimelineMarks {
+    int parting = 0;
+    int reading = 0;
+};
+TimelineMarks timelineMarks(const int *partingCentre, int partingWidth, const int *readingCentre, int readingWidth,
+                            int arrowPixels, int rowLeft, int rowRight);
 
 } // namespace layout

@@ -76,6 +76,7 @@ private slots:
     void walkClosesWithEscAndGivesTheFocusBackToTH();
     void walkFollowsANewConversionFromItsFirstStep();
     void walkSitsBesideTheWindowClearOfItsControls();
+    void walkReadsBothFormsBackAfterTheConversion();
 
 private:
     void convert(const QString &input);
@@ -738,7 +739,7 @@ void MainWindowTest::walkOpensFromTheMenuWithTheFocusInIt()
     QCOMPARE(walk->accessibleName(), QStringLiteral("逐步演示"));
     QVERIFY(walk->windowFlags() & Qt::Tool); // no taskbar entry of its own
     QCOMPARE(walk->current(), std::size_t{1});
-    QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("position"))->text(), QStringLiteral("第 1 / 6 步"));
+    QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("position"))->text(), QStringLiteral("转换 第 1 / 6 步"));
     QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("read"))->text(), QStringLiteral("a"));
     QCOMPARE(window->findChild<Announcer *>()->sentence(),
              QString::fromStdU16String(StepWalk(u"a-b+c").step(1).announcement));
@@ -750,11 +751,11 @@ void MainWindowTest::walkMovesByKeysButtonsAndTheTimeline_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("expected");
-    // From step 3 of 6.
+    // From step 3 of 6, then 5 of reading the forms back.
     QTest::newRow("right arrow") << "Right" << 4;
     QTest::newRow("left arrow") << "Left" << 2;
     QTest::newRow("home") << "Home" << 1;
-    QTest::newRow("end") << "End" << 6;
+    QTest::newRow("end: the reading's last step") << "End" << 11;
     QTest::newRow("next button") << "next" << 4;
     QTest::newRow("previous button") << "previous" << 2;
     QTest::newRow("timeline dragged to the parting step") << "timeline" << 4;
@@ -788,7 +789,7 @@ void MainWindowTest::walkMovesByKeysButtonsAndTheTimeline()
     QCOMPARE(slider->accessibleName(), QString::fromStdU16String(StepWalk(u"a-b+c").timelineText(step.number)));
     QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("note"))->text(), QString::fromStdU16String(step.note));
     QCOMPARE(window->findChild<Announcer *>()->sentence(), QString::fromStdU16String(step.announcement));
-    QCOMPARE(next->isEnabled(), expected < 6);
+    QCOMPARE(next->isEnabled(), expected < 11);
 }
 
 void MainWindowTest::walkPlaysAStepAtATimeAndPauses()
@@ -808,9 +809,11 @@ void MainWindowTest::walkPlaysAStepAtATimeAndPauses()
     QTest::qWait(100);
     QCOMPARE(walk->current(), paused);
 
-    // Played to the end, it stops there; any other move stops it too.
+    // Played to the end, through the conversion's 8 steps and on through
+    // the 5 of reading both forms back, it stops there; any other move
+    // stops it too.
     QTest::mouseClick(play, Qt::LeftButton);
-    QTRY_COMPARE(walk->current(), std::size_t{8});
+    QTRY_COMPARE(walk->current(), std::size_t{13});
     QTRY_VERIFY(!walk->playing());
     QTest::mouseClick(play, Qt::LeftButton); // from the end, again from the start
     QCOMPARE(walk->current(), std::size_t{1});
@@ -841,13 +844,16 @@ void MainWindowTest::walkFollowsANewConversionFromItsFirstStep()
 {
     StepWalkView *walk = openWalk(QStringLiteral("a-b+c"));
     QVERIFY(walk);
-    walk->moveTo(5);
+    walk->moveTo(9); // reading the forms back
+    QVERIFY(walk->findChild<QLabel *>(QStringLiteral("programFormRead"))->isVisible());
     convert(QStringLiteral("a b"));
     // At the new conversion's first step, this program's steps alone; the
     // conversion itself is what is said.
     QVERIFY(walk->isVisible());
     QCOMPARE(walk->current(), std::size_t{1});
-    QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("position"))->text(), QStringLiteral("第 1 / 4 步"));
+    QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("position"))->text(), QStringLiteral("转换 第 1 / 4 步"));
+    QVERIFY(!walk->findChild<QLabel *>(QStringLiteral("programFormRead"))->isVisible());
+    QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("read"))->text(), QStringLiteral("a"));
     QCOMPARE(window->findChild<Announcer *>()->sentence(),
              QString::fromStdU16String(convertAction(u"a b").announcement));
     walk->moveTo(2);
@@ -874,6 +880,46 @@ void MainWindowTest::walkSitsBesideTheWindowClearOfItsControls()
         QVERIFY2(!walkPlace.intersects(place), qPrintable(control->objectName()));
     }
     QVERIFY(walk->screen()->availableGeometry().contains(walkPlace));
+}
+
+void MainWindowTest::walkReadsBothFormsBackAfterTheConversion()
+{
+    StepWalkView *walk = openWalk(QStringLiteral("9-3+2"));
+    QVERIFY(walk);
+    const StepWalk model(u"9-3+2");
+    // The timeline marks where the reading begins, right of the parting.
+    auto *readingMark = walk->findChild<QLabel *>(QStringLiteral("readingMark"));
+    auto *partingMark = walk->findChild<QLabel *>(QStringLiteral("partingMark"));
+    QVERIFY(readingMark->isVisible());
+    QCOMPARE(readingMark->text(), QStringLiteral("▲ 读回"));
+    QVERIFY(readingMark->x() >= partingMark->x() + partingMark->width());
+
+    // The conversion's last step, then the reading's first, by the keyboard.
+    walk->moveTo(6);
+    QTest::keyClick(walk->findChild<QSlider *>(QStringLiteral("timeline")), Qt::Key_Right);
+    QCOMPARE(walk->current(), std::size_t{7});
+    QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("position"))->text(), QStringLiteral("读回 第 1 / 5 步"));
+    QVERIFY(!walk->findChild<QLabel *>(QStringLiteral("read"))->isVisible());
+    QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("programFormRead"))->text(), QStringLiteral("9"));
+    QCOMPARE(window->findChild<Announcer *>()->sentence(), QString::fromStdU16String(model.step(7).announcement));
+
+    // End: each stack holds its whole form's reading and value.
+    QTest::keyClick(walk->findChild<QSlider *>(QStringLiteral("timeline")), Qt::Key_End);
+    const WalkStep last = model.step(model.stepCount());
+    auto *programStack = walk->findChild<QWidget *>(QStringLiteral("programStack"));
+    auto *textbookStack = walk->findChild<QWidget *>(QStringLiteral("textbookStack"));
+    QCOMPARE(programStack->accessibleName(), QStringLiteral("运算数栈"));
+    QCOMPARE(programStack->accessibleDescription(), QStringLiteral("运算数栈 1 项，栈顶 9-(3+2) = 4"));
+    QCOMPARE(textbookStack->accessibleDescription(), QStringLiteral("运算数栈 1 项，栈顶 9-3+2 = 8"));
+    QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("programOutput"))->text(),
+             QStringLiteral("本程序 9-(3+2)，值为 4"));
+    QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("note"))->text(), QString::fromStdU16String(last.note));
+    QVERIFY(!walk->findChild<QPushButton *>(QStringLiteral("next"))->isEnabled());
+
+    // Back across the boundary, the operator stacks again.
+    QTest::keyClick(walk->findChild<QSlider *>(QStringLiteral("timeline")), Qt::Key_Home);
+    QCOMPARE(programStack->accessibleName(), QStringLiteral("运算符栈"));
+    QVERIFY(walk->findChild<QLabel *>(QStringLiteral("read"))->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

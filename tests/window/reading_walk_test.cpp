@@ -8,6 +8,7 @@
 #include "window/explanation.h"
 #include "window/step_walk.h"
 #include "window/u16text.h"
+#include "window/walk_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -77,13 +78,19 @@ const std::vector<ReadingCase> readings = {
      1,
      1,
      {u"+", u"读入 +：栈中不足两项，缺少运算数，读回到此为止", {}, u"本程序的后缀式 + 读到第 1 个字符“+”时缺少运算数"},
-     Shown{u"+", u"读入 +：栈中不足两项，缺少运算数，读回到此为止", {}, u"教科书算法的后缀式 + 读到第 1 个字符“+”时缺少运算数"},
+     Shown{u"+",
+           u"读入 +：栈中不足两项，缺少运算数，读回到此为止",
+           {},
+           u"教科书算法的后缀式 + 读到第 1 个字符“+”时缺少运算数"},
      u""},
     {"a division by zero is named in the entry where it arises",
      u"8/0*1",
      5,
      5,
-     {u"/", u"读入 /：弹出 8 和 0*1，压入 8/(0*1)", {u"8/(0*1)（除数为零）"}, u"本程序 8/(0*1)，求值到 8/(0*1) 时除数为零"},
+     {u"/",
+      u"读入 /：弹出 8 和 0*1，压入 8/(0*1)",
+      {u"8/(0*1)（除数为零）"},
+      u"本程序 8/(0*1)，求值到 8/(0*1) 时除数为零"},
      Shown{u"*", u"读入 *：弹出 8/0 和 1，压入 8/0*1", {u"8/0*1（无值）"}, u"教科书算法 8/0*1，求值到 8/0 时除数为零"},
      u""},
     {"after an invalid character this program's form alone",
@@ -97,7 +104,10 @@ const std::vector<ReadingCase> readings = {
      u"a*(b+c",
      4,
      4,
-     {u"+", u"读入 +：弹出 b 和 c，压入 b+c", {u"a", u"b+c"}, u"本程序的后缀式 abc+ 读完后栈中剩 2 项（a、b+c），不是一个表达式"},
+     {u"+",
+      u"读入 +：弹出 b 和 c，压入 b+c",
+      {u"a", u"b+c"},
+      u"本程序的后缀式 abc+ 读完后栈中剩 2 项（a、b+c），不是一个表达式"},
      std::nullopt,
      u"教科书算法没有得出后缀式，无从读回"},
     {"a full stack: this program's form alone",
@@ -158,9 +168,8 @@ TEST(ReadingWalk, MarksEachFormSaysWhereTheReadingBeginsAndHowItIsHeard)
     EXPECT_EQ(fourth.program.form.read, u"+");
     EXPECT_EQ(fourth.textbook->form.read, u"2");
     EXPECT_EQ(toUtf8(fourth.program.stack.description), toUtf8(u"运算数栈 2 项，栈顶 3+2 = 5"));
-    EXPECT_EQ(toUtf8(fourth.announcement),
-              toUtf8(u"读回第 4 步。本程序，读入 +：弹出 3 和 2，压入 3+2；栈顶 3+2 = 5。"
-                     u"教科书算法，读入 2：压入 2；栈顶 2。"));
+    EXPECT_EQ(toUtf8(fourth.announcement), toUtf8(u"读回第 4 步。本程序，读入 +：弹出 3 和 2，压入 3+2；栈顶 3+2 = 5。"
+                                                  u"教科书算法，读入 2：压入 2；栈顶 2。"));
     EXPECT_EQ(toUtf8(walk.timelineText(10)), toUtf8(u"读回 第 4 步，共 5 步"));
 
     const WalkStep last = walk.step(walk.stepCount());
@@ -170,7 +179,8 @@ TEST(ReadingWalk, MarksEachFormSaysWhereTheReadingBeginsAndHowItIsHeard)
 
 TEST(ReadingWalk, NothingToReadLeavesTheConversionAlone)
 {
-    for (const std::u16string &text : std::vector<std::u16string>{u"$", u"(", std::u16string(21, u'(') + u"a", std::u16string(32768, u'a')}) {
+    for (const std::u16string &text :
+         std::vector<std::u16string>{u"$", u"(", std::u16string(21, u'(') + u"a", std::u16string(32768, u'a')}) {
         const StepWalk walk(text);
         EXPECT_EQ(walk.readingStepCount(), 0u) << toUtf8ForDisplay(text);
         EXPECT_EQ(walk.readingStart(), std::nullopt);
@@ -214,7 +224,8 @@ TEST(ReadingWalk, EndsAsTheExplanationsDoOnRandomTexts)
         const ConversionTrace trace = traceInfix(text);
         const MethodComparison comparison = compareWithTextbook(text, trace);
         const bool compared = comparesWithTextbook(trace.result);
-        EXPECT_EQ(toUtf8(walk.step(walk.stepCount()).note), toUtf8(readingLine(trace, compared ? &comparison : nullptr)))
+        EXPECT_EQ(toUtf8(walk.step(walk.stepCount()).note),
+                  toUtf8(readingLine(trace, compared ? &comparison : nullptr)))
             << toUtf8ForDisplay(text);
         for (std::size_t k = *walk.readingStart(); k <= walk.stepCount(); ++k) {
             const WalkStep step = walk.step(k);
@@ -223,5 +234,44 @@ TEST(ReadingWalk, EndsAsTheExplanationsDoOnRandomTexts)
         }
     }
 }
+
+} // namespace
+
+namespace {
+
+struct MarksCase {
+    const char *behaviour;
+    std::optional<int> parting, reading; // the thumb's centre at each step
+    int partingLeft, readingLeft;
+};
+
+void PrintTo(const MarksCase &c, std::ostream *os)
+{
+    *os << c.behaviour;
+}
+
+class TimelineMarks : public ::testing::TestWithParam<MarksCase> {};
+
+// A row from 0 to 600, marks 80 wide with their arrows 8 in.
+TEST_P(TimelineMarks, PointAtTheirStepsWithoutMeeting)
+{
+    const MarksCase &c = GetParam();
+    const layout::TimelineMarks marks =
+        layout::timelineMarks(c.parting ? &*c.parting : nullptr, 80, c.reading ? &*c.reading : nullptr, 80, 8, 0, 600);
+    if (c.parting) {
+        EXPECT_EQ(marks.parting, c.partingLeft);
+    }
+    if (c.reading) {
+        EXPECT_EQ(marks.reading, c.readingLeft);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, TimelineMarks,
+                         ::testing::Values(MarksCase{"apart", 100, 400, 92, 392},
+                                           MarksCase{"the reading's alone", std::nullopt, 300, 0, 292},
+                                           MarksCase{"kept within the row", 2, std::nullopt, 0, 0},
+                                           MarksCase{"the reading's moved right of the parting's", 100, 120, 92, 172},
+                                           MarksCase{"both at the right end", 590, 598, 440, 520}),
+                         [](const auto &row) { return testNameFrom(row.param.behaviour); });
 
 } // namespace

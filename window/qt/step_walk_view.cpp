@@ -3,12 +3,12 @@
 #include "window/captions.h"
 #include "window/qt/announcer.h"
 #include "window/qt/qt_bridge.h"
+#include "window/qt/stack_drawing.h"
 #include "window/walk_layout.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -39,109 +39,10 @@ QLabel *plainLabel(QWidget *parent, const QRect &place, bool wrapped)
     return label;
 }
 
-} // namespace
-
-// An operator stack as a column of boxes, bottom first, the top one marked.
-class StackDrawing : public QWidget {
-public:
-    explicit StackDrawing(QWidget *parent) : QWidget(parent) { setFont(interfaceFont(layout::walk::detailPoints)); }
-
-    void setStack(const WalkStack &shown)
-    {
-        stack = shown;
-        setAccessibleName(fromView(captions::stackHeading));
-        setAccessibleDescription(fromView(shown.description));
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        const int boxWidth = logicalPixels(layout::walk::boxWidth);
-        const int boxHeight = logicalPixels(layout::walk::boxHeight);
-        const QPalette colours = palette();
-        int bottom = height() - 1;
-        for (std::size_t i = 0; i < stack.boxes.size(); ++i) {
-            const QRect box(0, bottom - boxHeight, boxWidth, boxHeight);
-            const bool top = i + 1 == stack.boxes.size();
-            painter.setPen(QPen(colours.color(QPalette::WindowText), top ? 3 : 1));
-            painter.setBrush(top ? colours.color(QPalette::Highlight) : colours.color(QPalette::Base));
-            painter.drawRect(box.adjusted(1, 1, -1, -1));
-            painter.setPen(top ? colours.color(QPalette::HighlightedText) : colours.color(QPalette::Text));
-            painter.drawText(box, Qt::AlignCenter, fromView(stack.boxes[i]));
-            if (top) {
-                painter.setPen(colours.color(QPalette::WindowText));
-                painter.drawText(QRect(boxWidth + 4, box.top(), width() - boxWidth - 4, boxHeight),
-                                 Qt::AlignLeft | Qt::AlignVCenter, fromView(captions::stackTop));
-            }
-            bottom -= boxHeight;
-        }
-    }
-
-private:
-    WalkStack stack;
-};
-
-struct StepWalkView::Column {
-    Column(QWidget *parent, int left, std::u16string_view name)
-        : heading(plainLabel(parent, inColumn(left, layout::walk::heading), false)), stack(new StackDrawing(parent)),
-          action(plainLabel(parent, inColumn(left, layout::walk::action), true)),
-          output(plainLabel(parent, inColumn(left, layout::walk::output), true))
-    {
-        heading->setText(fromView(name));
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        stack->setGeometry(inColumn(left, layout::walk::stack));
-    }
-
-    void show(const WalkMethod *method, std::u16string_view absent)
-    {
-        stack->setVisible(method != nullptr);
-        output->setVisible(method != nullptr);
-        if (!method) {
-            action->setText(fromView(absent));
-            return;
-        }
-        stack->setStack(method->stack);
-        action->setText(fromView(method->row.action));
-        output->setText(fromView(method->output));
-    }
-
-    QLabel *heading;
-    StackDrawing *stack;
-    QLabel *action;
-    QLabel *output;
-};
-
-StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
-    : QWidget(owner, Qt::Tool), announcer(voice), before(plainLabel(this, {}, false)),
-      read(plainLabel(this, {}, false)), after(plainLabel(this, {}, false)),
-      program(std::make_unique<Column>(this, layout::walk::programColumn, captions::programColumn)),
-      textbook(std::make_unique<Column>(this, layout::walk::textbookColumn, captions::textbookColumn)),
-      note(plainLabel(this, logicalPixels(layout::walk::note), true)), timeline(new QSlider(Qt::Horizontal, this)),
-      previous(new QPushButton(fromView(captions::previousStep), this)),
-      playButton(new QPushButton(fromView(captions::play), this)),
-      next(new QPushButton(fromView(captions::nextStep), this)),
-      position(plainLabel(this, logicalPixels(layout::walk::position), false)),
-      closeButton(new QPushButton(fromView(captions::closeWalk), this)), partingMark(plainLabel(this, {}, false)),
-      player(new QTimer(this))
+// A text with its character read marked: what came before, right-aligned
+// up to the mark in the middle, then what follows.
+void placeMarkedText(const QRect &text, QLabel *before, QLabel *read, QLabel *after)
 {
-    setObjectName(QStringLiteral("walk"));
-    setWindowTitle(fromView(captions::walk));
-    setAccessibleName(fromView(captions::walk));
-    setFixedSize(logicalPixels(layout::walk::width), logicalPixels(layout::walk::height));
-    setFont(interfaceFont());
-    const QFont details = interfaceFont(layout::walk::detailPoints);
-    const QList<QWidget *> detailed = {program->action, program->output, textbook->action, textbook->output, note,
-                                       position,        partingMark,     previous,         playButton,       next,
-                                       closeButton};
-    for (QWidget *w : detailed)
-        w->setFont(details);
-
-    // The text: what came before, the character read marked, what follows.
-    const QRect text = logicalPixels(layout::walk::text);
     const int cell = text.height();
     before->setGeometry(text.left(), text.top(), text.width() / 2 - cell, cell);
     before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -152,12 +53,110 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
     read->setForegroundRole(QPalette::HighlightedText);
     after->setGeometry(text.left() + text.width() / 2 + cell, text.top(), text.width() / 2 - cell, cell);
     after->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+} // namespace
+
+// One method's column: its heading, and what its step reads, did, holds
+// and gave. Converting, the operator stack stands beside the rule and the
+// output; reading the form back, the form is marked on the text's row and
+// the column reads top to bottom.
+struct StepWalkView::Column {
+    Column(QWidget *parent, int columnLeft, std::u16string_view name, const QString &objectName)
+        : left(columnLeft), heading(plainLabel(parent, inColumn(left, layout::walk::heading), false)),
+          stack(new StackDrawing(parent)), action(plainLabel(parent, {}, true)), output(plainLabel(parent, {}, true)),
+          before(plainLabel(parent, {}, false)), read(plainLabel(parent, {}, false)),
+          after(plainLabel(parent, {}, false))
+    {
+        heading->setText(fromView(name));
+        stack->setObjectName(objectName + QStringLiteral("Stack"));
+        action->setObjectName(objectName + QStringLiteral("Action"));
+        output->setObjectName(objectName + QStringLiteral("Output"));
+        read->setObjectName(objectName + QStringLiteral("FormRead"));
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        const QRect form = inColumn(left, layout::walk::reading::form);
+        placeMarkedText(form, before, read, after);
+        place(false);
+    }
+
+    void place(bool reading)
+    {
+        namespace walk = layout::walk;
+        stack->setGeometry(inColumn(left, reading ? walk::reading::stack : walk::stack));
+        action->setGeometry(inColumn(left, reading ? walk::reading::action : walk::action));
+        output->setGeometry(inColumn(left, reading ? walk::reading::output : walk::output));
+        for (QLabel *part : {before, read, after})
+            part->setVisible(reading);
+    }
+
+    void show(const WalkMethod *method, std::u16string_view absent, bool reading)
+    {
+        place(reading);
+        stack->setVisible(method != nullptr);
+        output->setVisible(method != nullptr);
+        if (!method) {
+            action->setText(fromView(absent));
+            for (QLabel *part : {before, read, after})
+                part->setVisible(false);
+            return;
+        }
+        stack->setStack(method->stack, reading);
+        action->setText(fromView(method->row.action));
+        output->setText(fromView(method->output));
+        before->setText(fromView(method->form.before));
+        read->setText(fromView(method->form.read));
+        read->setVisible(reading && !method->form.read.empty());
+        after->setText(fromView(method->form.after));
+    }
+
+    int left;
+    QLabel *heading;
+    StackDrawing *stack;
+    QLabel *action;
+    QLabel *output;
+    QLabel *before, *read, *after;
+};
+
+StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
+    : QWidget(owner, Qt::Tool), announcer(voice), before(plainLabel(this, {}, false)),
+      read(plainLabel(this, {}, false)), after(plainLabel(this, {}, false)),
+      program(std::make_unique<Column>(this, layout::walk::programColumn, captions::programColumn,
+                                       QStringLiteral("program"))),
+      textbook(std::make_unique<Column>(this, layout::walk::textbookColumn, captions::textbookColumn,
+                                        QStringLiteral("textbook"))),
+      note(plainLabel(this, logicalPixels(layout::walk::note), true)), timeline(new QSlider(Qt::Horizontal, this)),
+      previous(new QPushButton(fromView(captions::previousStep), this)),
+      playButton(new QPushButton(fromView(captions::play), this)),
+      next(new QPushButton(fromView(captions::nextStep), this)),
+      position(plainLabel(this, logicalPixels(layout::walk::position), false)),
+      closeButton(new QPushButton(fromView(captions::closeWalk), this)), partingMark(plainLabel(this, {}, false)),
+      readingMark(plainLabel(this, {}, false)), player(new QTimer(this))
+{
+    setObjectName(QStringLiteral("walk"));
+    setWindowTitle(fromView(captions::walk));
+    setAccessibleName(fromView(captions::walk));
+    setFixedSize(logicalPixels(layout::walk::width), logicalPixels(layout::walk::height));
+    setFont(interfaceFont());
+    const QFont details = interfaceFont(layout::walk::detailPoints);
+    const QList<QWidget *> detailed = {
+        program->action, program->output, textbook->action, textbook->output, note, position,
+        partingMark,     readingMark,     previous,         playButton,       next, closeButton};
+    for (QWidget *w : detailed)
+        w->setFont(details);
+
+    // The text: what came before, the character read marked, what follows.
+    placeMarkedText(logicalPixels(layout::walk::text), before, read, after);
     position->setAlignment(Qt::AlignCenter);
 
     read->setObjectName(QStringLiteral("read"));
     note->setObjectName(QStringLiteral("note"));
     position->setObjectName(QStringLiteral("position"));
     partingMark->setObjectName(QStringLiteral("partingMark"));
+    partingMark->setText(fromView(captions::partingMark));
+    readingMark->setObjectName(QStringLiteral("readingMark"));
+    readingMark->setText(fromView(captions::readingMark));
     timeline->setObjectName(QStringLiteral("timeline"));
     timeline->setGeometry(logicalPixels(layout::walk::timeline));
     timeline->setPageStep(1);
@@ -220,7 +219,7 @@ void StepWalkView::walk(std::u16string_view converted)
     timeline->setRange(1, static_cast<int>(model->stepCount()));
     // Quietly: a new conversion is announced as such.
     show(model->step(1));
-    placePartingMark();
+    placeMarks();
     if (!isVisible()) {
         place();
         QWidget::show();
@@ -277,8 +276,8 @@ void StepWalkView::show(const WalkStep &step)
     read->setText(fromView(step.text.read));
     read->setVisible(!step.text.read.empty());
     after->setText(fromView(step.text.after));
-    program->show(&step.program, {});
-    textbook->show(step.textbook ? &*step.textbook : nullptr, step.textbookNote);
+    program->show(&step.program, {}, step.reading);
+    textbook->show(step.textbook ? &*step.textbook : nullptr, step.textbookNote, step.reading);
     textbook->heading->setVisible(model->compared());
     note->setText(fromView(step.note));
     position->setText(fromView(step.position));
@@ -289,29 +288,36 @@ void StepWalkView::show(const WalkStep &step)
     next->setEnabled(step.number < model->stepCount());
 }
 
-// Under the timeline's handle as it stands at the parting step.
-void StepWalkView::placePartingMark()
+// Under the timeline's handle as it stands at the step where the methods
+// part, and at the step where reading the forms back begins.
+void StepWalkView::placeMarks()
 {
-    const std::optional<std::size_t> parting = model->partingStep();
+    const auto centre = [this](std::optional<std::size_t> step) -> std::optional<int> {
+        if (!step)
+            return std::nullopt;
+        QStyleOptionSlider option;
+        option.initFrom(timeline);
+        option.orientation = Qt::Horizontal;
+        option.minimum = timeline->minimum();
+        option.maximum = timeline->maximum();
+        option.sliderPosition = static_cast<int>(*step);
+        option.sliderValue = static_cast<int>(*step);
+        const QRect handle =
+            timeline->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, timeline);
+        return timeline->x() + handle.center().x();
+    };
+    const std::optional<int> parting = centre(model->partingStep());
+    const std::optional<int> reading = centre(model->readingStart());
     partingMark->setVisible(parting.has_value());
-    if (!parting)
-        return;
-    partingMark->setText(fromView(captions::partingMark));
+    readingMark->setVisible(reading.has_value());
     partingMark->adjustSize();
-    QStyleOptionSlider option;
-    option.initFrom(timeline);
-    option.orientation = Qt::Horizontal;
-    option.minimum = timeline->minimum();
-    option.maximum = timeline->maximum();
-    option.sliderPosition = static_cast<int>(*parting);
-    option.sliderValue = static_cast<int>(*parting);
-    const QRect handle =
-        timeline->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, timeline);
-    const QRect mark = logicalPixels(layout::walk::partingMark);
-    const int middle = timeline->x() + handle.center().x();
-    partingMark->move(std::clamp(middle - logicalPixels(layout::walk::partingMarkArrow), mark.left(),
-                                 mark.right() - partingMark->width()),
-                      mark.top());
+    readingMark->adjustSize();
+    const QRect row = logicalPixels(layout::walk::partingMark);
+    const layout::TimelineMarks marks = layout::timelineMarks(
+        parting ? &*parting : nullptr, partingMark->width(), reading ? &*reading : nullptr, readingMark->width(),
+        logicalPixels(layout::walk::partingMarkArrow), row.left(), row.left() + row.width());
+    partingMark->move(marks.parting, row.top());
+    readingMark->move(marks.reading, row.top());
 }
 
 void StepWalkView::setPlayInterval(int milliseconds)

@@ -4,7 +4,8 @@
 // belongs to Form1: the text with the character read marked, this
 // program's operator stack, rule and output beside the textbook method's,
 // the note where the methods part or the message's reason arises, and a
-// timeline with buttons to move. What it shows comes from StepWalk; it only
+// timeline with buttons to move; past the conversion's last step, both
+// postfix forms read back, each beside its operand stack. What it shows comes from StepWalk; it only
 // draws the step it is on and routes keys, buttons, the timeline and the
 // play timer to it. Every move is said through Form1's announcer.
 
@@ -52,7 +53,7 @@ private:
     void followMove(bool moved);
     void show(const WalkStep &step);
     void place();
-    void placePartingMark();
+    void placeMarks();
 
     Announcer *announcer;
     std::unique_ptr<StepWalk> model;
@@ -70,5 +71,6 @@ private:
     QLabel *position;
     QPushButton *closeButton;
     QLabel *partingMark;
+    QLabel *readingMark;
     QTimer *player;
 };
