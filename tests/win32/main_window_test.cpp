@@ -810,7 +810,7 @@ TEST_F(Win32Walk, OpensFromTheMenuBesideTheWindowWithTheFocusInIt)
     EXPECT_EQ(GetWindow(walk->handle(), GW_OWNER), form); // no taskbar entry, gone with Form1
     EXPECT_FALSE(GetWindowLongPtrW(walk->handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
     EXPECT_TRUE(IsChild(walk->handle(), GetFocus()));
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"第 1 / 6 步");
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"转换 第 1 / 6 步");
     EXPECT_EQ(textOf(part(walk, StepWalkWindow::idRead)), u"a");
     EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramStack)), u"运算符栈 #，只有栈底 #");
     // Beside or below Form1, over none of its controls, where the screen
@@ -845,8 +845,8 @@ TEST_F(Win32Walk, MovesByKeysButtonsAndTheTrackbar)
         std::size_t expected;
     } moves[] = {
         {"right arrow on the trackbar", [&] { press(walk, timeline, VK_RIGHT); }, 2},
-        {"end", [&] { press(walk, next, VK_END); }, 6},
-        {"left arrow on a button", [&] { press(walk, part(walk, StepWalkWindow::idPlay), VK_LEFT); }, 5},
+        {"end: the reading's last step", [&] { press(walk, next, VK_END); }, 11},
+        {"left arrow on a button", [&] { press(walk, part(walk, StepWalkWindow::idPlay), VK_LEFT); }, 10},
         {"home", [&] { press(walk, nullptr, VK_HOME); }, 1},
         {"next button", [&] { SendMessageW(next, BM_CLICK, 0, 0); }, 2},
         {"previous button", [&] { SendMessageW(part(walk, StepWalkWindow::idPrevious), BM_CLICK, 0, 0); }, 1},
@@ -886,7 +886,8 @@ TEST_F(Win32Walk, PlaysAStepAtATimeAndPauses)
     pumpUntil([] { return false; }, 100);
     EXPECT_EQ(walk->current(), paused);
     SendMessageW(play, BM_CLICK, 0, 0);
-    EXPECT_TRUE(pumpUntil([walk] { return walk->current() == 8 && !walk->playing(); }));
+    // Through the conversion's 8 steps and the reading's 5.
+    EXPECT_TRUE(pumpUntil([walk] { return walk->current() == 13 && !walk->playing(); }));
     walk->setPlayInterval(1000);
 }
 
@@ -926,11 +927,14 @@ TEST_F(Win32Walk, FollowsANewConversionFromItsFirstStepAndSaysEveryMove)
 {
     StepWalkWindow *walk = open(u"a-b+c");
     ASSERT_TRUE(walk);
-    walk->moveTo(5);
+    walk->moveTo(9); // reading the forms back
+    EXPECT_TRUE(IsWindowVisible(part(walk, StepWalkWindow::idProgramFormRead)));
     convert(u"a b");
     EXPECT_TRUE(walk->isOpen());
     EXPECT_EQ(walk->current(), 1u);
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"第 1 / 4 步");
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"转换 第 1 / 4 步");
+    EXPECT_FALSE(IsWindowVisible(part(walk, StepWalkWindow::idProgramFormRead)));
+    EXPECT_TRUE(IsWindowVisible(part(walk, StepWalkWindow::idRead)));
     if (!window->announcements().raisesNotifications()) {
         constexpr DWORD liveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED
         const HWINEVENTHOOK hook =
@@ -946,6 +950,49 @@ TEST_F(Win32Walk, FollowsANewConversionFromItsFirstStepAndSaysEveryMove)
     walk->moveTo(2);
     EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)), u"第 2 个字符“空格”不是字母、数字或运算符");
     click(); // TZ was emptied: nothing left to walk
+    EXPECT_FALSE(walk->isOpen());
+}
+
+TEST_F(Win32Walk, ReadsBothFormsBackAfterTheConversion)
+{
+    StepWalkWindow *walk = open(u"9-3+2");
+    ASSERT_TRUE(walk);
+    const StepWalk model(u"9-3+2");
+    // The timeline marks where the reading begins, right of the parting.
+    const HWND readingMark = part(walk, StepWalkWindow::idReadingMark);
+    EXPECT_TRUE(IsWindowVisible(readingMark));
+    EXPECT_EQ(textOf(readingMark), u"▲ 读回");
+    EXPECT_GE(placeOf(readingMark).left, placeOf(part(walk, StepWalkWindow::idPartingMark)).right);
+
+    walk->moveTo(6);
+    press(walk, part(walk, StepWalkWindow::idTimeline), VK_RIGHT);
+    EXPECT_EQ(walk->current(), 7u);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"读回 第 1 / 5 步");
+    EXPECT_FALSE(IsWindowVisible(part(walk, StepWalkWindow::idRead)));
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramFormRead)), u"9");
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idTextbookFormRead)), u"9");
+
+    press(walk, nullptr, VK_END);
+    const WalkStep last = model.step(model.stepCount());
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramStack)), u"运算数栈 1 项，栈顶 9-(3+2) = 4");
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idTextbookStack)), u"运算数栈 1 项，栈顶 9-3+2 = 8");
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)), last.note);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"读回 第 5 / 5 步");
+}
+
+TEST_F(Win32Walk, TheKeysStillWorkWhenNextReachesTheLastStep)
+{
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    const HWND next = part(walk, StepWalkWindow::idNext);
+    EXPECT_EQ(GetFocus(), next);
+    walk->moveTo(walk->current() + 9);
+    SendMessageW(next, BM_CLICK, 0, 0); // to the last step, where 下一步 is disabled
+    EXPECT_FALSE(IsWindowEnabled(next));
+    EXPECT_EQ(GetFocus(), part(walk, StepWalkWindow::idTimeline)) << "the focus handed on, not lost";
+    EXPECT_TRUE(press(walk, GetFocus(), VK_HOME));
+    EXPECT_EQ(walk->current(), 1u);
+    EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
     EXPECT_FALSE(walk->isOpen());
 }
 

@@ -4,7 +4,9 @@
 // no taskbar entry, always above Form1, gone with it. It shows the text
 // with the character read marked, this program's operator stack, rule and
 // output beside the textbook method's, the note where the methods part or
-// the message's reason arises, and a trackbar with buttons to move. What it
+// the message's reason arises, and a trackbar with buttons to move; past
+// the conversion's last step, both postfix forms read back, each beside its
+// operand stack. What it
 // shows comes from StepWalk; it only draws the step it is on and routes
 // keys, buttons, the trackbar and the play timer to it. Every move is said
 // through Form1's announcer.
@@ -22,6 +24,7 @@
 class StepWalkWindow {
 public:
     static constexpr const wchar_t *className = L"infix2postfix.StepWalk";
+    static constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     static constexpr int idTimeline = 3001;
     static constexpr int idPrevious = 3002;
     static constexpr int idPlay = 3003;
@@ -32,6 +35,10 @@ public:
     static constexpr int idPosition = 3008;
     static constexpr int idProgramStack = 3011;
     static constexpr int idTextbookStack = 3021;
+    static constexpr int idReadingMark = 3009;
+    static constexpr int idPartingMark = 3010;
+    static constexpr int idProgramFormRead = 3012;
+    static constexpr int idTextbookFormRead = 3022;
     static constexpr UINT_PTR playTimer = 1;
 
     // Created hidden; onClosed runs when the user closes it.
@@ -65,9 +72,9 @@ private:
     void createControls();
     void applyDpi(UINT newDpi);
     void place();
-    void placePartingMark();
+    void placeColumns(bool reading);
+    void placeMarks();
     void show(const WalkStep &step);
-    void drawStack(const DRAWITEMSTRUCT &item) const;
     void followMove(bool moved);
 
     HWND owner;
@@ -78,10 +85,14 @@ private:
     HWND before = nullptr, read = nullptr, after = nullptr;
     struct Column {
         HWND heading = nullptr, stack = nullptr, action = nullptr, output = nullptr;
+        // In the reading, the form with the character read marked.
+        HWND before = nullptr, read = nullptr, after = nullptr;
+        int left = 0;
         WalkStack shown;
     } program, textbook;
-    HWND note = nullptr, timeline = nullptr, mark = nullptr, previous = nullptr, playButton = nullptr, next = nullptr,
-         position = nullptr, closeButton = nullptr;
+    HWND note = nullptr, timeline = nullptr, mark = nullptr, readingMark = nullptr, previous = nullptr,
+         playButton = nullptr, next = nullptr, position = nullptr, closeButton = nullptr;
+    bool reading = false; // the columns are laid out for reading the forms back
     std::optional<StepWalk> model;
     WalkCursor cursor;
     UINT playInterval = 1000;

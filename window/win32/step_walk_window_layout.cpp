@@ -1,0 +1,179 @@
+// The walk's controls: made once, then placed from the layout in twips at
+// the window's resolution, the columns as the step shown needs them, and
+// the timeline's marks under its thumb.
+
+#include "window/captions.h"
+#include "window/walk_layout.h"
+#include "window/win32/accessible_name.h"
+#include "window/win32/dpi.h"
+#include "window/win32/step_walk_window.h"
+#include "window/win32/wide_text.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+RECT inColumn(int column, const layout::Rect &r, UINT dpi)
+{
+    return placeAt({column + r.left, r.top, r.width, r.height}, dpi);
+}
+
+} // namespace
+
+void StepWalkWindow::createControls()
+{
+    auto create = [this](const wchar_t *kind, std::u16string_view text, DWORD style, int id = 0) {
+        const std::u16string terminated(text);
+        return CreateWindowExW(0, kind, wide(terminated), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    };
+    before = create(L"STATIC", u"", SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX);
+    read = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, idRead);
+    after = create(L"STATIC", u"", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX);
+    struct ColumnMade {
+        Column *column;
+        std::u16string_view name;
+        int left, stackId, formReadId;
+    };
+    const ColumnMade columns[] = {
+        {&program, captions::programColumn, layout::walk::programColumn, idProgramStack, idProgramFormRead},
+        {&textbook, captions::textbookColumn, layout::walk::textbookColumn, idTextbookStack, idTextbookFormRead}};
+    for (const auto &[column, name, left, stackId, formReadId] : columns) {
+        column->left = left;
+        column->heading = create(L"STATIC", name, SS_LEFT | SS_NOPREFIX);
+        // Drawn by the walk; its text is what a screen reader reads of it.
+        column->stack = create(L"STATIC", u"", SS_OWNERDRAW, stackId);
+        column->action = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX);
+        column->output = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX);
+        column->before = create(L"STATIC", u"", SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX);
+        column->read = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, formReadId);
+        column->after = create(L"STATIC", u"", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX);
+    }
+    note = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX, idNote);
+    timeline = create(TRACKBAR_CLASSW, u"", WS_TABSTOP | TBS_HORZ | TBS_BOTH | TBS_NOTICKS, idTimeline);
+    setAccessibleName(timeline, captions::walk);
+    mark = create(L"STATIC", captions::partingMark, SS_LEFT | SS_NOPREFIX, idPartingMark);
+    readingMark = create(L"STATIC", captions::readingMark, SS_LEFT | SS_NOPREFIX, idReadingMark);
+    previous = create(L"BUTTON", captions::previousStep, WS_TABSTOP | BS_PUSHBUTTON, idPrevious);
+    playButton = create(L"BUTTON", captions::play, WS_TABSTOP | BS_PUSHBUTTON, idPlay);
+    next = create(L"BUTTON", captions::nextStep, WS_TABSTOP | BS_PUSHBUTTON, idNext);
+    position = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, idPosition);
+    closeButton = create(L"BUTTON", captions::closeWalk, WS_TABSTOP | BS_PUSHBUTTON, idClose);
+}
+
+void StepWalkWindow::applyDpi(UINT newDpi)
+{
+    dpi = newDpi;
+    font = interfaceFont(dpi);
+    details = interfaceFont(dpi, layout::walk::detailPoints);
+    LOGFONTW heading{};
+    GetObjectW(font.get(), sizeof(heading), &heading);
+    heading.lfWeight = FW_BOLD;
+    bold.reset(CreateFontIndirectW(&heading));
+
+    sizeClientArea(window, layout::walk::width, layout::walk::height, windowStyle, dpi);
+
+    const auto put = [this](HWND control, RECT r, HFONT face) {
+        SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(face), TRUE);
+    };
+    // A text: what came before, the character read marked, what follows.
+    const auto putMarked = [&](RECT text, HWND textBefore, HWND textRead, HWND textAfter) {
+        const int cell = text.bottom - text.top;
+        const int middle = (text.left + text.right) / 2;
+        put(textBefore, {text.left, text.top, middle - cell, text.bottom}, font.get());
+        put(textRead, {middle - cell, text.top, middle + cell, text.bottom}, font.get());
+        put(textAfter, {middle + cell, text.top, text.right, text.bottom}, font.get());
+    };
+    putMarked(placeAt(layout::walk::text, dpi), before, read, after);
+    for (Column *column : {&program, &textbook}) {
+        put(column->heading, inColumn(column->left, layout::walk::heading, dpi), bold.get());
+        putMarked(inColumn(column->left, layout::walk::reading::form, dpi), column->before, column->read,
+                  column->after);
+    }
+    placeColumns(reading);
+    put(note, placeAt(layout::walk::note, dpi), details.get());
+    put(timeline, placeAt(layout::walk::timeline, dpi), details.get());
+    const std::pair<HWND, layout::Rect> buttons[] = {{previous, layout::walk::previous},
+                                                     {playButton, layout::walk::play},
+                                                     {next, layout::walk::next},
+                                                     {position, layout::walk::position},
+                                                     {closeButton, layout::walk::close}};
+    for (const auto &[control, place] : buttons)
+        put(control, placeAt(place, dpi), details.get());
+    SendMessageW(mark, WM_SETFONT, reinterpret_cast<WPARAM>(details.get()), TRUE);
+    SendMessageW(readingMark, WM_SETFONT, reinterpret_cast<WPARAM>(details.get()), TRUE);
+}
+
+// Converting, each operator stack beside its rule and output; reading the
+// forms back, each column top to bottom, the form on the text's row.
+void StepWalkWindow::placeColumns(bool forReading)
+{
+    reading = forReading;
+    namespace walk = layout::walk;
+    for (Column *column : {&program, &textbook}) {
+        const auto put = [&](HWND control, const layout::Rect &converting, const layout::Rect &readingBack) {
+            const RECT r = inColumn(column->left, reading ? readingBack : converting, dpi);
+            SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(details.get()), TRUE);
+        };
+        put(column->stack, walk::stack, walk::reading::stack);
+        put(column->action, walk::action, walk::reading::action);
+        put(column->output, walk::output, walk::reading::output);
+    }
+}
+
+void StepWalkWindow::place()
+{
+    RECT form;
+    GetWindowRect(owner, &form);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &work = monitor.rcWork;
+    RECT walk;
+    GetWindowRect(window, &walk);
+    const layout::Point at =
+        layout::walkPlace({form.left, form.top, form.right - form.left, form.bottom - form.top}, walk.right - walk.left,
+                          walk.bottom - walk.top, {work.left, work.top, work.right - work.left, work.bottom - work.top},
+                          layout::toPixels(layout::walk::gap, static_cast<int>(dpi)));
+    SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Under the trackbar's thumb as it stands at the step where the methods
+// part, and at the step where reading the forms back begins.
+void StepWalkWindow::placeMarks()
+{
+    const std::optional<std::size_t> parting = model ? model->partingStep() : std::nullopt;
+    const std::optional<std::size_t> readingStart = model ? model->readingStart() : std::nullopt;
+    ShowWindow(mark, parting ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(readingMark, readingStart ? SW_SHOWNA : SW_HIDE);
+    if (!model)
+        return;
+    RECT channel;
+    SendMessageW(timeline, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+    MapWindowPoints(timeline, window, reinterpret_cast<POINT *>(&channel), 2);
+    const std::size_t steps = model->stepCount();
+    const auto centre = [&](std::size_t step) {
+        return channel.left +
+               static_cast<int>((channel.right - channel.left) * (step - 1) / (steps > 1 ? steps - 1 : 1));
+    };
+    const int partingCentre = parting ? centre(*parting) : 0;
+    const int readingCentre = readingStart ? centre(*readingStart) : 0;
+    const int d = static_cast<int>(dpi);
+    const int partingWidth = layout::toPixels(layout::walk::partingMarkWidth, d);
+    const int readingWidth = layout::toPixels(layout::walk::readingMarkWidth, d);
+    const RECT row = placeAt(layout::walk::partingMark, dpi);
+    const layout::TimelineMarks marks =
+        layout::timelineMarks(parting ? &partingCentre : nullptr, partingWidth, readingStart ? &readingCentre : nullptr,
+                              readingWidth, layout::toPixels(layout::walk::partingMarkArrow, d), row.left, row.right);
+    SetWindowPos(mark, nullptr, marks.parting, row.top, partingWidth, row.bottom - row.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(readingMark, nullptr, marks.reading, row.top, readingWidth, row.bottom - row.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
