@@ -893,7 +893,8 @@ test.describe('the walk through the steps', () => {
     expect(await form.evaluate(() => document.getElementById('walk').contains(document.activeElement))).toBe(true);
     expect(await form.attribute('#walk', 'aria-label')).toBe('逐步演示');
     expect(await shown(form)).toEqual({
-      read: 'a', position: '第 1 / 6 步', note: '', program: ['#'], textbook: ['#'], timeline: 1, valueText: '第 1 步，共 6 步',
+      read: 'a', position: '转换 第 1 / 6 步', note: '', program: ['#'], textbook: ['#'], timeline: 1,
+      valueText: '转换 第 1 步，共 6 步',
     });
     const expected = await stepOf(form, 'a-b+c', 1);
     await settles(() => heard(form)).toBe(expected.announcement);
@@ -902,7 +903,7 @@ test.describe('the walk through the steps', () => {
   test('moves by the arrows, Home and End wherever the focus is, and by its buttons', async ({ form }) => {
     await openWalk(form, 'a-b+c');
     const moves = [
-      ['#walk-timeline', 'ArrowRight', 2], ['#walk-timeline', 'End', 6], ['#walk-next', 'ArrowLeft', 5],
+      ['#walk-timeline', 'ArrowRight', 2], ['#walk-timeline', 'End', 11], ['#walk-next', 'ArrowLeft', 10],
       ['#walk-play', 'Home', 1], ['#walk-close', 'ArrowRight', 2],
     ];
     for (const [focus, key, number] of moves) {
@@ -913,7 +914,7 @@ test.describe('the walk through the steps', () => {
     await form.click('#walk-next');
     await form.click('#walk-next');
     const at4 = await shown(form);
-    expect(at4).toMatchObject({ read: '+', position: '第 4 / 6 步', program: ['#', '-', '+'], textbook: ['#', '+'] });
+    expect(at4).toMatchObject({ read: '+', position: '转换 第 4 / 6 步', program: ['#', '-', '+'], textbook: ['#', '+'] });
     expect(at4.note).toMatch(/^第 4 步：“\+”与栈顶“-”同级/);
     await settles(() => heard(form)).toMatch(/^第 4 步，读入 \+。本程序：优先级不低于栈顶，“\+”入栈；运算符栈 #-\+；输出 ab。教科书算法：/);
     await form.click('#walk-previous');
@@ -927,7 +928,8 @@ test.describe('the walk through the steps', () => {
     const track = await form.box('#walk-timeline');
     const y = track.y + track.height / 2;
     await form.drag({ x: track.x + 8, y }, { x: track.x + track.width - 2, y });
-    await settles(async () => (await shown(form)).timeline).toBe(8);
+    // The conversion's 8 steps, then the reading's 5.
+    await settles(async () => (await shown(form)).timeline).toBe(13);
     await form.mouseClick(track.x + 8, y);
     await settles(async () => (await shown(form)).timeline).toBe(1);
   });
@@ -961,7 +963,7 @@ test.describe('the walk through the steps', () => {
     await convertText(form, 'a b');
     // The new conversion's first step, this program's steps alone; what is
     // heard is the conversion.
-    expect(await shown(form)).toMatchObject({ read: 'a', position: '第 1 / 4 步', textbook: [] });
+    expect(await shown(form)).toMatchObject({ read: 'a', position: '转换 第 1 / 4 步', textbook: [] });
     expect(await form.visible('#walk-textbook')).toBe(false);
     await settles(() => heard(form)).toContain('输入错误！！');
     await form.focus('#walk-next');
@@ -976,6 +978,56 @@ test.describe('the walk through the steps', () => {
     await form.evaluate(() => (document.getElementById('TZ').value = ''));
     await form.click('#Crun');
     await settles(() => form.visible('#walk')).toBe(false);
+  });
+
+  test('reads both forms back after the conversion, heard step by step', async ({ form }) => {
+    await openWalk(form, '9-3+2');
+    // The timeline marks where the reading begins, right of the parting.
+    expect(await form.visible('#walk-reading-mark')).toBe(true);
+    const parting = await form.box('#walk-mark');
+    expect((await form.box('#walk-reading-mark')).x).toBeGreaterThanOrEqual(parting.x + parting.width - 1);
+    const forms = () =>
+      form.evaluate(() =>
+        ['program', 'textbook'].map((column) => document.querySelector(`#walk-${column} .walk-form`).textContent));
+    await form.focus('#walk-timeline');
+    for (let i = 0; i < 6; ++i) await form.press('ArrowRight');
+    expect(await shown(form)).toMatchObject({
+      position: '读回 第 1 / 5 步', program: ['9'], textbook: ['9'], valueText: '读回 第 1 步，共 5 步',
+    });
+    expect(await form.visible('#walk-read')).toBe(false);
+    expect(await forms()).toEqual(['932+-', '93-2+']);
+    expect(await form.text('#walk-program .walk-form-read')).toBe('9');
+    await form.press('ArrowRight');
+    await form.press('ArrowRight');
+    await form.press('ArrowRight');
+    const fourth = await stepOf(form, '9-3+2', 10);
+    await settles(() => heard(form)).toBe(fourth.announcement);
+    expect(fourth.announcement).toMatch(/^读回第 4 步。本程序，读入 \+：弹出 3 和 2，压入 3\+2；栈顶 3\+2 = 5。/);
+    expect(await shown(form)).toMatchObject({ program: ['9', '3+2 = 5'], textbook: ['9-3 = 6', '2'] });
+    await form.press('End');
+    expect(await shown(form)).toMatchObject({
+      position: '读回 第 5 / 5 步', program: ['9-(3+2) = 4'], textbook: ['9-3+2 = 8'],
+      note: '读回：本程序 9-(3+2)，值为 4；教科书算法 9-3+2，值为 8',
+    });
+    expect(await form.text('#walk-program .walk-output')).toBe('本程序 9-(3+2)，值为 4');
+    expect(await form.attribute('#walk-program .walk-stack', 'aria-label')).toBe('运算数栈 1 项，栈顶 9-(3+2) = 4');
+    // Home: back across the boundary, the operator stacks again.
+    await form.press('Home');
+    expect(await shown(form)).toMatchObject({ read: '9', program: ['#'] });
+    expect(await form.visible('#walk-program .walk-form')).toBe(false);
+  });
+
+  test('下一步 pressed to the last step leaves the keys working', async ({ form }) => {
+    await openWalk(form, 'a+b');
+    await form.focus('#walk-next');
+    for (let i = 0; i < 8; ++i) await form.press('Enter');
+    expect((await shown(form)).position).toBe('读回 第 3 / 3 步');
+    expect(await form.focused()).toBe('walk-timeline');
+    await form.press('Home');
+    await settles(async () => (await shown(form)).timeline).toBe(1);
+    await form.press('Escape');
+    await settles(() => form.visible('#walk')).toBe(false);
+    expect(await form.focused()).toBe('TH');
   });
 
   test('covers no control, scrolls nothing sideways, and has no serious accessibility violation', async ({ form }) => {

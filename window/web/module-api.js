@@ -24,6 +24,9 @@
   Module.copyFailureNotice = () => answer(_page_copy_failure_notice());
   Module.openWalk = (text) => answer(_page_open_walk(give(text)));
   Module.walkStep = (number) => answer(_page_walk_step(number));
+  // Centres null where a mark is not shown.
+  Module.timelineMarks = ({ parting, partingWidth, reading, readingWidth, arrow, left, right }) =>
+    answer(_page_timeline_marks(parting ?? NaN, partingWidth, reading ?? NaN, readingWidth, arrow, left, right));
   // how: a move's name, or a step's number.
   Module.walkMove = (how) =>
     answer(typeof how === 'number' ? _page_walk_move(give(''), how) : _page_walk_move(give(String(how)), 0));

@@ -15,14 +15,15 @@ class Walk {
     const part = (id) => element.querySelector(`#walk-${id}`);
     this.parts = {
       before: part('before'), read: part('read'), after: part('after'), note: part('note'), timeline: part('timeline'),
-      mark: part('mark'), previous: part('previous'), play: part('play'), next: part('next'), position: part('position'),
+      mark: part('mark'), readingMark: part('reading-mark'), previous: part('previous'), play: part('play'), next: part('next'), position: part('position'),
       close: part('close'),
     };
     this.columns = ['program', 'textbook'].map((name) => {
       const column = part(name);
       return {
         element: column, stack: column.querySelector('.walk-stack'), action: column.querySelector('.walk-action'),
-        output: column.querySelector('.walk-output'),
+        output: column.querySelector('.walk-output'), formBefore: column.querySelector('.walk-form-before'),
+        formRead: column.querySelector('.walk-form-read'), formAfter: column.querySelector('.walk-form-after'),
       };
     });
     this.walk = null;
@@ -92,6 +93,7 @@ class Walk {
 
   draw(step) {
     const { parts } = this;
+    this.element.classList.toggle('reading', step.reading);
     parts.before.textContent = step.before;
     parts.read.textContent = step.read;
     parts.after.textContent = step.after;
@@ -107,11 +109,16 @@ class Walk {
         return;
       }
       column.output.textContent = method.output;
+      column.formBefore.textContent = method.form.before;
+      column.formRead.textContent = method.form.read;
+      column.formAfter.textContent = method.form.after;
       column.stack.setAttribute('aria-label', method.stackDescription);
       column.stack.replaceChildren(
-        ...method.stack.map((symbol, at) => {
+        ...method.stack.map((entry, at) => {
           const box = document.createElement('div');
-          box.textContent = symbol;
+          const text = document.createElement('span');
+          text.textContent = entry;
+          box.append(text);
           if (at === method.stack.length - 1) {
             box.className = 'top';
             box.dataset.top = this.words.stackTop;
@@ -124,24 +131,35 @@ class Walk {
     parts.position.textContent = step.position;
     parts.timeline.value = String(step.number);
     parts.timeline.setAttribute('aria-valuetext', step.timelineText);
-    parts.previous.disabled = step.number <= 1;
-    parts.next.disabled = step.number >= this.walk.steps;
+    // A button about to be disabled hands the focus to the timeline first:
+    // disabled with the focus, it would leave the focus on the page's body,
+    // out of the walk's keys.
+    const off = { previous: step.number <= 1, next: step.number >= this.walk.steps };
+    if ((off.previous && document.activeElement === parts.previous) || (off.next && document.activeElement === parts.next))
+      parts.timeline.focus();
+    parts.previous.disabled = off.previous;
+    parts.next.disabled = off.next;
   }
 
-  // Under the timeline's thumb as it stands at the parting step.
+  // Under the timeline's thumb as it stands at the step where the methods
+  // part, and at the step where reading the forms back begins; the module
+  // keeps them apart.
   placeMark() {
-    const { mark, timeline } = this.parts;
+    const { mark, readingMark, timeline } = this.parts;
     mark.hidden = !this.walk || !this.walk.parting;
-    if (mark.hidden || !this.open) return;
-    const { steps, parting } = this.walk;
+    readingMark.hidden = !this.walk || !this.walk.readingStart;
+    if ((mark.hidden && readingMark.hidden) || !this.open) return;
+    const { steps, parting, readingStart } = this.walk;
     const thumb = 16; // about a range input's thumb in every engine
-    const fraction = steps > 1 ? (parting - 1) / (steps - 1) : 0;
-    const middle = timeline.offsetLeft + thumb / 2 + fraction * (timeline.offsetWidth - thumb);
-    const left = Math.min(
-      Math.max(middle - this.markArrow, timeline.offsetLeft),
-      timeline.offsetLeft + timeline.offsetWidth - mark.offsetWidth,
-    );
-    mark.style.left = `${left}px`;
+    const centre = (step) =>
+      step ? timeline.offsetLeft + thumb / 2 + (steps > 1 ? (step - 1) / (steps - 1) : 0) * (timeline.offsetWidth - thumb) : null;
+    const places = this.engine.timelineMarks({
+      parting: centre(parting), partingWidth: mark.offsetWidth, reading: centre(readingStart),
+      readingWidth: readingMark.offsetWidth, arrow: this.markArrow, left: timeline.offsetLeft,
+      right: timeline.offsetLeft + timeline.offsetWidth,
+    });
+    mark.style.left = `${places.parting}px`;
+    readingMark.style.left = `${places.reading}px`;
   }
 
   close(returnFocus = true) {

@@ -1,0 +1,140 @@
+// What the page is built from, asked for once when the page is made and
+// once more when the walk first shows: the layout in CSS pixels, the font,
+// the colour and the words.
+
+#include "engine/convert.h"
+#include "window/captions.h"
+#include "window/layout.h"
+#include "window/step_table.h"
+#include "window/walk_layout.h"
+#include "window/web/module_io.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// A place from the layout in CSS pixels, which are pixels at 96 dots per
+// inch.
+constexpr int cssDpi = 96;
+
+void cssPlace(JsonWriter &json, const layout::Rect &r)
+{
+    json.beginObject();
+    json.key("left").value(layout::toPixels(r.left, cssDpi));
+    json.key("top").value(layout::toPixels(r.top, cssDpi));
+    json.key("width").value(layout::toPixels(r.width, cssDpi));
+    json.key("height").value(layout::toPixels(r.height, cssDpi));
+    json.endObject();
+}
+
+void cssLength(JsonWriter &json, std::string_view name, int twips)
+{
+    json.key(name).value(layout::toPixels(twips, cssDpi));
+}
+
+} // namespace
+
+extern "C" {
+
+// Everything the page is built from: the layout, the font, the colour and
+// the words.
+EMSCRIPTEN_KEEPALIVE const char *page_setup()
+{
+    JsonWriter json;
+    json.beginObject();
+    json.key("Form1");
+    cssPlace(json, {0, 0, layout::clientWidth, layout::clientHeight});
+    const std::pair<std::string_view, const layout::Rect &> form[] = {
+        {"TZ", layout::TZ},
+        {"TH", layout::TH},
+        {"Crun", layout::Crun},
+        {"message", layout::message},
+        {"inputCaption", layout::inputCaption},
+        {"outputCaption", layout::outputCaption},
+    };
+    for (const auto &[name, place] : form)
+        cssPlace(json.key(name), place);
+
+    json.key("walk").beginObject();
+    cssLength(json, "width", layout::walk::width);
+    cssLength(json, "height", layout::walk::height);
+    cssLength(json, "programColumn", layout::walk::programColumn);
+    cssLength(json, "textbookColumn", layout::walk::textbookColumn);
+    cssLength(json, "columnWidth", layout::walk::columnWidth);
+    cssLength(json, "boxWidth", layout::walk::boxWidth);
+    cssLength(json, "boxHeight", layout::walk::boxHeight);
+    cssLength(json, "partingMarkArrow", layout::walk::partingMarkArrow);
+    const std::pair<std::string_view, const layout::Rect &> walk[] = {
+        {"text", layout::walk::text},         {"heading", layout::walk::heading},
+        {"stack", layout::walk::stack},       {"action", layout::walk::action},
+        {"output", layout::walk::output},     {"note", layout::walk::note},
+        {"timeline", layout::walk::timeline}, {"partingMark", layout::walk::partingMark},
+        {"previous", layout::walk::previous}, {"play", layout::walk::play},
+        {"next", layout::walk::next},         {"position", layout::walk::position},
+        {"close", layout::walk::close},
+    };
+    for (const auto &[name, place] : walk)
+        cssPlace(json.key(name), place);
+    json.key("reading").beginObject();
+    const std::pair<std::string_view, const layout::Rect &> reading[] = {
+        {"form", layout::walk::reading::form},
+        {"action", layout::walk::reading::action},
+        {"stack", layout::walk::reading::stack},
+        {"output", layout::walk::reading::output},
+    };
+    for (const auto &[name, place] : reading)
+        cssPlace(json.key(name), place);
+    cssLength(json, "boxWidth", layout::walk::reading::boxWidth);
+    json.endObject();
+    json.key("detailPixels").value(layout::walk::detailPoints * cssDpi / 72);
+    json.endObject();
+
+    json.key("backgroundWidth").value(layout::backgroundWidth);
+    json.key("backgroundHeight").value(layout::backgroundHeight);
+    json.key("fontPixels").value(layout::fontPoints * cssDpi / 72);
+    json.key("fontFaces").texts(layout::fontFaces);
+    json.key("messageColour").beginArray();
+    for (int component : {layout::messageRed, layout::messageGreen, layout::messageBlue})
+        json.value(component);
+    json.endArray();
+
+    json.key("words").beginObject();
+    const std::pair<std::string_view, std::u16string_view> words[] = {
+        {"convertButton", captions::convertButton},
+        {"inputBox", captions::inputBox},
+        {"outputBox", captions::outputBox},
+        {"inputCaption", captions::inputCaption},
+        {"outputCaption", captions::outputCaption},
+        {"copy", captions::copy},
+        {"selectAll", captions::selectAll},
+        {"copyProgramSteps", captions::copyProgramSteps},
+        {"copyTextbookSteps", captions::copyTextbookSteps},
+        {"noWebAssembly", captions::noWebAssembly},
+        {"walkSteps", captions::walkSteps},
+        {"walk", captions::walk},
+        {"previousStep", captions::previousStep},
+        {"nextStep", captions::nextStep},
+        {"play", captions::play},
+        {"pause", captions::pause},
+        {"closeWalk", captions::closeWalk},
+        {"programColumn", captions::programColumn},
+        {"textbookColumn", captions::textbookColumn},
+        {"stackTop", captions::stackTop},
+        {"partingMark", captions::partingMark},
+        {"readingMark", captions::readingMark},
+        {"stackHeading", captions::stackHeading},
+        {"operandStackHeading", captions::operandStackHeading},
+    };
+    for (const auto &[name, text] : words)
+        json.key(name).value(text);
+    json.key("stepTableHeader").texts(stepTableHeader);
+    json.endObject();
+    json.key("maxInputLength").value(maxInputLength);
+    json.endObject();
+    return answerWith(json);
+}
+
+} // extern "C"

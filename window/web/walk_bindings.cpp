@@ -1,0 +1,152 @@
+// The walk through the page's last conversion, kept here between its steps
+// so that a step costs the same whatever the text's length: each step as
+// plain values, and the moves of the walk's cursor.
+
+#include "window/step_walk.h"
+#include "window/walk_layout.h"
+#include "window/web/module_io.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+std::optional<StepWalk> pageWalk;
+WalkCursor pageCursor;
+
+void walkMethod(JsonWriter &json, const WalkMethod &method)
+{
+    json.beginObject();
+    json.key("action").value(method.row.action);
+    json.key("output").value(method.output);
+    json.key("stack").texts(method.stack.boxes);
+    json.key("stackDescription").value(method.stack.description);
+    json.key("form").beginObject();
+    json.key("before").value(method.form.before);
+    json.key("read").value(method.form.read);
+    json.key("after").value(method.form.after);
+    json.endObject();
+    json.endObject();
+}
+
+void walkStep(JsonWriter &json, std::size_t number)
+{
+    const WalkStep step = pageWalk->step(number);
+    json.beginObject();
+    json.key("number").value(step.number);
+    json.key("reading").value(step.reading);
+    json.key("before").value(step.text.before);
+    json.key("read").value(step.text.read);
+    json.key("after").value(step.text.after);
+    json.key("program");
+    walkMethod(json, step.program);
+    json.key("textbook");
+    if (step.textbook)
+        walkMethod(json, *step.textbook);
+    else
+        json.null();
+    json.key("textbookNote").value(step.textbookNote);
+    json.key("parting").value(step.parting);
+    json.key("note").value(step.note);
+    json.key("position").value(step.position);
+    json.key("timelineText").value(pageWalk->timelineText(step.number));
+    json.key("announcement").value(step.announcement);
+    json.endObject();
+}
+
+std::size_t stepNumber(double number)
+{
+    return number < 1 ? 1 : static_cast<std::size_t>(number);
+}
+
+} // namespace
+
+extern "C" {
+
+// Starts walking the text; says how many steps it has, whether the textbook
+// walks beside it, where the two part and where reading the forms back
+// begins (0 where they never do, or where there is nothing to read).
+EMSCRIPTEN_KEEPALIVE const char *page_open_walk(std::size_t length)
+{
+    pageWalk.emplace(inputText(length));
+    pageCursor = WalkCursor(pageWalk->stepCount());
+    JsonWriter json;
+    json.beginObject();
+    json.key("steps").value(pageWalk->stepCount());
+    json.key("compared").value(pageWalk->compared());
+    json.key("parting").value(pageWalk->partingStep().value_or(0));
+    json.key("readingStart").value(pageWalk->readingStart().value_or(0));
+    json.endObject();
+    return answerWith(json);
+}
+
+EMSCRIPTEN_KEEPALIVE const char *page_walk_step(double number)
+{
+    JsonWriter json;
+    if (pageWalk)
+        walkStep(json, stepNumber(number));
+    else
+        json.null();
+    return answerWith(json);
+}
+
+// A move of the walk's, named by the input text: "previous", "next",
+// "first", "last", "play", "pause" or "beat" (the play timer's); or, with
+// no text, to step number (the timeline). Says whether the walk plays on,
+// and the step it moved to, if it moved.
+EMSCRIPTEN_KEEPALIVE const char *page_walk_move(std::size_t length, double number)
+{
+    const std::u16string_view name = inputText(length);
+    bool moved = false;
+    if (name.empty())
+        moved = pageCursor.moveTo(stepNumber(number));
+    else if (name == u"previous")
+        moved = pageCursor.move(WalkMove::Previous);
+    else if (name == u"next")
+        moved = pageCursor.move(WalkMove::Next);
+    else if (name == u"first")
+        moved = pageCursor.move(WalkMove::First);
+    else if (name == u"last")
+        moved = pageCursor.move(WalkMove::Last);
+    else if (name == u"play")
+        moved = pageCursor.play();
+    else if (name == u"pause")
+        pageCursor.pause();
+    else if (name == u"beat")
+        moved = pageCursor.beat();
+    JsonWriter json;
+    json.beginObject();
+    json.key("playing").value(pageCursor.playing());
+    json.key("step");
+    if (moved && pageWalk)
+        walkStep(json, pageCursor.current());
+    else
+        json.null();
+    json.endObject();
+    return answerWith(json);
+}
+
+// Where the timeline's marks go, in CSS pixels: a centre that is not a
+// number is a mark not shown.
+EMSCRIPTEN_KEEPALIVE const char *page_timeline_marks(double partingCentre, double partingWidth, double readingCentre,
+                                                     double readingWidth, double arrow, double rowLeft, double rowRight)
+{
+    const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+    const int parting = std::isnan(partingCentre) ? 0 : whole(partingCentre);
+    const int reading = std::isnan(readingCentre) ? 0 : whole(readingCentre);
+    const layout::TimelineMarks marks =
+        layout::timelineMarks(std::isnan(partingCentre) ? nullptr : &parting, whole(partingWidth),
+                              std::isnan(readingCentre) ? nullptr : &reading, whole(readingWidth), whole(arrow),
+                              whole(rowLeft), whole(rowRight));
+    JsonWriter json;
+    json.beginObject();
+    json.key("parting").value(marks.parting);
+    json.key("reading").value(marks.reading);
+    json.endObject();
+    return answerWith(json);
+}
+
+} // extern "C"
