@@ -30,12 +30,15 @@ UNDONE = '撤销：中缀表达式 a b'
 REASON = '第 2 个字符“空格”不是字母、数字或运算符'
 WALKED = '后缀表达式 abc+-'
 # The walk through a-b+c: each step's number and what it read, then both
-# methods; the step where they part says why.
+# methods; the step where they part says why. Past the conversion's 6 steps
+# both forms are read back, each step saying what each method read, did and
+# holds on top; the last says what both mean.
 WALK_STEPS = {
     'open': '第 1 步，读入 a。本程序：操作数，直接输出；运算符栈 #；输出 a。教科书算法：',
     'Right': '第 2 步，读入 -。本程序：',
-    'End': '第 6 步，读完。本程序：',
-    'Left': '第 5 步，读入 c。',
+    'End': '读回第 5 步。本程序，读入 -：弹出 a 和 b+c，压入 a-(b+c)；栈顶 a-(b+c)。'
+           '教科书算法，读入 +：弹出 a-b 和 c，压入 a-b+c；栈顶 a-b+c。读回：本程序 a-(b+c)；教科书算法 a-b+c',
+    'Left': '读回第 4 步。本程序，读入 +：弹出 b 和 c，压入 b+c；栈顶 b+c。教科书算法，读入 c：压入 c；栈顶 c。',
     'Home': '第 1 步，读入 a。',
 }
 PARTING = '第 4 步，读入 +。本程序：优先级不低于栈顶，“+”入栈；运算符栈 #-+；输出 ab。教科书算法：“-”出栈，“+”入栈；运算符栈 #+；输出 ab-。第 4 步：'
