@@ -1,6 +1,7 @@
 // The walk through the steps: opening it against a conversion of the same
-// text, and one step at 32,767 characters against one at ten. A step must
-// cost about the same at either length; opening, no more than converting.
+// text, and one step at 32,767 characters against one at ten, both of the
+// conversion and of reading the forms back. A step must cost about the same
+// at either length; opening, no more than converting.
 
 #include "bench/long_inputs.h"
 #include "engine/convert.h"
@@ -16,6 +17,17 @@ void openWalk(benchmark::State &state, std::u16string (*shape)(std::size_t))
     const std::u16string text = shape(maxInputLength);
     for (auto _ : state)
         benchmark::DoNotOptimize(StepWalk(text));
+}
+
+// Opened, then straight to the first step of reading the forms back, which
+// reads them: what that first move into the reading costs beside opening.
+void openWalkAtItsReading(benchmark::State &state, std::u16string (*shape)(std::size_t))
+{
+    const std::u16string text = shape(maxInputLength);
+    for (auto _ : state) {
+        const StepWalk walk(text);
+        benchmark::DoNotOptimize(walk.step(walk.readingStart().value_or(1)));
+    }
 }
 
 void convertSameText(benchmark::State &state, std::u16string (*shape)(std::size_t))
@@ -37,14 +49,36 @@ void oneStep(benchmark::State &state, std::u16string (*shape)(std::size_t))
     }
 }
 
+// Steps of reading the forms back alone, from all over that part.
+void oneReadingStep(benchmark::State &state, std::u16string (*shape)(std::size_t))
+{
+    const StepWalk walk(shape(static_cast<std::size_t>(state.range(0))));
+    const std::size_t first = walk.readingStart().value_or(1);
+    const std::size_t count = walk.readingStepCount();
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(walk.step(first + k));
+        k = (k * 7919 + 1) % count;
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(openWalk, mixed, mixedExpression)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWalkAtItsReading, mixed, mixedExpression)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(convertSameText, mixed, mixedExpression)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openWalk, digit_chain, digitChain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openWalkAtItsReading, digit_chain, digitChain)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(convertSameText, digit_chain, digitChain)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(oneStep, mixed, mixedExpression)->Arg(10)->Arg(maxInputLength)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(oneStep, digit_chain, digitChain)->Arg(10)->Arg(maxInputLength)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(oneStep, operands_only, operandsOnly)->Arg(10)->Arg(maxInputLength)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(oneReadingStep, mixed, mixedExpression)->Arg(10)->Arg(maxInputLength)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(oneReadingStep, digit_chain, digitChain)->Arg(10)->Arg(maxInputLength)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(oneReadingStep, operands_only, operandsOnly)
+    ->Arg(10)
+    ->Arg(maxInputLength)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -17,7 +17,7 @@ bool isOperator(char16_t c)
 // How tightly a node binds: an operand most, then "* / %", then "+ -".
 int binding(const ReadingNode &node)
 {
-    if (node.isOperand())
+    if (node.operand)
         return 3;
     return node.symbol == u'+' || node.symbol == u'-' ? 1 : 2;
 }
@@ -72,6 +72,8 @@ PostfixReading readPostfix(std::u16string_view form)
     reading.numeric = std::any_of(form.begin(), form.end(), isDigit) &&
                       std::all_of(form.begin(), form.end(), [](char16_t c) { return isDigit(c) || isOperator(c); });
     reading.nodes.reserve(form.size());
+    if (reading.numeric)
+        reading.values.reserve(form.size());
     reading.stoppedAt = form.size();
     std::uint32_t top = noReadingNode;
     const auto depth = [&](std::uint32_t node) { return node == noReadingNode ? 0u : reading.nodes[node].depth; };
@@ -79,25 +81,26 @@ PostfixReading readPostfix(std::u16string_view form)
     for (std::size_t i = 0; i < form.size(); ++i) {
         ReadingNode node;
         node.symbol = form[i];
-        if (!isOperator(node.symbol)) {
+        node.operand = !isOperator(node.symbol);
+        if (node.operand) {
             node.length = 1;
             if (reading.numeric)
-                node.value = {node.symbol - u'0', EvaluationProblem::None};
+                reading.values.push_back({node.symbol - u'0', EvaluationProblem::None});
         } else {
             if (depth(top) < 2) {
                 reading.outcome = ReadingOutcome::MissingOperand;
                 reading.stoppedAt = i;
                 return reading;
             }
-            node.right = top;
-            node.left = reading.nodes[top].below;
-            top = reading.nodes[node.left].below;
-            const ReadingNode &left = reading.nodes[node.left];
-            const ReadingNode &right = reading.nodes[node.right];
+            const std::uint32_t rightAt = top;
+            const std::uint32_t leftAt = reading.nodes[top].below;
+            top = reading.nodes[leftAt].below;
+            const ReadingNode &left = reading.nodes[leftAt];
+            const ReadingNode &right = reading.nodes[rightAt];
             node.length = left.length + 1 + right.length + (bracketsLeft(node, left) ? 2 : 0) +
                           (bracketsRight(node, right) ? 2 : 0);
             if (reading.numeric)
-                node.value = combined(node.symbol, left.value, right.value);
+                reading.values.push_back(combined(node.symbol, reading.values[leftAt], reading.values[rightAt]));
         }
         node.below = top;
         node.depth = depth(top) + 1;
@@ -133,22 +136,24 @@ std::u16string infixWriting(const PostfixReading &reading, std::uint32_t node, s
             continue;
         }
         const ReadingNode &n = reading.nodes[piece.node];
-        if (n.isOperand()) {
+        if (n.operand) {
             backwards += n.symbol;
             continue;
         }
         // Pushed in writing order, so the last piece comes off first.
-        const bool left = bracketsLeft(n, reading.nodes[n.left]);
-        const bool right = bracketsRight(n, reading.nodes[n.right]);
+        const std::uint32_t leftAt = reading.leftOf(piece.node);
+        const std::uint32_t rightAt = reading.rightOf(piece.node);
+        const bool left = bracketsLeft(n, reading.nodes[leftAt]);
+        const bool right = bracketsRight(n, reading.nodes[rightAt]);
         if (left)
             pending.push_back({noReadingNode, u'('});
-        pending.push_back({n.left, 0});
+        pending.push_back({leftAt, 0});
         if (left)
             pending.push_back({noReadingNode, u')'});
         pending.push_back({noReadingNode, n.symbol});
         if (right)
             pending.push_back({noReadingNode, u'('});
-        pending.push_back({n.right, 0});
+        pending.push_back({rightAt, 0});
         if (right)
             pending.push_back({noReadingNode, u')'});
     }

@@ -26,16 +26,15 @@ enum class ReadingOutcome : std::uint8_t {
 
 inline constexpr std::uint32_t noReadingNode = UINT32_MAX;
 
+// Small, so that a reading of 32,767 characters stays small: an operator's
+// right operand is always the entry pushed just before it, and its left
+// operand the entry under that one.
 struct ReadingNode {
-    char16_t symbol = 0;                // the operand or the operator read
-    std::uint32_t left = noReadingNode; // an operator's operands; none for an operand
-    std::uint32_t right = noReadingNode;
+    char16_t symbol = 0;                 // the operand or the operator read
+    bool operand = true;                 // an operand, not an operator combining two entries
     std::uint32_t below = noReadingNode; // the entry under this one on the stack it was pushed onto
     std::uint32_t depth = 0;             // entries on that stack, this one included
     std::uint32_t length = 0;            // characters of its infix writing
-    Evaluation value;                    // meaningful only when the reading is numeric
-
-    bool isOperand() const { return left == noReadingNode; }
 };
 
 struct PostfixReading {
@@ -45,8 +44,14 @@ struct PostfixReading {
     ReadingOutcome outcome = ReadingOutcome::Empty;
     // Where an operator found too few entries; the form's length otherwise.
     std::size_t stoppedAt = 0;
-    // Every operand is a digit, and there is at least one.
+    // Every operand is a digit, and there is at least one; then each node
+    // has a value, or the problem that stopped it.
     bool numeric = false;
+    std::vector<Evaluation> values;
+
+    // An operator node's operands.
+    std::uint32_t rightOf(std::uint32_t node) const { return node - 1; }
+    std::uint32_t leftOf(std::uint32_t node) const { return nodes[node - 1].below; }
 
     // Characters read (and nodes pushed) before the end or the stop.
     std::size_t charactersRead() const { return nodes.size(); }

@@ -101,27 +101,20 @@ ReadingWalk::ReadingWalk(std::u16string_view programForm, std::optional<std::u16
     line = std::u16string(readingLinePrefix) + program.verdict + (textbook ? u"；" + textbook->verdict : u"");
 }
 
-std::optional<WalkMethod> ReadingWalk::textbookStep(std::size_t number) const
+ReadingWalk::Step ReadingWalk::step(std::size_t number) const
 {
-    if (!textbook)
-        return std::nullopt;
-    return textbook->step(number);
-}
-
-std::u16string ReadingWalk::note(std::size_t number) const
-{
-    if (number == steps)
-        return line;
-    if (number == 1)
-        return u"读回：从左到右读后缀式，运算数压入栈；运算符弹出右、左两个运算数，压入它们组成的表达式";
-    return {};
-}
-
-std::u16string ReadingWalk::announcement(std::size_t number) const
-{
-    std::u16string said = u"读回第 " + decimal(static_cast<std::int64_t>(number)) + u" 步。" + program.name + u"，" +
-                          spokenMethod(program.step(number)) + u"。";
+    Step shown;
+    shown.program = program.step(number);
     if (textbook)
-        said += textbook->name + u"，" + spokenMethod(textbook->step(number)) + u"。";
-    return said + note(number);
+        shown.textbook = textbook->step(number);
+    if (number == steps)
+        shown.note = line;
+    else if (number == 1)
+        shown.note = u"读回：从左到右读后缀式，运算数压入栈；运算符弹出右、左两个运算数，压入它们组成的表达式";
+    shown.announcement = u"读回第 " + decimal(static_cast<std::int64_t>(number)) + u" 步。" + program.name + u"，" +
+                         spokenMethod(shown.program) + u"。";
+    if (shown.textbook)
+        shown.announcement += textbook->name + u"，" + spokenMethod(*shown.textbook) + u"。";
+    shown.announcement += shown.note;
+    return shown;
 }

@@ -50,8 +50,6 @@ inline constexpr std::size_t walkFormContext = 8;
 
 class ReadingWalk {
 public:
-    // Nothing to read.
-    ReadingWalk() : ReadingWalk(u"", std::nullopt) {}
     // This program's form, and the textbook's where it is read back too.
     ReadingWalk(std::u16string_view programForm, std::optional<std::u16string_view> textbookForm);
 
@@ -59,13 +57,16 @@ public:
     std::size_t stepCount() const { return steps; }
     bool readsTextbook() const { return textbook.has_value(); }
 
-    // Step k, from 1 to stepCount().
-    WalkMethod programStep(std::size_t number) const { return program.step(number); }
-    std::optional<WalkMethod> textbookStep(std::size_t number) const;
-    // At the first step, how a form is read; at the last, what both mean.
-    std::u16string note(std::size_t number) const;
-    // The step as a screen reader hears it, after its number.
-    std::u16string announcement(std::size_t number) const;
+    // Step k, from 1 to stepCount(): what each form shows, the note (at
+    // the first step, how a form is read; at the last, what both mean) and
+    // the step as a screen reader hears it, after its number.
+    struct Step {
+        WalkMethod program;
+        std::optional<WalkMethod> textbook;
+        std::u16string note;
+        std::u16string announcement;
+    };
+    Step step(std::size_t number) const;
 
 private:
     struct Form {

@@ -16,21 +16,21 @@ std::u16string place(std::size_t index)
     return u"第 " + decimal(static_cast<std::int64_t>(index + 1)) + u" 个字符";
 }
 
-bool problemArisesIn(const PostfixReading &reading, const ReadingNode &node)
+bool problemArisesIn(const PostfixReading &reading, std::uint32_t node)
 {
-    if (node.value.problem == EvaluationProblem::None || node.isOperand())
+    if (reading.values[node].problem == EvaluationProblem::None || reading.nodes[node].operand)
         return false;
-    return reading.nodes[node.left].value.problem == EvaluationProblem::None &&
-           reading.nodes[node.right].value.problem == EvaluationProblem::None;
+    return reading.values[reading.leftOf(node)].problem == EvaluationProblem::None &&
+           reading.values[reading.rightOf(node)].problem == EvaluationProblem::None;
 }
 
 // The entry, at or below `node`, whose own arithmetic failed: the first in
 // reading order, as the first problem met is the one kept.
 std::uint32_t whereProblemArose(const PostfixReading &reading, std::uint32_t node)
 {
-    while (!problemArisesIn(reading, reading.nodes[node])) {
-        const ReadingNode &n = reading.nodes[node];
-        node = reading.nodes[n.left].value.problem != EvaluationProblem::None ? n.left : n.right;
+    while (!problemArisesIn(reading, node)) {
+        const std::uint32_t left = reading.leftOf(node);
+        node = reading.values[left].problem != EvaluationProblem::None ? left : reading.rightOf(node);
     }
     return node;
 }
@@ -66,13 +66,13 @@ std::u16string entryWriting(const PostfixReading &reading, std::uint32_t node)
 std::u16string entryShown(const PostfixReading &reading, std::uint32_t node)
 {
     std::u16string shown = entryWriting(reading, node);
-    const ReadingNode &n = reading.nodes[node];
-    if (!reading.numeric || n.isOperand())
+    if (!reading.numeric || reading.nodes[node].operand)
         return shown;
-    if (n.value.problem == EvaluationProblem::None)
-        return shown + u" = " + decimal(n.value.value);
-    if (problemArisesIn(reading, n))
-        return shown + u"（" + evaluationShown(n.value) + u"）";
+    const Evaluation &value = reading.values[node];
+    if (value.problem == EvaluationProblem::None)
+        return shown + u" = " + decimal(value.value);
+    if (problemArisesIn(reading, node))
+        return shown + u"（" + evaluationShown(value) + u"）";
     return shown + u"（无值）";
 }
 
@@ -81,11 +81,11 @@ std::u16string readingAction(std::u16string_view form, const PostfixReading &rea
     const std::u16string read = u"读入 " + readableAlone(form[index]) + u"：";
     if (index >= reading.charactersRead())
         return read + u"栈中不足两项，缺少运算数，读回到此为止";
-    const ReadingNode &node = reading.nodes[index];
-    if (node.isOperand())
-        return read + u"压入 " + readable(node.symbol);
-    return read + u"弹出 " + entryWriting(reading, node.left) + u" 和 " + entryWriting(reading, node.right) +
-           u"，压入 " + entryWriting(reading, index);
+    const auto node = static_cast<std::uint32_t>(index);
+    if (reading.nodes[node].operand)
+        return read + u"压入 " + readable(reading.nodes[node].symbol);
+    return read + u"弹出 " + entryWriting(reading, reading.leftOf(node)) + u" 和 " +
+           entryWriting(reading, reading.rightOf(node)) + u"，压入 " + entryWriting(reading, node);
 }
 
 std::u16string readingVerdict(std::u16string_view method, std::u16string_view form, const PostfixReading &reading)
@@ -113,7 +113,7 @@ std::u16string readingVerdict(std::u16string_view method, std::u16string_view fo
     std::u16string verdict = name + u" " + entryWriting(reading, whole);
     if (!reading.numeric)
         return verdict;
-    const Evaluation &value = reading.nodes[whole].value;
+    const Evaluation &value = reading.values[whole];
     if (value.problem == EvaluationProblem::None)
         return verdict + u"，值为 " + decimal(value.value);
     return verdict + u"，求值到 " + entryWriting(reading, whereProblemArose(reading, whole)) + u" 时" +

@@ -5,6 +5,7 @@
 #include "window/u16text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -66,10 +67,9 @@ StepWalk::StepWalk(std::u16string_view text) : converted(text), program(traceInf
             stopped = i;
     }
 
-    const std::u16string &textbookForm = comparison.textbook.result.output;
-    readBack = ReadingWalk(program.result.output, readsTextbookBack(program.result, comparing ? &comparison : nullptr)
-                                                      ? std::optional<std::u16string_view>(textbookForm)
-                                                      : std::nullopt);
+    readsTextbook = readsTextbookBack(program.result, comparing ? &comparison : nullptr);
+    readingSteps = std::max(program.result.output.size(),
+                            readsTextbook ? comparison.textbook.result.output.size() : std::size_t{0});
 
     if (!comparing)
         return;
@@ -120,6 +120,15 @@ std::u16string StepWalk::textbookStack(std::size_t index) const
     return stack;
 }
 
+const ReadingWalk &StepWalk::reading() const
+{
+    if (!readBack)
+        readBack.emplace(program.result.output,
+                         readsTextbook ? std::optional<std::u16string_view>(comparison.textbook.result.output)
+                                       : std::nullopt);
+    return *readBack;
+}
+
 std::optional<std::size_t> StepWalk::readingStart() const
 {
     if (readingStepCount() == 0)
@@ -139,16 +148,17 @@ WalkStep StepWalk::readingStep(std::size_t number) const
     WalkStep walked;
     walked.number = number;
     walked.reading = true;
-    walked.program = readBack.programStep(k);
-    walked.textbook = readBack.textbookStep(k);
+    ReadingWalk::Step read = reading().step(k);
+    walked.program = std::move(read.program);
+    walked.textbook = std::move(read.textbook);
     if (comparing && !walked.textbook)
         walked.textbookNote = comparison.textbook.result.problem == TextbookProblem::None
                                   ? u"本程序的转换没有完成，只读回本程序的后缀式"
                                   : u"教科书算法没有得出后缀式，无从读回";
-    walked.note = readBack.note(k);
+    walked.note = std::move(read.note);
     walked.position = u"读回 第 " + decimal(static_cast<std::int64_t>(k)) + u" / " +
                       decimal(static_cast<std::int64_t>(readingStepCount())) + u" 步";
-    walked.announcement = readBack.announcement(k);
+    walked.announcement = std::move(read.announcement);
     return walked;
 }
 

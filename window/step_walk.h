@@ -79,7 +79,7 @@ public:
 
     std::size_t stepCount() const { return conversionStepCount() + readingStepCount(); }
     std::size_t conversionStepCount() const { return program.steps.size(); }
-    std::size_t readingStepCount() const { return readBack.stepCount(); }
+    std::size_t readingStepCount() const { return readingSteps; }
     // The first step of reading back, where there is anything to read.
     std::optional<std::size_t> readingStart() const;
     // Whether the textbook method walks beside this program's rules.
@@ -126,5 +126,10 @@ private:
     std::vector<StackNode> nodes;
     std::vector<std::uint32_t> textbookTop;
 
-    ReadingWalk readBack;
+    // Read back when the walk first reaches the reading, so that opening
+    // the walk costs what converting does.
+    bool readsTextbook = false;
+    std::size_t readingSteps = 0;
+    mutable std::optional<ReadingWalk> readBack;
+    const ReadingWalk &reading() const;
 };

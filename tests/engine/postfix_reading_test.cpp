@@ -118,9 +118,10 @@ TEST_P(ReadPostfixTable, ReadsTheFormBack)
     EXPECT_EQ(whole.length, c.entries.front().size());
     EXPECT_EQ(reading.numeric, c.value || c.problem != EvaluationProblem::None);
     if (reading.numeric) {
-        EXPECT_EQ(whole.value.problem, c.problem);
+        const Evaluation &value = reading.values[reading.whole()];
+        EXPECT_EQ(value.problem, c.problem);
         if (c.value) {
-            EXPECT_EQ(whole.value.value, *c.value);
+            EXPECT_EQ(value.value, *c.value);
         }
     }
 }
@@ -210,7 +211,7 @@ TEST(ReadPostfixProperties, ValuesAgreeWithTheEvaluation)
         const std::u16string form = randomWholeForm(rng, u"0123456789", 14);
         const PostfixReading reading = readPostfix(form);
         const Evaluation expected = evaluatePostfix(form);
-        const Evaluation &read = reading.nodes[reading.whole()].value;
+        const Evaluation &read = reading.values[reading.whole()];
         ASSERT_TRUE(reading.numeric);
         EXPECT_EQ(read.problem, expected.problem) << toUtf8ForDisplay(form);
         if (expected.problem == EvaluationProblem::None) {
