@@ -83,7 +83,24 @@ async function walking(engine) {
           for (let k = 1; k <= 1000; ++k) Module.walkStep(((k * 7919) % count) + 1);
         }) / 1000;
       };
-      return { open, convert, longStep: steps(text), shortStep: steps(text.slice(0, 9) + text.slice(-1)) };
+      // Steps of reading the forms back alone, and the first move into
+      // that part, which reads the forms.
+      const readingSteps = (walked) => {
+        const { steps: count, readingStart } = Module.openWalk(walked);
+        if (!readingStart) return NaN; // nothing to read back
+        const reading = count - readingStart + 1;
+        return medianOf(11, () => {
+          for (let k = 1; k <= 1000; ++k) Module.walkStep(readingStart + ((k * 7919) % reading));
+        }) / 1000;
+      };
+      const intoReading = Module.openWalk(text).readingStart
+        ? medianOf(21, () => Module.walkStep(Module.openWalk(text).readingStart)) - open
+        : NaN;
+      const short = text.slice(0, 9) + text.slice(-1);
+      return {
+        open, convert, longStep: steps(text), shortStep: steps(short), intoReading,
+        longReadingStep: readingSteps(text), shortReadingStep: readingSteps(short),
+      };
     }, text);
   }
   await page.close();
@@ -160,11 +177,14 @@ for (const name of engines) {
 
     const walked = await walking(engine);
     console.log(`${name}: the walk, median (ms; a step in microseconds)`);
-    console.log('  shape          open walk   convertAction   step at 32,767   step at 10');
+    console.log('  shape          open walk   convertAction   step at 32,767   step at 10   into reading   reading step at 32,767   at 10');
     for (const shape of Object.keys(shapes)) {
       const w = walked[shape];
       const us = (value) => (value * 1000).toFixed(1).padStart(8);
-      console.log(`  ${shape.padEnd(13)} ${ms(w.open)}        ${ms(w.convert)}         ${us(w.longStep)}     ${us(w.shortStep)}`);
+      console.log(
+        `  ${shape.padEnd(13)} ${ms(w.open)}        ${ms(w.convert)}         ${us(w.longStep)}     ${us(w.shortStep)}` +
+          `    ${ms(w.intoReading)}             ${us(w.longReadingStep)}       ${us(w.shortReadingStep)}`,
+      );
     }
   } finally {
     await engine.close();
