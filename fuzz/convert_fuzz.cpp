@@ -1,11 +1,12 @@
 // Feeds arbitrary UTF-16 code units to convertInfix, and to traceInfix
-// beside it, then to the textbook method, the comparison of the two and the
-// evaluation of each postfix form, and checks what must hold for every text,
-// whatever it holds.
+// beside it, then to the textbook method, the comparison of the two, the
+// evaluation of each postfix form and its reading back, and checks what
+// must hold for every text, whatever it holds.
 
 #include "engine/comparison.h"
 #include "engine/convert.h"
 #include "engine/evaluate.h"
+#include "engine/postfix_reading.h"
 #include "engine/textbook.h"
 #include "engine/trace.h"
 #include "fuzz/fuzz_text.h"
@@ -52,6 +53,28 @@ void checkTextbook(std::u16string_view text, const ConversionTrace &trace)
     check(comparison.rule != PartingRule::None || comparison.sameResult || text.size() > maxInputLength);
 }
 
+// A form read back: every character up to a stop pushes one entry; a
+// whole form's writing, converted by the textbook method, gives the form
+// back, and its value is the evaluation's.
+void checkReading(std::u16string_view form)
+{
+    const PostfixReading reading = readPostfix(form);
+    check(reading.charactersRead() ==
+          (reading.outcome == ReadingOutcome::MissingOperand ? reading.stoppedAt : form.size()));
+    if (reading.outcome != ReadingOutcome::Whole)
+        return;
+    const std::uint32_t whole = reading.whole();
+    const std::u16string written = infixWriting(reading, whole);
+    check(written.size() == reading.nodes[whole].length);
+    if (written.size() <= maxInputLength && std::u16string_view(form).find_first_of(u"()") == std::u16string_view::npos)
+        check(textbookInfix(written).output == form);
+    if (reading.numeric) {
+        const Evaluation e = evaluatePostfix(form);
+        check(e.problem == reading.values[whole].problem &&
+              (e.problem != EvaluationProblem::None || e.value == reading.values[whole].value));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -66,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
           trace.result.failure == r.failure);
     check(!trace.steps.empty() && trace.steps.size() <= text.size() + 1);
     checkTextbook(text, trace);
+    checkReading(r.output);
+    checkReading(textbookInfix(text).output);
 
     check((r.failure == ConversionFailure::InputTooLong) == (text.size() > maxInputLength));
     if (r.failure == ConversionFailure::InputTooLong) {
