@@ -77,6 +77,12 @@ struct Point {
 // screen allows. In one unit, any: the caller's pixels.
 Point walkPlace(const Rect &mainWindow, int walkWidth, int walkHeight, const Rect &screen, int gapPixels);
 
+// Where a popup (a tooltip) wanted at `popup` goes so that it covers none
+// of `walk`: where it is, if it covers none already; else below the walk,
+// above it, to its left or to its right, the first that fits the screen
+// whole; where none does, where it is. In one unit, any.
+Point clearOfWalk(const Rect &popup, const Rect &walk, const Rect &screen);
+
 // The left edges of the timeline's two marks, in the caller's pixels: each
 // with its arrow (arrowPixels in from its left edge) under the thumb's
 // centre at its step, kept within the row; the reading's mark, which comes

@@ -959,12 +959,15 @@ test.describe('the walk through the steps', () => {
 
   test('Esc closes it and gives the focus back to TH; a new conversion starts it again', async ({ form }) => {
     await openWalk(form, 'a-b+c');
-    await form.click('#walk-next');
+    await form.focus('#walk-timeline');
+    await form.press('End'); // reading the forms back
+    expect(await form.visible('#walk-program .walk-form')).toBe(true);
     await convertText(form, 'a b');
     // The new conversion's first step, this program's steps alone; what is
     // heard is the conversion.
     expect(await shown(form)).toMatchObject({ read: 'a', position: '转换 第 1 / 4 步', textbook: [] });
     expect(await form.visible('#walk-textbook')).toBe(false);
+    expect(await form.visible('#walk-program .walk-form')).toBe(false);
     await settles(() => heard(form)).toContain('输入错误！！');
     await form.focus('#walk-next');
     await form.press('ArrowRight');

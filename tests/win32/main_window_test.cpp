@@ -980,6 +980,20 @@ TEST_F(Win32Walk, ReadsBothFormsBackAfterTheConversion)
     EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"读回 第 5 / 5 步");
 }
 
+TEST_F(Win32Walk, TheStepTooltipNeverCoversIt)
+{
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    RECT place;
+    GetWindowRect(walk->handle(), &place);
+    // Shown where the pointer rests, over the walk: moved clear of it.
+    const HWND tooltip = window->tooltipHandle();
+    SetWindowPos(tooltip, nullptr, place.left + 10, place.top + 10, 200, 80, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT tip, overlap;
+    GetWindowRect(tooltip, &tip);
+    EXPECT_FALSE(IntersectRect(&overlap, &tip, &place));
+}
+
 TEST_F(Win32Walk, TheKeysStillWorkWhenNextReachesTheLastStep)
 {
     StepWalkWindow *walk = open(u"a-b+c");

@@ -1,5 +1,6 @@
 #include "window/win32/explanation_tooltip.h"
 
+#include "window/walk_layout.h"
 #include "window/win32/dpi.h"
 #include "window/win32/gdi_handles.h"
 #include "window/win32/wide_text.h"
@@ -182,27 +183,46 @@ LRESULT CALLBACK ExplanationTooltip::procedure(HWND window, UINT msg, WPARAM wPa
 {
     const auto &tip = *reinterpret_cast<const ExplanationTooltip *>(self);
     switch (msg) {
-    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGING: {
+        auto &pos = *reinterpret_cast<WINDOWPOS *>(lParam);
+        const Explanation *table = tip.shownTable();
         // The size the tooltip gives itself for the plain text becomes the
         // table's, kept on the screen it shows on.
-        if (const Explanation *table = tip.shownTable()) {
-            auto &pos = *reinterpret_cast<WINDOWPOS *>(lParam);
-            if (!(pos.flags & SWP_NOSIZE)) {
-                const SIZE size = tip.tableWindowSize(*table);
-                pos.cx = size.cx;
-                pos.cy = size.cy;
-                if (!(pos.flags & SWP_NOMOVE)) {
-                    const RECT wanted{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
-                    MONITORINFO monitor{};
-                    monitor.cbSize = sizeof(monitor);
-                    GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor);
-                    const RECT &area = monitor.rcWork;
-                    pos.x = std::max<int>(area.left, std::min<int>(pos.x, area.right - pos.cx));
-                    pos.y = std::max<int>(area.top, std::min<int>(pos.y, area.bottom - pos.cy));
-                }
-            }
+        if (table && !(pos.flags & SWP_NOSIZE)) {
+            const SIZE size = tip.tableWindowSize(*table);
+            pos.cx = size.cx;
+            pos.cy = size.cy;
+        }
+        if (pos.flags & SWP_NOMOVE)
+            break;
+        RECT place{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
+        if (pos.flags & SWP_NOSIZE) {
+            RECT now;
+            GetWindowRect(window, &now);
+            place.right = place.left + (now.right - now.left);
+            place.bottom = place.top + (now.bottom - now.top);
+        }
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT &area = monitor.rcWork;
+        const int width = place.right - place.left, height = place.bottom - place.top;
+        if (table) {
+            pos.x = std::max<int>(area.left, std::min<int>(pos.x, area.right - width));
+            pos.y = std::max<int>(area.top, std::min<int>(pos.y, area.bottom - height));
+        }
+        // Never over the walk, which a learner is reading.
+        if (tip.obstacle && IsWindowVisible(tip.obstacle)) {
+            RECT walk;
+            GetWindowRect(tip.obstacle, &walk);
+            const layout::Point at = layout::clearOfWalk(
+                {pos.x, pos.y, width, height}, {walk.left, walk.top, walk.right - walk.left, walk.bottom - walk.top},
+                {area.left, area.top, area.right - area.left, area.bottom - area.top});
+            pos.x = at.x;
+            pos.y = at.y;
         }
         break;
+    }
     case WM_PAINT:
         if (const Explanation *table = tip.shownTable()) {
             PAINTSTRUCT ps;

@@ -38,6 +38,8 @@ public:
     ExplanationTooltip(HWND owner, HINSTANCE instance, std::vector<HWND> controls);
 
     void explain(HWND control, const Explanation &explanation);
+    // A window the tooltip never covers while it shows (the walk).
+    void keepClearOf(HWND window) { obstacle = window; }
     void setDpi(UINT newDpi);
     HWND handle() const { return tooltip; }
 
@@ -50,6 +52,7 @@ private:
 
     HWND owner;
     HWND tooltip;
+    HWND obstacle = nullptr;
     UINT dpi = 96;
     std::vector<std::pair<HWND, Explanation>> explanations;
 };

@@ -112,6 +112,7 @@ void Form1::openWalk()
             SetActiveWindow(hwnd);
             SetFocus(TH);
         });
+        tips->keepClearOf(walk->handle());
     }
     SendMessageW(tips->handle(), TTM_POP, 0, 0); // the step tooltip gives way to the walk
     walk->open(last.converted, dpi);
