@@ -10,6 +10,7 @@
 
 #include "engine/postfix_reading.h"
 #include "window/step_table.h"
+#include "window/walk_layout.h"
 
 #include <cstddef>
 #include <optional>
@@ -45,7 +46,7 @@ struct WalkMethod {
     WalkText form; // in the reading, the form with the character read marked
 };
 
-inline constexpr std::size_t walkReadingBoxes = 7;
+inline constexpr std::size_t walkReadingBoxes = layout::walk::stackBoxes;
 inline constexpr std::size_t walkFormContext = 8;
 
 class ReadingWalk {

@@ -92,6 +92,13 @@ StepWalk::StepWalk(std::u16string_view text) : converted(text), program(traceInf
     }
 }
 
+// Why the textbook's column is empty where the methods are not compared.
+std::u16string StepWalk::notComparedNote() const
+{
+    return program.result.failure == ConversionFailure::InputTooLong ? u"输入过长，教科书算法不比较"
+                                                                     : u"含非法字符，教科书算法不比较";
+}
+
 std::optional<std::size_t> StepWalk::partingStep() const
 {
     if (!comparing || comparison.rule == PartingRule::None)
@@ -151,7 +158,9 @@ WalkStep StepWalk::readingStep(std::size_t number) const
     ReadingWalk::Step read = reading().step(k);
     walked.program = std::move(read.program);
     walked.textbook = std::move(read.textbook);
-    if (comparing && !walked.textbook)
+    if (!comparing)
+        walked.textbookNote = notComparedNote();
+    else if (!walked.textbook)
         walked.textbookNote = comparison.textbook.result.problem == TextbookProblem::None
                                   ? u"本程序的转换没有完成，只读回本程序的后缀式"
                                   : u"教科书算法没有得出后缀式，无从读回";
@@ -175,7 +184,9 @@ WalkStep StepWalk::conversionStep(std::size_t number) const
     walked.program.row = programStepRow(program, index, programOutput(index));
     walked.program.stack = drawnStack(walked.program.row.stack);
     walked.program.output = outputLine(walked.program.row);
-    if (comparing) {
+    if (!comparing) {
+        walked.textbookNote = notComparedNote();
+    } else {
         const auto &textbookSteps = comparison.textbook.steps;
         if (index < textbookSteps.size()) {
             WalkMethod textbook;

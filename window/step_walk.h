@@ -16,6 +16,7 @@
 #include "engine/trace.h"
 #include "window/reading_walk.h"
 #include "window/step_table.h"
+#include "window/walk_layout.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +31,7 @@ struct WalkStep {
     WalkText text;          // the infix text; empty in the reading
     WalkMethod program;
     // The textbook's step of the same number; absent where the window does
-    // not compare, or after the textbook stopped (textbookNote says so).
+    // not compare, or after the textbook stopped: textbookNote says why.
     std::optional<WalkMethod> textbook;
     std::u16string textbookNote;
     bool parting = false; // the first step after which the methods differ
@@ -71,7 +72,7 @@ private:
 };
 
 inline constexpr std::size_t walkContext = 12;
-inline constexpr std::size_t walkStackBoxes = 12;
+inline constexpr std::size_t walkStackBoxes = layout::walk::stackBoxes;
 
 class StepWalk {
 public:
@@ -98,6 +99,7 @@ public:
 private:
     std::u16string_view programOutput(std::size_t index) const;
     std::u16string textbookStack(std::size_t index) const;
+    std::u16string notComparedNote() const;
     WalkStep conversionStep(std::size_t number) const;
     WalkStep readingStep(std::size_t number) const;
 

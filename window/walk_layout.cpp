@@ -27,6 +27,14 @@ Point walkPlace(const Rect &mainWindow, int walkWidth, int walkHeight, const Rec
             std::clamp(mainWindow.top, screen.top, std::max(screen.top, screen.top + screen.height - walkHeight))};
 }
 
+double walkScale(int areaWidth, int areaHeight, int defaultWidth, int defaultHeight)
+{
+    if (defaultWidth <= 0 || defaultHeight <= 0)
+        return 1;
+    return std::max(
+        1.0, std::min(static_cast<double>(areaWidth) / defaultWidth, static_cast<double>(areaHeight) / defaultHeight));
+}
+
 Point clearOfWalk(const Rect &popup, const Rect &walk, const Rect &screen)
 {
     const auto overlaps = [&](Point p) {

@@ -1,66 +1,64 @@
 #pragma once
 
 // Where everything of the walk through the steps sits, in twips from its
-// top-left corner, as the main window's layout is given; each window turns
-// them into its own units. Two columns side by side, this program's on the
-// left and the textbook method's on the right, each with its operator stack
-// drawn as a column of boxes, the rule applied and the output so far; above
-// them the text with the character read marked, below them the note, the
-// timeline and the buttons.
+// top-left corner at its default size, as the main window's layout is
+// given; each window turns them into its own units, scaled by walkScale as
+// the walk grows. Two columns side by side, this program's on the left and
+// the textbook method's on the right, each read top to bottom: its heading,
+// what the step did, its stack drawn as a column of boxes with the top
+// marked, and the output so far. Above them the text with the character
+// read marked (reading the forms back, each column's form in its place);
+// below them the note, the timeline with its marks and the buttons. Every
+// text is in the window's own font.
 
 #include "window/layout.h"
 
 namespace layout::walk {
 
 inline constexpr int width = 9600;
-inline constexpr int height = 7050;
+inline constexpr int height = 7470;
 
-inline constexpr Rect text{240, 180, 9120, 480};
+inline constexpr Rect text{240, 90, 9120, 480};
 
 // The columns' left edges; every column place below is from its left edge.
 inline constexpr int programColumn = 240;
 inline constexpr int textbookColumn = 5040;
 inline constexpr int columnWidth = 4320;
-inline constexpr Rect heading{0, 780, 4320, 360};
-// The stack's boxes are stacked upwards from the bottom of this place; the
-// top one is marked to its right.
-inline constexpr Rect stack{0, 1200, 1620, 3600};
-inline constexpr int boxWidth = 600;
-inline constexpr int boxHeight = 300;
-inline constexpr Rect action{1740, 1200, 2580, 2100};
-inline constexpr Rect output{1740, 3420, 2580, 660};
+inline constexpr Rect heading{0, 600, 4320, 360};
+inline constexpr Rect action{0, 990, 4320, 1020};
+// The stack's boxes are stacked upwards from the bottom of this place, each
+// at least 1.6 times as tall as the font's line; the top one is marked to
+// its right.
+inline constexpr Rect stack{0, 2070, 4320, 2700};
+inline constexpr int boxWidth = 720;
+inline constexpr int boxHeight = 540;
+inline constexpr int stackBoxes = stack.height / boxHeight;
+inline constexpr Rect output{0, 4800, 4320, 660};
 
-inline constexpr Rect note{240, 4920, 9120, 600};
-inline constexpr Rect timeline{240, 5580, 9120, 420};
+inline constexpr Rect note{240, 5490, 9120, 660};
+inline constexpr Rect timeline{240, 6180, 9120, 420};
 // Under the timeline, a mark at the step where the methods part: its
 // arrow a little left of where the timeline's thumb stands at that step.
-inline constexpr Rect partingMark{240, 6000, 9120, 300};
-inline constexpr int partingMarkWidth = 1200;
+inline constexpr Rect partingMark{240, 6600, 9120, 330};
+inline constexpr int partingMarkWidth = 1500;
 inline constexpr int partingMarkArrow = 120;
 // Beside it, a mark at the step where reading the forms back begins.
-inline constexpr int readingMarkWidth = 1200;
-inline constexpr Rect previous{240, 6360, 1440, 495};
-inline constexpr Rect play{1800, 6360, 1440, 495};
-inline constexpr Rect next{3360, 6360, 1440, 495};
-inline constexpr Rect position{5040, 6360, 2400, 495};
-inline constexpr Rect close{7920, 6360, 1440, 495};
-
-// The details' smaller font; the text and the boxes use the window's.
-inline constexpr double detailPoints = 11.25;
+inline constexpr int readingMarkWidth = 1500;
+inline constexpr Rect previous{240, 6960, 1440, 480};
+inline constexpr Rect play{1800, 6960, 1440, 480};
+inline constexpr Rect next{3360, 6960, 1440, 480};
+inline constexpr Rect position{5040, 6960, 2400, 480};
+inline constexpr Rect close{7920, 6960, 1440, 480};
 
 // Between the main window and the walk beside or below it.
 inline constexpr int gap = 120;
 
-// Reading the forms back, each column reads top to bottom: its form, with
-// the character read marked, on the text's row; its heading; what the step
-// did; the operand stack, its boxes as wide as an entry's reading needs;
-// the form's verdict once it is read.
+// Reading the forms back: each column's form, with the character read
+// marked, on the text's row; the operand stack's boxes as wide as an
+// entry's reading needs.
 namespace reading {
-inline constexpr Rect form{0, 180, 4320, 480};
-inline constexpr Rect action{0, 1200, 4320, 720};
-inline constexpr Rect stack{0, 1980, 4320, 2100};
-inline constexpr int boxWidth = 3240;
-inline constexpr Rect output{0, 4140, 4320, 720};
+inline constexpr Rect form{0, 90, 4320, 480};
+inline constexpr int boxWidth = 3000;
 } // namespace reading
 
 } // namespace layout::walk
@@ -70,6 +68,12 @@ namespace layout {
 struct Point {
     int x, y;
 };
+
+// How much the walk is drawn larger than its default size in a client
+// area of the given size, both in the caller's pixels (the default size
+// being width and height at the same resolution): as much as fits both
+// ways, never smaller.
+double walkScale(int areaWidth, int areaHeight, int defaultWidth, int defaultHeight);
 
 // Where a window of the given size goes beside the main window: to its
 // right, else below it, else to its left, else above it, the first that

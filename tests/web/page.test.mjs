@@ -966,7 +966,8 @@ test.describe('the walk through the steps', () => {
     // The new conversion's first step, this program's steps alone; what is
     // heard is the conversion.
     expect(await shown(form)).toMatchObject({ read: 'a', position: '转换 第 1 / 4 步', textbook: [] });
-    expect(await form.visible('#walk-textbook')).toBe(false);
+    // The textbook's column says why it has nothing to show.
+    expect(await form.text('#walk-textbook .walk-action')).toBe('含非法字符，教科书算法不比较');
     expect(await form.visible('#walk-program .walk-form')).toBe(false);
     await settles(() => heard(form)).toContain('输入错误！！');
     await form.focus('#walk-next');
@@ -1044,23 +1045,55 @@ test.describe('the walk through the steps', () => {
     expect(await form.seriousViolations()).toEqual([]);
   });
 
+  test.describe('zoomed to 200 %', () => {
+    // A 1280-pixel screen at 200 %: 640 CSS pixels.
+    test.use({ view: { width: 640, height: 360, deviceScaleFactor: 2, touch: false } });
+
+    test('nothing overlaps and nothing scrolls sideways', async ({ form }) => {
+      await openWalk(form, 'a-b+c');
+      await form.focus('#walk-timeline');
+      await form.press('ArrowRight');
+      expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
+      const parts = ['#walk-text', '#walk-program .walk-heading', '#walk-program .walk-action', '#walk-program .walk-stack',
+        '#walk-program .walk-output', '#walk-textbook .walk-heading', '#walk-textbook .walk-action',
+        '#walk-textbook .walk-stack', '#walk-textbook .walk-output', '#walk-timeline', '#walk-previous', '#walk-play',
+        '#walk-next', '#walk-position', '#walk-close'];
+      const boxes = await Promise.all(parts.map((p) => form.box(p)));
+      const apart = (a, b) => a.x + a.width <= b.x + 0.5 || b.x + b.width <= a.x + 0.5 || a.y + a.height <= b.y + 0.5 ||
+        b.y + b.height <= a.y + 0.5;
+      for (let i = 0; i < parts.length; ++i)
+        for (let j = i + 1; j < parts.length; ++j) expect(apart(boxes[i], boxes[j]), `${parts[i]} and ${parts[j]}`).toBe(true);
+    });
+  });
+
   test.describe('on a phone', () => {
     test.use({ view: { width: 360, height: 640, deviceScaleFactor: 2, touch: true } });
 
-    test('takes the width below the form, with buttons for a thumb', async ({ form }, testInfo) => {
+    test('takes the width below the form, in view whole, its moves in one row for a thumb', async ({ form }, testInfo) => {
       await convertText(form, 'a-b+c');
       await form.longPress('#TH');
       await settles(() => form.visible('#menu')).toBe(true);
       await form.tap('#menu-walk-steps');
       await settles(() => form.visible('#walk')).toBe(true);
-      // The walk runs below the screen's edge: scrolled to, as a thumb would.
-      await form.evaluate(() => document.getElementById('walk-next').scrollIntoView({ block: 'center' }));
+      // Brought into view on opening: the marked text, both stacks, the
+      // timeline and the moves on the screen together, as a learner needs
+      // them to press 下一步 and watch.
+      const screen = await form.evaluate(() => window.innerHeight);
+      await settles(async () => (await form.box('#walk-next')).y + (await form.box('#walk-next')).height <= screen).toBe(true);
+      for (const part of ['#walk-read', '#walk-program .walk-stack', '#walk-textbook .walk-stack', '#walk-timeline',
+        '#walk-previous', '#walk-play', '#walk-next']) {
+        const b = await form.box(part);
+        expect(b.y, part).toBeGreaterThanOrEqual(0);
+        expect(b.y + b.height, part).toBeLessThanOrEqual(screen);
+      }
       await form.tap('#walk-next');
       await settles(async () => (await shown(form)).timeline).toBe(2);
       const walk = await form.box('#walk');
       const form1 = await form.box('#Form1');
       expect(walk.y).toBeGreaterThanOrEqual(form1.y + form1.height);
       expect(walk.width).toBeGreaterThanOrEqual(form1.width - 1);
+      const moves = await Promise.all(['#walk-previous', '#walk-play', '#walk-next'].map((b) => form.box(b)));
+      for (const m of moves) expect(Math.abs(m.y - moves[0].y)).toBeLessThan(1); // one row
       for (const button of ['#walk-previous', '#walk-play', '#walk-next', '#walk-close']) {
         const b = await form.box(button);
         expect(b.width, button).toBeGreaterThanOrEqual(44);

@@ -994,6 +994,49 @@ TEST_F(Win32Walk, TheStepTooltipNeverCoversIt)
     EXPECT_FALSE(IntersectRect(&overlap, &tip, &place));
 }
 
+TEST_F(Win32Walk, GrowsWithItsWindow)
+{
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    const HWND stack = part(walk, StepWalkWindow::idProgramStack);
+    const HWND note = part(walk, StepWalkWindow::idNote);
+    const auto fontHeight = [](HWND control) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+        return std::abs(font.lfHeight);
+    };
+    const auto height = [](const RECT &r) { return r.bottom - r.top; };
+    const int stackHeight = height(placeOf(stack));
+    const int noteFont = fontHeight(note);
+    // Nothing in the walk is smaller than the window's own font.
+    EXPECT_GE(noteFont, fontHeight(TZ));
+
+    // As a teacher maximises it on a projector's screen.
+    const auto style = GetWindowLongPtrW(walk->handle(), GWL_STYLE);
+    EXPECT_TRUE((style & WS_THICKFRAME) && (style & WS_MAXIMIZEBOX));
+    RECT frame{0, 0, MulDiv(1800, expectedDpi(), 96), MulDiv(1000, expectedDpi(), 96)};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(style), FALSE, 0);
+    SetWindowPos(walk->handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The screen may hold less than asked: everything grows as much as the
+    // client area it got.
+    RECT client, close, overlap;
+    GetClientRect(walk->handle(), &client);
+    const double scale =
+        layout::walkScale(client.right, client.bottom, layout::toPixels(layout::walk::width, expectedDpi()),
+                          layout::toPixels(layout::walk::height, expectedDpi()));
+    EXPECT_GT(scale, 1.2);
+    EXPECT_NEAR(height(placeOf(stack)), stackHeight * scale, 3);
+    EXPECT_NEAR(fontHeight(note), noteFont * scale, 2);
+    MapWindowPoints(walk->handle(), nullptr, reinterpret_cast<POINT *>(&client), 2);
+    GetWindowRect(part(walk, StepWalkWindow::idClose), &close);
+    EXPECT_TRUE(IntersectRect(&overlap, &close, &client) && EqualRect(&overlap, &close)) << "within the walk";
+
+    // Made small again: its default size, no smaller.
+    SetWindowPos(walk->handle(), nullptr, 0, 0, 50, 50, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(height(placeOf(stack)), stackHeight);
+}
+
 TEST_F(Win32Walk, TheKeysStillWorkWhenNextReachesTheLastStep)
 {
     StepWalkWindow *walk = open(u"a-b+c");

@@ -77,6 +77,8 @@ private slots:
     void walkFollowsANewConversionFromItsFirstStep();
     void walkSitsBesideTheWindowClearOfItsControls();
     void walkReadsBothFormsBackAfterTheConversion();
+    void walkKeysStillWorkWhenNextReachesTheLastStep();
+    void walkGrowsWithItsWindow();
 
 private:
     void convert(const QString &input);
@@ -920,6 +922,44 @@ void MainWindowTest::walkReadsBothFormsBackAfterTheConversion()
     QTest::keyClick(walk->findChild<QSlider *>(QStringLiteral("timeline")), Qt::Key_Home);
     QCOMPARE(programStack->accessibleName(), QStringLiteral("运算符栈"));
     QVERIFY(walk->findChild<QLabel *>(QStringLiteral("read"))->isVisible());
+}
+
+void MainWindowTest::walkKeysStillWorkWhenNextReachesTheLastStep()
+{
+    StepWalkView *walk = openWalk(QStringLiteral("a+b"));
+    QVERIFY(walk);
+    QTRY_VERIFY(walk->isActiveWindow());
+    auto *next = walk->findChild<QPushButton *>(QStringLiteral("next"));
+    next->setFocus();
+    while (next->isEnabled())
+        QTest::keyClick(next, Qt::Key_Space);
+    QCOMPARE(walk->current(), walk->findChild<QSlider *>(QStringLiteral("timeline"))->maximum());
+    QVERIFY(walk->isAncestorOf(QApplication::focusWidget())); // not lost with 下一步
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QCOMPARE(walk->current(), std::size_t{1});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!walk->isVisible());
+}
+
+void MainWindowTest::walkGrowsWithItsWindow()
+{
+    StepWalkView *walk = openWalk(QStringLiteral("a-b+c"));
+    QVERIFY(walk);
+    walk->moveTo(4);
+    auto *stack = walk->findChild<QWidget *>(QStringLiteral("programStack"));
+    auto *note = walk->findChild<QLabel *>(QStringLiteral("note"));
+    const int stackHeight = stack->height();
+    const qreal notePoints = note->font().pointSizeF();
+    // Nothing is smaller than the window's own font.
+    QVERIFY(notePoints >= window->font().pointSizeF());
+    walk->resize(1800, 1000); // as a teacher maximises it on a projector's screen
+    QTRY_VERIFY(stack->height() >= 2 * stackHeight);
+    QVERIFY(note->font().pointSizeF() >= 2 * notePoints);
+    QVERIFY(walk->rect().contains(stack->geometry()));
+    QVERIFY(walk->rect().contains(walk->findChild<QPushButton *>(QStringLiteral("close"))->geometry()));
+    // Back to its default size, and no smaller.
+    walk->resize(100, 100);
+    QTRY_COMPARE(stack->height(), stackHeight);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -99,7 +99,7 @@ const std::vector<ReadingCase> readings = {
      1,
      {u"b", u"读入 b：压入 b", {u"b"}, u"本程序 b"},
      std::nullopt,
-     u""},
+     u"含非法字符，教科书算法不比较"},
     {"a textbook that finds a ( unclosed has no form to read",
      u"a*(b+c",
      4,

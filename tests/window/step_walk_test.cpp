@@ -132,7 +132,8 @@ TEST_P(Walk, SaysWhatTheStepTablesSay)
         ASSERT_EQ(step.textbook.has_value(), textbookShown) << "step " << k;
         if (textbookShown) {
             EXPECT_EQ(cellsOf(step.textbook->row), cellsOf(textbook[k - 1])) << "step " << k;
-        } else if (c.compared) {
+        } else {
+            // The textbook's column says why it is empty.
             EXPECT_FALSE(step.textbookNote.empty());
         }
         EXPECT_EQ(step.parting, c.parting == k);

@@ -6,10 +6,10 @@
 
 #include <QPainter>
 
-StackDrawing::StackDrawing(QWidget *parent) : QWidget(parent)
-{
-    setFont(interfaceFont(layout::walk::detailPoints));
-}
+#include <algorithm>
+#include <cmath>
+
+StackDrawing::StackDrawing(QWidget *parent) : QWidget(parent) {}
 
 void StackDrawing::setStack(const WalkStack &stack, bool operandStack)
 {
@@ -23,14 +23,17 @@ void StackDrawing::setStack(const WalkStack &stack, bool operandStack)
 void StackDrawing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const int boxWidth = logicalPixels(operands ? layout::walk::reading::boxWidth : layout::walk::boxWidth);
-    const int boxHeight = logicalPixels(layout::walk::boxHeight);
+    // The boxes grow with the place the walk gives the stack.
+    const double scale = static_cast<double>(height()) / logicalPixels(layout::walk::stack.height);
+    const auto scaled = [scale](int twips) { return static_cast<int>(std::lround(logicalPixels(twips) * scale)); };
+    const int boxWidth = scaled(operands ? layout::walk::reading::boxWidth : layout::walk::boxWidth);
+    const int boxHeight = scaled(layout::walk::boxHeight);
     const QPalette colours = palette();
     int bottom = height() - 1;
     for (std::size_t i = 0; i < shown.boxes.size(); ++i) {
         const QRect box(0, bottom - boxHeight, boxWidth, boxHeight);
         const bool top = i + 1 == shown.boxes.size();
-        painter.setPen(QPen(colours.color(QPalette::WindowText), top ? 3 : 1));
+        painter.setPen(QPen(colours.color(QPalette::WindowText), top ? std::max(3.0, 3 * scale) : 1));
         painter.setBrush(top ? colours.color(QPalette::Highlight) : colours.color(QPalette::Base));
         painter.drawRect(box.adjusted(1, 1, -1, -1));
         painter.setPen(top ? colours.color(QPalette::HighlightedText) : colours.color(QPalette::Text));

@@ -19,21 +19,17 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 namespace {
 
-QRect inColumn(int column, const layout::Rect &r)
-{
-    return logicalPixels(layout::Rect{column + r.left, r.top, r.width, r.height});
-}
-
-QLabel *plainLabel(QWidget *parent, const QRect &place, bool wrapped)
+QLabel *plainLabel(QWidget *parent, bool wrapped)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText); // the user's text is only ever text
-    label->setGeometry(place);
     label->setWordWrap(wrapped);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -41,65 +37,65 @@ QLabel *plainLabel(QWidget *parent, const QRect &place, bool wrapped)
 
 // A text with its character read marked: what came before, right-aligned
 // up to the mark in the middle, then what follows.
-void placeMarkedText(const QRect &text, QLabel *before, QLabel *read, QLabel *after)
+void markText(QLabel *before, QLabel *read, QLabel *after)
 {
-    const int cell = text.height();
-    before->setGeometry(text.left(), text.top(), text.width() / 2 - cell, cell);
     before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    read->setGeometry(text.left() + text.width() / 2 - cell, text.top(), 2 * cell, cell);
     read->setAlignment(Qt::AlignCenter);
     read->setAutoFillBackground(true);
     read->setBackgroundRole(QPalette::Highlight);
     read->setForegroundRole(QPalette::HighlightedText);
-    after->setGeometry(text.left() + text.width() / 2 + cell, text.top(), text.width() / 2 - cell, cell);
     after->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void placeMarkedText(const QRect &text, QLabel *before, QLabel *read, QLabel *after)
+{
+    const int cell = text.height();
+    before->setGeometry(text.left(), text.top(), text.width() / 2 - cell, cell);
+    read->setGeometry(text.left() + text.width() / 2 - cell, text.top(), 2 * cell, cell);
+    after->setGeometry(text.left() + text.width() / 2 + cell, text.top(), text.width() / 2 - cell, cell);
 }
 
 } // namespace
 
-// One method's column: its heading, and what its step reads, did, holds
-// and gave. Converting, the operator stack stands beside the rule and the
-// output; reading the form back, the form is marked on the text's row and
-// the column reads top to bottom.
+// One method's column, read top to bottom: its heading, what its step did,
+// its stack and its output; reading the form back, the form marked on the
+// text's row above.
 struct StepWalkView::Column {
     Column(QWidget *parent, int columnLeft, std::u16string_view name, const QString &objectName)
-        : left(columnLeft), heading(plainLabel(parent, inColumn(left, layout::walk::heading), false)),
-          stack(new StackDrawing(parent)), action(plainLabel(parent, {}, true)), output(plainLabel(parent, {}, true)),
-          before(plainLabel(parent, {}, false)), read(plainLabel(parent, {}, false)),
-          after(plainLabel(parent, {}, false))
+        : left(columnLeft), heading(plainLabel(parent, false)), stack(new StackDrawing(parent)),
+          action(plainLabel(parent, true)), output(plainLabel(parent, true)), before(plainLabel(parent, false)),
+          read(plainLabel(parent, false)), after(plainLabel(parent, false))
     {
         heading->setText(fromView(name));
         stack->setObjectName(objectName + QStringLiteral("Stack"));
         action->setObjectName(objectName + QStringLiteral("Action"));
         output->setObjectName(objectName + QStringLiteral("Output"));
         read->setObjectName(objectName + QStringLiteral("FormRead"));
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        const QRect form = inColumn(left, layout::walk::reading::form);
-        placeMarkedText(form, before, read, after);
-        place(false);
+        markText(before, read, after);
     }
 
-    void place(bool reading)
+    template <class Place> void layOut(const Place &place, const QFont &font, const QFont &bold)
     {
-        namespace walk = layout::walk;
-        stack->setGeometry(inColumn(left, reading ? walk::reading::stack : walk::stack));
-        action->setGeometry(inColumn(left, reading ? walk::reading::action : walk::action));
-        output->setGeometry(inColumn(left, reading ? walk::reading::output : walk::output));
-        for (QLabel *part : {before, read, after})
-            part->setVisible(reading);
+        const auto inColumn = [&](const layout::Rect &r) { return place({left + r.left, r.top, r.width, r.height}); };
+        heading->setGeometry(inColumn(layout::walk::heading));
+        heading->setFont(bold);
+        stack->setGeometry(inColumn(layout::walk::stack));
+        action->setGeometry(inColumn(layout::walk::action));
+        output->setGeometry(inColumn(layout::walk::output));
+        placeMarkedText(inColumn(layout::walk::reading::form), before, read, after);
+        for (QWidget *part : std::initializer_list<QWidget *>{stack, action, output, before, read, after})
+            part->setFont(font);
     }
 
     void show(const WalkMethod *method, std::u16string_view absent, bool reading)
     {
-        place(reading);
         stack->setVisible(method != nullptr);
         output->setVisible(method != nullptr);
+        for (QLabel *part : {before, after})
+            part->setVisible(method && reading);
         if (!method) {
             action->setText(fromView(absent));
-            for (QLabel *part : {before, read, after})
-                part->setVisible(false);
+            read->setVisible(false);
             return;
         }
         stack->setStack(method->stack, reading);
@@ -120,34 +116,26 @@ struct StepWalkView::Column {
 };
 
 StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
-    : QWidget(owner, Qt::Tool), announcer(voice), before(plainLabel(this, {}, false)),
-      read(plainLabel(this, {}, false)), after(plainLabel(this, {}, false)),
+    : QWidget(owner, Qt::Tool), announcer(voice), before(plainLabel(this, false)), read(plainLabel(this, false)),
+      after(plainLabel(this, false)),
       program(std::make_unique<Column>(this, layout::walk::programColumn, captions::programColumn,
                                        QStringLiteral("program"))),
       textbook(std::make_unique<Column>(this, layout::walk::textbookColumn, captions::textbookColumn,
                                         QStringLiteral("textbook"))),
-      note(plainLabel(this, logicalPixels(layout::walk::note), true)), timeline(new QSlider(Qt::Horizontal, this)),
+      note(plainLabel(this, true)), timeline(new QSlider(Qt::Horizontal, this)),
       previous(new QPushButton(fromView(captions::previousStep), this)),
       playButton(new QPushButton(fromView(captions::play), this)),
-      next(new QPushButton(fromView(captions::nextStep), this)),
-      position(plainLabel(this, logicalPixels(layout::walk::position), false)),
-      closeButton(new QPushButton(fromView(captions::closeWalk), this)), partingMark(plainLabel(this, {}, false)),
-      readingMark(plainLabel(this, {}, false)), player(new QTimer(this))
+      next(new QPushButton(fromView(captions::nextStep), this)), position(plainLabel(this, false)),
+      closeButton(new QPushButton(fromView(captions::closeWalk), this)), partingMark(plainLabel(this, false)),
+      readingMark(plainLabel(this, false)), player(new QTimer(this))
 {
     setObjectName(QStringLiteral("walk"));
     setWindowTitle(fromView(captions::walk));
     setAccessibleName(fromView(captions::walk));
-    setFixedSize(logicalPixels(layout::walk::width), logicalPixels(layout::walk::height));
-    setFont(interfaceFont());
-    const QFont details = interfaceFont(layout::walk::detailPoints);
-    const QList<QWidget *> detailed = {
-        program->action, program->output, textbook->action, textbook->output, note, position,
-        partingMark,     readingMark,     previous,         playButton,       next, closeButton};
-    for (QWidget *w : detailed)
-        w->setFont(details);
-
-    // The text: what came before, the character read marked, what follows.
-    placeMarkedText(logicalPixels(layout::walk::text), before, read, after);
+    // Its default size at least; larger, everything in it grows alike.
+    setMinimumSize(logicalPixels(layout::walk::width), logicalPixels(layout::walk::height));
+    resize(minimumSize());
+    markText(before, read, after);
     position->setAlignment(Qt::AlignCenter);
 
     read->setObjectName(QStringLiteral("read"));
@@ -158,16 +146,9 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
     readingMark->setObjectName(QStringLiteral("readingMark"));
     readingMark->setText(fromView(captions::readingMark));
     timeline->setObjectName(QStringLiteral("timeline"));
-    timeline->setGeometry(logicalPixels(layout::walk::timeline));
     timeline->setPageStep(1);
-    const std::pair<QPushButton *, layout::Rect> buttons[] = {{previous, layout::walk::previous},
-                                                              {playButton, layout::walk::play},
-                                                              {next, layout::walk::next},
-                                                              {closeButton, layout::walk::close}};
-    for (const auto &[button, place] : buttons) {
-        button->setGeometry(logicalPixels(place));
+    for (QPushButton *button : {previous, playButton, next, closeButton})
         button->setAutoDefault(false);
-    }
     previous->setObjectName(QStringLiteral("previous"));
     playButton->setObjectName(QStringLiteral("play"));
     next->setObjectName(QStringLiteral("next"));
@@ -176,6 +157,7 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
     setTabOrder(previous, playButton);
     setTabOrder(playButton, next);
     setTabOrder(next, closeButton);
+    layOut();
 
     player->setInterval(1000);
     connect(player, &QTimer::timeout, this, [this] { followMove(cursor.beat()); });
@@ -209,6 +191,54 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
 }
 
 StepWalkView::~StepWalkView() = default;
+
+// Everything where the layout puts it, in the window's font, both scaled as
+// much as the walk has grown beyond its default size.
+void StepWalkView::layOut()
+{
+    scale =
+        layout::walkScale(width(), height(), logicalPixels(layout::walk::width), logicalPixels(layout::walk::height));
+    // Centred in whatever the scale leaves over.
+    origin = QPoint((width() - scaled(layout::walk::width)) / 2, (height() - scaled(layout::walk::height)) / 2);
+    const auto place = [this](const layout::Rect &r) { return placed(r); };
+    const QFont font = interfaceFont(layout::fontPoints * scale);
+    QFont bold = font;
+    bold.setBold(true);
+    setFont(font);
+    placeMarkedText(place(layout::walk::text), before, read, after);
+    program->layOut(place, font, bold);
+    textbook->layOut(place, font, bold);
+    note->setGeometry(place(layout::walk::note));
+    timeline->setGeometry(place(layout::walk::timeline));
+    const std::pair<QWidget *, layout::Rect> controls[] = {{previous, layout::walk::previous},
+                                                           {playButton, layout::walk::play},
+                                                           {next, layout::walk::next},
+                                                           {position, layout::walk::position},
+                                                           {closeButton, layout::walk::close}};
+    for (const auto &[control, at] : controls)
+        control->setGeometry(place(at));
+    for (QWidget *w : std::initializer_list<QWidget *>{before, read, after, note, position, partingMark, readingMark,
+                                                       previous, playButton, next, closeButton})
+        w->setFont(font);
+    if (model)
+        placeMarks();
+}
+
+int StepWalkView::scaled(int twips) const
+{
+    return static_cast<int>(std::lround(logicalPixels(twips) * scale));
+}
+
+QRect StepWalkView::placed(const layout::Rect &r) const
+{
+    return {origin.x() + scaled(r.left), origin.y() + scaled(r.top), scaled(r.width), scaled(r.height)};
+}
+
+void StepWalkView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
 
 void StepWalkView::walk(std::u16string_view converted)
 {
@@ -278,7 +308,6 @@ void StepWalkView::show(const WalkStep &step)
     after->setText(fromView(step.text.after));
     program->show(&step.program, {}, step.reading);
     textbook->show(step.textbook ? &*step.textbook : nullptr, step.textbookNote, step.reading);
-    textbook->heading->setVisible(model->compared());
     note->setText(fromView(step.note));
     position->setText(fromView(step.position));
     const QSignalBlocker quiet(timeline);
@@ -312,10 +341,10 @@ void StepWalkView::placeMarks()
     readingMark->setVisible(reading.has_value());
     partingMark->adjustSize();
     readingMark->adjustSize();
-    const QRect row = logicalPixels(layout::walk::partingMark);
+    const QRect row = placed(layout::walk::partingMark);
     const layout::TimelineMarks marks = layout::timelineMarks(
         parting ? &*parting : nullptr, partingMark->width(), reading ? &*reading : nullptr, readingMark->width(),
-        logicalPixels(layout::walk::partingMarkArrow), row.left(), row.left() + row.width());
+        scaled(layout::walk::partingMarkArrow), row.left(), row.left() + row.width());
     partingMark->move(marks.parting, row.top());
     readingMark->move(marks.reading, row.top());
 }

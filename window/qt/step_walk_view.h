@@ -10,7 +10,10 @@
 // play timer to it. Every move is said through Form1's announcer.
 
 #include "window/step_walk.h"
+#include "window/walk_layout.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -46,6 +49,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -53,9 +57,14 @@ private:
     void followMove(bool moved);
     void show(const WalkStep &step);
     void place();
+    void layOut();
+    int scaled(int twips) const;
+    QRect placed(const layout::Rect &r) const;
     void placeMarks();
 
     Announcer *announcer;
+    double scale = 1; // how much larger than its default size the walk is drawn
+    QPoint origin;    // where its layout's top-left corner is drawn
     std::unique_ptr<StepWalk> model;
     WalkCursor cursor;
     QLabel *before;

@@ -67,6 +67,8 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     cssLength(json, "boxWidth", layout::walk::boxWidth);
     cssLength(json, "boxHeight", layout::walk::boxHeight);
     cssLength(json, "partingMarkArrow", layout::walk::partingMarkArrow);
+    cssLength(json, "partingMarkWidth", layout::walk::partingMarkWidth);
+    cssLength(json, "readingMarkWidth", layout::walk::readingMarkWidth);
     const std::pair<std::string_view, const layout::Rect &> walk[] = {
         {"text", layout::walk::text},         {"heading", layout::walk::heading},
         {"stack", layout::walk::stack},       {"action", layout::walk::action},
@@ -79,17 +81,9 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     for (const auto &[name, place] : walk)
         cssPlace(json.key(name), place);
     json.key("reading").beginObject();
-    const std::pair<std::string_view, const layout::Rect &> reading[] = {
-        {"form", layout::walk::reading::form},
-        {"action", layout::walk::reading::action},
-        {"stack", layout::walk::reading::stack},
-        {"output", layout::walk::reading::output},
-    };
-    for (const auto &[name, place] : reading)
-        cssPlace(json.key(name), place);
+    cssPlace(json.key("form"), layout::walk::reading::form);
     cssLength(json, "boxWidth", layout::walk::reading::boxWidth);
     json.endObject();
-    json.key("detailPixels").value(layout::walk::detailPoints * cssDpi / 72);
     json.endObject();
 
     json.key("backgroundWidth").value(layout::backgroundWidth);

@@ -51,6 +51,10 @@ class Walk {
     this.follow(converted);
     if (!this.open) this.element.show();
     this.placeMark();
+    // Brought into view whole where it fits, else from its top: on a phone
+    // the text, both stacks, the timeline and the moves together.
+    const place = this.element.getBoundingClientRect();
+    if (place.top < 0 || place.bottom > window.innerHeight) this.element.scrollIntoView({ block: 'start' });
     // On the timeline: a screen reader passes a slider's arrows, Home and
     // End to the page, where on a button it would read the text instead.
     this.parts.timeline.focus();
@@ -100,7 +104,6 @@ class Walk {
     const methods = [step.program, step.textbook];
     this.columns.forEach((column, i) => {
       const method = methods[i];
-      column.element.hidden = i === 1 && !this.walk.compared;
       column.stack.hidden = !method;
       column.output.hidden = !method;
       column.action.textContent = method ? method.action : step.textbookNote;

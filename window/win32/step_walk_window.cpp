@@ -98,7 +98,7 @@ LRESULT StepWalkWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_DRAWITEM: {
         const auto &item = *reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
-        drawStack(item, item.CtlID == idProgramStack ? program.shown : textbook.shown, reading, details.get(), dpi);
+        drawStack(item, item.CtlID == idProgramStack ? program.shown : textbook.shown, reading, font.get(), layoutDpi);
         return TRUE;
     }
     case WM_CTLCOLORSTATIC:
@@ -118,7 +118,19 @@ LRESULT StepWalkWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         applyDpi(HIWORD(wParam));
-        placeMarks();
+        return 0;
+    }
+    case WM_SIZE:
+        if (font)
+            layOut();
+        return 0;
+    case WM_GETMINMAXINFO: {
+        // Never smaller than its default size.
+        RECT frame{0, 0, layout::toPixels(layout::walk::width, static_cast<int>(dpi)),
+                   layout::toPixels(layout::walk::height, static_cast<int>(dpi))};
+        AdjustWindowRectEx(&frame, windowStyle, FALSE, 0);
+        auto &limits = *reinterpret_cast<MINMAXINFO *>(lParam);
+        limits.ptMinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
         return 0;
     }
     case WM_CLOSE: close(); return 0;
@@ -192,8 +204,7 @@ void StepWalkWindow::show(const WalkStep &step)
     setText(read, step.text.read);
     ShowWindow(read, step.text.read.empty() ? SW_HIDE : SW_SHOWNA);
     setText(after, step.text.after);
-    if (step.reading != reading)
-        placeColumns(step.reading);
+    reading = step.reading;
     const std::pair<Column *, const WalkMethod *> columns[] = {{&program, &step.program},
                                                                {&textbook, step.textbook ? &*step.textbook : nullptr}};
     for (const auto &[column, method] : columns) {
@@ -216,7 +227,6 @@ void StepWalkWindow::show(const WalkStep &step)
         InvalidateRect(column->stack, nullptr, TRUE);
         setText(column->output, method->output);
     }
-    ShowWindow(textbook.heading, model->compared() ? SW_SHOWNA : SW_HIDE);
     setText(note, step.note);
     setText(position, step.position);
     SendMessageW(timeline, TBM_SETPOS, TRUE, static_cast<LPARAM>(step.number));

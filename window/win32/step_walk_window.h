@@ -12,6 +12,7 @@
 // through Form1's announcer.
 
 #include "window/step_walk.h"
+#include "window/walk_layout.h"
 #include "window/win32/announcer.h"
 #include "window/win32/gdi_handles.h"
 
@@ -24,7 +25,8 @@
 class StepWalkWindow {
 public:
     static constexpr const wchar_t *className = L"infix2postfix.StepWalk";
-    static constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    // Resized and maximised like any window: everything in it grows alike.
+    static constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX;
     static constexpr int idTimeline = 3001;
     static constexpr int idPrevious = 3002;
     static constexpr int idPlay = 3003;
@@ -72,7 +74,8 @@ private:
     void createControls();
     void applyDpi(UINT newDpi);
     void place();
-    void placeColumns(bool reading);
+    void layOut();
+    RECT placed(const layout::Rect &r) const;
     void placeMarks();
     void show(const WalkStep &step);
     void followMove(bool moved);
@@ -92,10 +95,12 @@ private:
     } program, textbook;
     HWND note = nullptr, timeline = nullptr, mark = nullptr, readingMark = nullptr, previous = nullptr,
          playButton = nullptr, next = nullptr, position = nullptr, closeButton = nullptr;
-    bool reading = false; // the columns are laid out for reading the forms back
+    bool reading = false; // reading the forms back: the stacks are of operands
     std::optional<StepWalk> model;
     WalkCursor cursor;
     UINT playInterval = 1000;
     UINT dpi = 96;
-    GdiObject<HFONT> font, details, bold;
+    UINT layoutDpi = 96; // the resolution the layout is drawn at: dpi, scaled as the walk grows
+    POINT origin{};      // where the layout's top-left corner is drawn
+    GdiObject<HFONT> font, bold;
 };

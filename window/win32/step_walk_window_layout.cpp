@@ -11,17 +11,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
-
-namespace {
-
-RECT inColumn(int column, const layout::Rect &r, UINT dpi)
-{
-    return placeAt({column + r.left, r.top, r.width, r.height}, dpi);
-}
-
-} // namespace
 
 void StepWalkWindow::createControls()
 {
@@ -67,14 +60,30 @@ void StepWalkWindow::createControls()
 void StepWalkWindow::applyDpi(UINT newDpi)
 {
     dpi = newDpi;
-    font = interfaceFont(dpi);
-    details = interfaceFont(dpi, layout::walk::detailPoints);
+    sizeClientArea(window, layout::walk::width, layout::walk::height, windowStyle, dpi);
+    layOut();
+}
+
+// Everything where the layout puts it, in the window's font, both scaled as
+// much as the walk has grown beyond its default size at its resolution, and
+// centred in what the scale leaves over.
+void StepWalkWindow::layOut()
+{
+    RECT client;
+    GetClientRect(window, &client);
+    const int d = static_cast<int>(dpi);
+    const int defaultWidth = layout::toPixels(layout::walk::width, d);
+    const int defaultHeight = layout::toPixels(layout::walk::height, d);
+    const double scale = layout::walkScale(client.right, client.bottom, defaultWidth, defaultHeight);
+    layoutDpi = static_cast<UINT>(std::lround(dpi * scale));
+    const int l = static_cast<int>(layoutDpi);
+    origin = {std::max(0L, (client.right - layout::toPixels(layout::walk::width, l)) / 2),
+              std::max(0L, (client.bottom - layout::toPixels(layout::walk::height, l)) / 2)};
+    font = interfaceFont(layoutDpi);
     LOGFONTW heading{};
     GetObjectW(font.get(), sizeof(heading), &heading);
     heading.lfWeight = FW_BOLD;
     bold.reset(CreateFontIndirectW(&heading));
-
-    sizeClientArea(window, layout::walk::width, layout::walk::height, windowStyle, dpi);
 
     const auto put = [this](HWND control, RECT r, HFONT face) {
         SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -89,43 +98,37 @@ void StepWalkWindow::applyDpi(UINT newDpi)
         put(textRead, {middle - cell, text.top, middle + cell, text.bottom}, font.get());
         put(textAfter, {middle + cell, text.top, text.right, text.bottom}, font.get());
     };
-    putMarked(placeAt(layout::walk::text, dpi), before, read, after);
+    putMarked(placed(layout::walk::text), before, read, after);
     for (Column *column : {&program, &textbook}) {
-        put(column->heading, inColumn(column->left, layout::walk::heading, dpi), bold.get());
-        putMarked(inColumn(column->left, layout::walk::reading::form, dpi), column->before, column->read,
-                  column->after);
+        const auto inColumn = [column](const layout::Rect &r) {
+            return layout::Rect{column->left + r.left, r.top, r.width, r.height};
+        };
+        put(column->heading, placed(inColumn(layout::walk::heading)), bold.get());
+        putMarked(placed(inColumn(layout::walk::reading::form)), column->before, column->read, column->after);
+        put(column->action, placed(inColumn(layout::walk::action)), font.get());
+        put(column->stack, placed(inColumn(layout::walk::stack)), font.get());
+        put(column->output, placed(inColumn(layout::walk::output)), font.get());
     }
-    placeColumns(reading);
-    put(note, placeAt(layout::walk::note, dpi), details.get());
-    put(timeline, placeAt(layout::walk::timeline, dpi), details.get());
+    put(note, placed(layout::walk::note), font.get());
+    put(timeline, placed(layout::walk::timeline), font.get());
     const std::pair<HWND, layout::Rect> buttons[] = {{previous, layout::walk::previous},
                                                      {playButton, layout::walk::play},
                                                      {next, layout::walk::next},
                                                      {position, layout::walk::position},
                                                      {closeButton, layout::walk::close}};
     for (const auto &[control, place] : buttons)
-        put(control, placeAt(place, dpi), details.get());
-    SendMessageW(mark, WM_SETFONT, reinterpret_cast<WPARAM>(details.get()), TRUE);
-    SendMessageW(readingMark, WM_SETFONT, reinterpret_cast<WPARAM>(details.get()), TRUE);
+        put(control, placed(place), font.get());
+    SendMessageW(mark, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    SendMessageW(readingMark, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    placeMarks();
+    InvalidateRect(window, nullptr, TRUE);
 }
 
-// Converting, each operator stack beside its rule and output; reading the
-// forms back, each column top to bottom, the form on the text's row.
-void StepWalkWindow::placeColumns(bool forReading)
+RECT StepWalkWindow::placed(const layout::Rect &r) const
 {
-    reading = forReading;
-    namespace walk = layout::walk;
-    for (Column *column : {&program, &textbook}) {
-        const auto put = [&](HWND control, const layout::Rect &converting, const layout::Rect &readingBack) {
-            const RECT r = inColumn(column->left, reading ? readingBack : converting, dpi);
-            SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(details.get()), TRUE);
-        };
-        put(column->stack, walk::stack, walk::reading::stack);
-        put(column->action, walk::action, walk::reading::action);
-        put(column->output, walk::output, walk::reading::output);
-    }
+    RECT at = placeAt(r, layoutDpi);
+    OffsetRect(&at, origin.x, origin.y);
+    return at;
 }
 
 void StepWalkWindow::place()
@@ -165,10 +168,10 @@ void StepWalkWindow::placeMarks()
     };
     const int partingCentre = parting ? centre(*parting) : 0;
     const int readingCentre = readingStart ? centre(*readingStart) : 0;
-    const int d = static_cast<int>(dpi);
+    const int d = static_cast<int>(layoutDpi);
     const int partingWidth = layout::toPixels(layout::walk::partingMarkWidth, d);
     const int readingWidth = layout::toPixels(layout::walk::readingMarkWidth, d);
-    const RECT row = placeAt(layout::walk::partingMark, dpi);
+    const RECT row = placed(layout::walk::partingMark);
     const layout::TimelineMarks marks =
         layout::timelineMarks(parting ? &partingCentre : nullptr, partingWidth, readingStart ? &readingCentre : nullptr,
                               readingWidth, layout::toPixels(layout::walk::partingMarkArrow, d), row.left, row.right);
