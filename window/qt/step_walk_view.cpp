@@ -4,6 +4,7 @@
 #include "window/qt/announcer.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/stack_drawing.h"
+#include "window/qt/walk_column.h"
 #include "window/walk_layout.h"
 
 #include <QCloseEvent>
@@ -24,104 +25,13 @@
 #include <initializer_list>
 #include <utility>
 
-namespace {
-
-QLabel *plainLabel(QWidget *parent, bool wrapped)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText); // the user's text is only ever text
-    label->setWordWrap(wrapped);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-// A text with its character read marked: what came before, right-aligned
-// up to the mark in the middle, then what follows.
-void markText(QLabel *before, QLabel *read, QLabel *after)
-{
-    before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    read->setAlignment(Qt::AlignCenter);
-    read->setAutoFillBackground(true);
-    read->setBackgroundRole(QPalette::Highlight);
-    read->setForegroundRole(QPalette::HighlightedText);
-    after->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-void placeMarkedText(const QRect &text, QLabel *before, QLabel *read, QLabel *after)
-{
-    const int cell = text.height();
-    before->setGeometry(text.left(), text.top(), text.width() / 2 - cell, cell);
-    read->setGeometry(text.left() + text.width() / 2 - cell, text.top(), 2 * cell, cell);
-    after->setGeometry(text.left() + text.width() / 2 + cell, text.top(), text.width() / 2 - cell, cell);
-}
-
-} // namespace
-
-// One method's column, read top to bottom: its heading, what its step did,
-// its stack and its output; reading the form back, the form marked on the
-// text's row above.
-struct StepWalkView::Column {
-    Column(QWidget *parent, int columnLeft, std::u16string_view name, const QString &objectName)
-        : left(columnLeft), heading(plainLabel(parent, false)), stack(new StackDrawing(parent)),
-          action(plainLabel(parent, true)), output(plainLabel(parent, true)), before(plainLabel(parent, false)),
-          read(plainLabel(parent, false)), after(plainLabel(parent, false))
-    {
-        heading->setText(fromView(name));
-        stack->setObjectName(objectName + QStringLiteral("Stack"));
-        action->setObjectName(objectName + QStringLiteral("Action"));
-        output->setObjectName(objectName + QStringLiteral("Output"));
-        read->setObjectName(objectName + QStringLiteral("FormRead"));
-        markText(before, read, after);
-    }
-
-    template <class Place> void layOut(const Place &place, const QFont &font, const QFont &bold)
-    {
-        const auto inColumn = [&](const layout::Rect &r) { return place({left + r.left, r.top, r.width, r.height}); };
-        heading->setGeometry(inColumn(layout::walk::heading));
-        heading->setFont(bold);
-        stack->setGeometry(inColumn(layout::walk::stack));
-        action->setGeometry(inColumn(layout::walk::action));
-        output->setGeometry(inColumn(layout::walk::output));
-        placeMarkedText(inColumn(layout::walk::reading::form), before, read, after);
-        for (QWidget *part : std::initializer_list<QWidget *>{stack, action, output, before, read, after})
-            part->setFont(font);
-    }
-
-    void show(const WalkMethod *method, std::u16string_view absent, bool reading)
-    {
-        stack->setVisible(method != nullptr);
-        output->setVisible(method != nullptr);
-        for (QLabel *part : {before, after})
-            part->setVisible(method && reading);
-        if (!method) {
-            action->setText(fromView(absent));
-            read->setVisible(false);
-            return;
-        }
-        stack->setStack(method->stack, reading);
-        action->setText(fromView(method->row.action));
-        output->setText(fromView(method->output));
-        before->setText(fromView(method->form.before));
-        read->setText(fromView(method->form.read));
-        read->setVisible(reading && !method->form.read.empty());
-        after->setText(fromView(method->form.after));
-    }
-
-    int left;
-    QLabel *heading;
-    StackDrawing *stack;
-    QLabel *action;
-    QLabel *output;
-    QLabel *before, *read, *after;
-};
-
 StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
     : QWidget(owner, Qt::Tool), announcer(voice), before(plainLabel(this, false)), read(plainLabel(this, false)),
       after(plainLabel(this, false)),
-      program(std::make_unique<Column>(this, layout::walk::programColumn, captions::programColumn,
-                                       QStringLiteral("program"))),
-      textbook(std::make_unique<Column>(this, layout::walk::textbookColumn, captions::textbookColumn,
-                                        QStringLiteral("textbook"))),
+      program(std::make_unique<WalkColumn>(this, layout::walk::programColumn, captions::programColumn,
+                                           QStringLiteral("program"))),
+      textbook(std::make_unique<WalkColumn>(this, layout::walk::textbookColumn, captions::textbookColumn,
+                                            QStringLiteral("textbook"))),
       note(plainLabel(this, true)), timeline(new QSlider(Qt::Horizontal, this)),
       previous(new QPushButton(fromView(captions::previousStep), this)),
       playButton(new QPushButton(fromView(captions::play), this)),

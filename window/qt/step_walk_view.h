@@ -25,6 +25,7 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class StackDrawing;
+class WalkColumn;
 
 class StepWalkView : public QWidget {
     Q_OBJECT
@@ -53,7 +54,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    struct Column;
     void followMove(bool moved);
     void show(const WalkStep &step);
     void place();
@@ -70,8 +70,8 @@ private:
     QLabel *before;
     QLabel *read;
     QLabel *after;
-    std::unique_ptr<Column> program;
-    std::unique_ptr<Column> textbook;
+    std::unique_ptr<WalkColumn> program;
+    std::unique_ptr<WalkColumn> textbook;
     QLabel *note;
     QSlider *timeline;
     QPushButton *previous;
