@@ -2,15 +2,16 @@
 // the page after converting 9-3+2*4 with the step tooltip open, and
 // docs/screenshot-phone.png, the page on a 360-pixel-wide phone after an
 // invalid character, and docs/screenshot-walk-web.png, the walk through the
-// steps of a-b+c at its fourth step.
-//   node scripts/make-web-screenshot.mjs PAGE DESKTOP.png PHONE.png WALK.png
+// steps of a-b+c at its fourth step, and docs/screenshot-walk-phone.png, that
+// walk on the phone, as it opens in view.
+//   node scripts/make-web-screenshot.mjs PAGE DESKTOP.png PHONE.png WALK.png WALK-PHONE.png
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { chromium } = createRequire(path.join(here, '../tests/web/package.json'))('@playwright/test');
-const [pagePath, desktopOutput, phoneOutput, walkOutput] = process.argv.slice(2);
+const [pagePath, desktopOutput, phoneOutput, walkOutput, walkPhoneOutput] = process.argv.slice(2);
 const url = pathToFileURL(path.resolve(pagePath)).href;
 
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
@@ -39,4 +40,15 @@ await walk.click('#TH', { button: 'right' });
 await walk.click('#menu-walk-steps');
 for (let i = 0; i < 3; ++i) await walk.keyboard.press('ArrowRight');
 await walk.screenshot({ path: walkOutput });
+
+const walkPhone = await browser.newPage({
+  viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'zh-CN',
+});
+await walkPhone.goto(url);
+await walkPhone.locator('#TZ').pressSequentially('a-b+c');
+await walkPhone.tap('#Crun');
+await walkPhone.click('#TH', { button: 'right' });
+await walkPhone.tap('#menu-walk-steps');
+for (let i = 0; i < 3; ++i) await walkPhone.tap('#walk-next');
+await walkPhone.screenshot({ path: walkPhoneOutput });
 await browser.close();

@@ -33,6 +33,8 @@ inline constexpr Rect stack{0, 2070, 4320, 2700};
 inline constexpr int boxWidth = 720;
 inline constexpr int boxHeight = 540;
 inline constexpr int stackBoxes = stack.height / boxHeight;
+// Every glyph whole in its box: 1.6 times the font's size, 20 twips a point.
+static_assert(boxHeight * 10 >= 16 * fontPoints * 20);
 inline constexpr Rect output{0, 4800, 4320, 660};
 
 inline constexpr Rect note{240, 5490, 9120, 660};
