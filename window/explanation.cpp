@@ -143,12 +143,11 @@ bool readsTextbookBack(const ConversionResult &result, const MethodComparison *c
 std::u16string readingLine(const ConversionTrace &trace, const MethodComparison *comparison)
 {
     const std::u16string &ours = trace.result.output;
-    std::u16string line = std::u16string(readingLinePrefix) + readingVerdict(u"本程序", ours, readPostfix(ours));
-    if (readsTextbookBack(trace.result, comparison)) {
-        const std::u16string &theirs = comparison->textbook.result.output;
-        line += u"；" + readingVerdict(u"教科书算法", theirs, readPostfix(theirs));
-    }
-    return line;
+    const std::u16string programVerdict = readingVerdict(u"本程序", ours, readPostfix(ours));
+    if (!readsTextbookBack(trace.result, comparison))
+        return readingLineOf(programVerdict, std::nullopt);
+    const std::u16string &theirs = comparison->textbook.result.output;
+    return readingLineOf(programVerdict, readingVerdict(u"教科书算法", theirs, readPostfix(theirs)));
 }
 
 std::vector<std::u16string> comparisonLines(const ConversionTrace &trace, const MethodComparison &c)

@@ -98,7 +98,8 @@ ReadingWalk::ReadingWalk(std::u16string_view programForm, std::optional<std::u16
         textbook.emplace(u"教科书算法", *textbookForm);
         steps = std::max(steps, textbookForm->size());
     }
-    line = std::u16string(readingLinePrefix) + program.verdict + (textbook ? u"；" + textbook->verdict : u"");
+    line =
+        readingLineOf(program.verdict, textbook ? std::optional<std::u16string_view>(textbook->verdict) : std::nullopt);
 }
 
 ReadingWalk::Step ReadingWalk::step(std::size_t number) const

@@ -119,3 +119,14 @@ std::u16string readingVerdict(std::u16string_view method, std::u16string_view fo
     return verdict + u"，求值到 " + entryWriting(reading, whereProblemArose(reading, whole)) + u" 时" +
            evaluationShown(value);
 }
+
+std::u16string readingLineOf(std::u16string_view verdict, std::optional<std::u16string_view> textbookVerdict)
+{
+    std::u16string line(readingLinePrefix);
+    line += verdict;
+    if (textbookVerdict) {
+        line += u"；";
+        line += *textbookVerdict;
+    }
+    return line;
+}

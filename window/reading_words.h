@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,8 @@ std::u16string readingAction(std::u16string_view form, const PostfixReading &rea
 // 9-(3+2)，值为 4", or why it is not one expression.
 std::u16string readingVerdict(std::u16string_view method, std::u16string_view form, const PostfixReading &reading);
 
-// The explanations' line: "读回：" and each method's verdict.
+// The explanations' line: "读回：" and a verdict (this program's, or where
+// the textbook's form alone is read, the textbook's), then the textbook's
+// where it is read beside this program's.
 inline constexpr std::u16string_view readingLinePrefix = u"读回：";
+std::u16string readingLineOf(std::u16string_view verdict, std::optional<std::u16string_view> textbookVerdict);

@@ -84,7 +84,7 @@ StepTableCopy copyStepTable(std::u16string_view text, StepMethod method, LineEnd
         rows = textbookStepRows(trace);
         if (trace.result.problem == TextbookProblem::None) {
             const std::u16string &form = trace.result.output;
-            lines.push_back(std::u16string(readingLinePrefix) + readingVerdict(u"教科书算法", form, readPostfix(form)));
+            lines.push_back(readingLineOf(readingVerdict(u"教科书算法", form, readPostfix(form)), std::nullopt));
         }
     }
 

@@ -215,7 +215,7 @@ WalkStep StepWalk::conversionStep(std::size_t number) const
                           spokenMethod(u"本程序", row);
     if (walked.textbook)
         walked.announcement += spokenMethod(u"教科书算法", walked.textbook->row);
-    else if (!walked.textbookNote.empty())
+    else if (comparing) // where the textbook stopped; not compared at all, the message says why
         walked.announcement += walked.textbookNote + u"。";
     if (!walked.note.empty())
         walked.announcement += walked.note;
