@@ -952,6 +952,7 @@ void MainWindowTest::walkGrowsWithItsWindow()
     const qreal notePoints = note->font().pointSizeF();
     // Nothing is smaller than the window's own font.
     QVERIFY(notePoints >= window->font().pointSizeF());
+    QVERIFY(walk->windowFlags() & Qt::WindowMaximizeButtonHint);
     walk->resize(1800, 1000); // as a teacher maximises it on a projector's screen
     QTRY_VERIFY(stack->height() >= 2 * stackHeight);
     QVERIFY(note->font().pointSizeF() >= 2 * notePoints);

@@ -26,8 +26,11 @@
 #include <utility>
 
 StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
-    : QWidget(owner, Qt::Tool), announcer(voice), before(plainLabel(this, false)), read(plainLabel(this, false)),
-      after(plainLabel(this, false)),
+    // Its own title, a maximise and a close button: a teacher maximises it
+    // on a projector's screen.
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                         Qt::WindowCloseButtonHint),
+      announcer(voice), before(plainLabel(this, false)), read(plainLabel(this, false)), after(plainLabel(this, false)),
       program(std::make_unique<WalkColumn>(this, layout::walk::programColumn, captions::programColumn,
                                            QStringLiteral("program"))),
       textbook(std::make_unique<WalkColumn>(this, layout::walk::textbookColumn, captions::textbookColumn,
