@@ -1021,6 +1021,19 @@ test.describe('the walk through the steps', () => {
     expect(await form.visible('#walk-program .walk-form')).toBe(false);
   });
 
+  test('a textbook with no form to read back says so, and shows none', async ({ form }) => {
+    await openWalk(form, '9-3+2');
+    await form.focus('#walk-timeline');
+    await form.press('End'); // both forms read back, the textbook's shown
+    await convertText(form, 'a*(b+c');
+    await form.focus('#walk-timeline');
+    await form.press('End');
+    expect((await shown(form)).position).toBe('读回 第 4 / 4 步');
+    expect(await form.text('#walk-textbook .walk-action')).toBe('教科书算法没有得出后缀式，无从读回');
+    expect(await form.text('#walk-textbook .walk-form')).toBe('');
+    expect(await form.text('#walk-program .walk-form')).toBe('abc+');
+  });
+
   test('下一步 pressed to the last step leaves the keys working', async ({ form }) => {
     await openWalk(form, 'a+b');
     await form.focus('#walk-next');

@@ -15,8 +15,8 @@ class Walk {
     const part = (id) => element.querySelector(`#walk-${id}`);
     this.parts = {
       before: part('before'), read: part('read'), after: part('after'), note: part('note'), timeline: part('timeline'),
-      mark: part('mark'), readingMark: part('reading-mark'), previous: part('previous'), play: part('play'), next: part('next'), position: part('position'),
-      close: part('close'),
+      mark: part('mark'), readingMark: part('reading-mark'), previous: part('previous'), play: part('play'),
+      next: part('next'), position: part('position'), close: part('close'),
     };
     this.columns = ['program', 'textbook'].map((name) => {
       const column = part(name);
@@ -107,14 +107,15 @@ class Walk {
       column.stack.hidden = !method;
       column.output.hidden = !method;
       column.action.textContent = method ? method.action : step.textbookNote;
+      // A column with nothing to show keeps no form from an earlier step.
+      column.formBefore.textContent = method ? method.form.before : '';
+      column.formRead.textContent = method ? method.form.read : '';
+      column.formAfter.textContent = method ? method.form.after : '';
       if (!method) {
         column.stack.replaceChildren();
         return;
       }
       column.output.textContent = method.output;
-      column.formBefore.textContent = method.form.before;
-      column.formRead.textContent = method.form.read;
-      column.formAfter.textContent = method.form.after;
       column.stack.setAttribute('aria-label', method.stackDescription);
       column.stack.replaceChildren(
         ...method.stack.map((entry, at) => {
