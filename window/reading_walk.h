@@ -56,7 +56,6 @@ public:
 
     // The longer form's length: one step a character.
     std::size_t stepCount() const { return steps; }
-    bool readsTextbook() const { return textbook.has_value(); }
 
     // Step k, from 1 to stepCount(): what each form shows, the note (at
     // the first step, how a form is read; at the last, what both mean) and

@@ -67,8 +67,6 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     cssLength(json, "boxWidth", layout::walk::boxWidth);
     cssLength(json, "boxHeight", layout::walk::boxHeight);
     cssLength(json, "partingMarkArrow", layout::walk::partingMarkArrow);
-    cssLength(json, "partingMarkWidth", layout::walk::partingMarkWidth);
-    cssLength(json, "readingMarkWidth", layout::walk::readingMarkWidth);
     const std::pair<std::string_view, const layout::Rect &> walk[] = {
         {"text", layout::walk::text},         {"heading", layout::walk::heading},
         {"stack", layout::walk::stack},       {"action", layout::walk::action},
@@ -119,8 +117,6 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"stackTop", captions::stackTop},
         {"partingMark", captions::partingMark},
         {"readingMark", captions::readingMark},
-        {"stackHeading", captions::stackHeading},
-        {"operandStackHeading", captions::operandStackHeading},
     };
     for (const auto &[name, text] : words)
         json.key(name).value(text);
