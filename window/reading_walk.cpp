@@ -108,14 +108,34 @@ ReadingWalk::Step ReadingWalk::step(std::size_t number) const
     shown.program = program.step(number);
     if (textbook)
         shown.textbook = textbook->step(number);
-    if (number == steps)
-        shown.note = line;
-    else if (number == 1)
+    if (number == steps) {
+        const Ending &end = ending();
+        shown.program.trees = end.program;
+        if (shown.textbook)
+            shown.textbook->trees = end.textbook;
+        shown.note = end.difference.empty() ? line : end.difference;
+    } else if (number == 1)
         shown.note = u"读回：从左到右读后缀式，运算数压入栈；运算符弹出右、左两个运算数，压入它们组成的表达式";
     shown.announcement = u"读回第 " + decimal(static_cast<std::int64_t>(number)) + u" 步。" + program.name + u"，" +
                          spokenMethod(shown.program) + u"。";
     if (shown.textbook)
         shown.announcement += textbook->name + u"，" + spokenMethod(*shown.textbook) + u"。";
-    shown.announcement += shown.note;
+    // The last step is heard as the explanations say it, then where the
+    // trees differ.
+    shown.announcement += number == steps && shown.note != line ? line + u"。" + shown.note : shown.note;
     return shown;
+}
+
+const ReadingWalk::Ending &ReadingWalk::ending() const
+{
+    if (ended)
+        return *ended;
+    TreeDifference difference;
+    if (textbook)
+        difference = treeDifference(program.reading, program.name, textbook->reading, textbook->name);
+    Ending end{expressionTrees(program.reading, difference.program, difference.sentence), std::nullopt,
+               difference.sentence};
+    if (textbook)
+        end.textbook = expressionTrees(textbook->reading, difference.textbook, difference.sentence);
+    return ended.emplace(std::move(end));
 }

@@ -9,6 +9,7 @@
 // characters as at ten.
 
 #include "engine/postfix_reading.h"
+#include "window/expression_tree.h"
 #include "window/step_table.h"
 #include "window/walk_layout.h"
 
@@ -44,6 +45,8 @@ struct WalkMethod {
     // it is read.
     std::u16string output;
     WalkText form; // in the reading, the form with the character read marked
+    // At the reading's last step, the form's trees in the stack's place.
+    std::optional<TreePicture> trees;
 };
 
 inline constexpr std::size_t walkReadingBoxes = layout::walk::stackBoxes;
@@ -58,8 +61,9 @@ public:
     std::size_t stepCount() const { return steps; }
 
     // Step k, from 1 to stepCount(): what each form shows, the note (at
-    // the first step, how a form is read; at the last, what both mean) and
-    // the step as a screen reader hears it, after its number.
+    // the first step, how a form is read; at the last, where the two trees
+    // differ, or what both mean where they do not) and the step as a
+    // screen reader hears it, after its number.
     struct Step {
         WalkMethod program;
         std::optional<WalkMethod> textbook;
@@ -82,8 +86,18 @@ private:
         std::u16string verdict;
     };
 
+    // The last step's trees and where they differ, found when the walk
+    // first reaches it: finding the difference reads every node.
+    struct Ending {
+        TreePicture program;
+        std::optional<TreePicture> textbook;
+        std::u16string difference;
+    };
+    const Ending &ending() const;
+
     Form program;
     std::optional<Form> textbook;
     std::size_t steps = 0;
     std::u16string line; // the explanations' line
+    mutable std::optional<Ending> ended;
 };

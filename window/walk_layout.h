@@ -13,6 +13,8 @@
 
 #include "window/layout.h"
 
+#include <cstddef>
+
 namespace layout::walk {
 
 inline constexpr int width = 9600;
@@ -62,6 +64,34 @@ namespace reading {
 inline constexpr Rect form{0, 90, 4320, 480};
 inline constexpr int boxWidth = 3000;
 } // namespace reading
+
+// At the walk's last step each column's stack gives its place to the trees
+// of its form's entries: a node's circle holds one glyph whole, a level
+// below the next; a subtree cut off is a triangle with its reading under
+// it, which reaches into the level below. As many levels are drawn as fit,
+// and as many of the top entries as fit side by side.
+namespace tree {
+inline constexpr Rect area = stack;
+inline constexpr int nodeSize = 420;
+inline constexpr int levelStep = 660;
+inline constexpr int levels = 4;
+inline constexpr int triangleHeight = 360;
+inline constexpr int labelHeight = 360;
+// The least room between two neighbours on a level, and between trees.
+inline constexpr int gap = 120;
+inline constexpr int treeGap = 360;
+// The outline around the marked subtree, outside its shapes.
+inline constexpr int outlineMargin = 60;
+// A triangle's label: its reading's last characters after "…".
+inline constexpr std::size_t labelCharacters = 4;
+// A glyph whole in its circle: the square inside the circle as tall as the
+// font's size, 20 twips a point; a complete tree of four levels as wide as
+// a column.
+static_assert(nodeSize * nodeSize >= 2 * (fontPoints * 20) * (fontPoints * 20));
+static_assert(8 * nodeSize + 7 * gap <= area.width);
+static_assert((levels - 1) * levelStep + triangleHeight + labelHeight <= area.height);
+static_assert(levelStep - nodeSize >= 180, "room for the lines between levels");
+} // namespace tree
 
 } // namespace layout::walk
 

@@ -172,9 +172,11 @@ TEST(ReadingWalk, MarksEachFormSaysWhereTheReadingBeginsAndHowItIsHeard)
                                                   u"教科书算法，读入 2：压入 2；栈顶 2。"));
     EXPECT_EQ(toUtf8(walk.timelineText(10)), toUtf8(u"读回 第 4 步，共 5 步"));
 
+    // The last step's note says where the trees differ; it is heard after
+    // what both forms mean.
     const WalkStep last = walk.step(walk.stepCount());
-    EXPECT_EQ(toUtf8(last.note), toUtf8(u"读回：本程序 9-(3+2)，值为 4；教科书算法 9-3+2，值为 8"));
-    EXPECT_TRUE(toUtf8(last.announcement).ends_with(toUtf8(last.note)));
+    EXPECT_TRUE(toUtf8(last.announcement)
+                    .ends_with(toUtf8(u"读回：本程序 9-(3+2)，值为 4；教科书算法 9-3+2，值为 8。" + last.note)));
 }
 
 TEST(ReadingWalk, NothingToReadLeavesTheConversionAlone)
@@ -212,7 +214,7 @@ TEST(ReadingWalk, ALongFormShowsItsTopEntriesAndCutsLongOnes)
     EXPECT_EQ(end.textbook->stack.boxes, end.program.stack.boxes);
 }
 
-// Any text: the reading's last step says what the explanations say.
+// Any text: the reading's last step is heard as the explanations say it.
 TEST(ReadingWalk, EndsAsTheExplanationsDoOnRandomTexts)
 {
     std::mt19937 rng(34);
@@ -224,8 +226,8 @@ TEST(ReadingWalk, EndsAsTheExplanationsDoOnRandomTexts)
         const ConversionTrace trace = traceInfix(text);
         const MethodComparison comparison = compareWithTextbook(text, trace);
         const bool compared = comparesWithTextbook(trace.result);
-        EXPECT_EQ(toUtf8(walk.step(walk.stepCount()).note),
-                  toUtf8(readingLine(trace, compared ? &comparison : nullptr)))
+        const std::u16string line = readingLine(trace, compared ? &comparison : nullptr);
+        EXPECT_NE(walk.step(walk.stepCount()).announcement.find(line), std::u16string::npos)
             << toUtf8ForDisplay(text);
         for (std::size_t k = *walk.readingStart(); k <= walk.stepCount(); ++k) {
             const WalkStep step = walk.step(k);
