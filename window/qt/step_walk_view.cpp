@@ -4,6 +4,7 @@
 #include "window/qt/announcer.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/stack_drawing.h"
+#include "window/qt/tree_drawing.h"
 #include "window/qt/walk_column.h"
 #include "window/walk_layout.h"
 
@@ -66,6 +67,9 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
     playButton->setObjectName(QStringLiteral("play"));
     next->setObjectName(QStringLiteral("next"));
     closeButton->setObjectName(QStringLiteral("close"));
+    // At the last step, each tree before the timeline, as they stand above it.
+    setTabOrder(program->trees, textbook->trees);
+    setTabOrder(textbook->trees, timeline);
     setTabOrder(timeline, previous);
     setTabOrder(previous, playButton);
     setTabOrder(playButton, next);
@@ -215,6 +219,10 @@ void StepWalkView::followMove(bool moved)
 
 void StepWalkView::show(const WalkStep &step)
 {
+    // A tree about to be hidden hands the focus to the timeline first.
+    if ((program->trees->hasFocus() && !step.program.trees) ||
+        (textbook->trees->hasFocus() && !(step.textbook && step.textbook->trees)))
+        timeline->setFocus();
     before->setText(fromView(step.text.before));
     read->setText(fromView(step.text.read));
     read->setVisible(!step.text.read.empty());

@@ -2,6 +2,7 @@
 
 #include "window/qt/qt_bridge.h"
 #include "window/qt/stack_drawing.h"
+#include "window/qt/tree_drawing.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -37,11 +38,14 @@ void placeMarkedText(const QRect &text, QLabel *before, QLabel *read, QLabel *af
 
 WalkColumn::WalkColumn(QWidget *parent, int columnLeft, std::u16string_view name, const QString &objectName)
     : left(columnLeft), heading(plainLabel(parent, false)), stack(new StackDrawing(parent)),
+      trees(new TreeDrawing(parent)),
       action(plainLabel(parent, true)), output(plainLabel(parent, true)), before(plainLabel(parent, false)),
       read(plainLabel(parent, false)), after(plainLabel(parent, false))
 {
     heading->setText(fromView(name));
     stack->setObjectName(objectName + QStringLiteral("Stack"));
+    trees->setObjectName(objectName + QStringLiteral("Trees"));
+    trees->hide();
     action->setObjectName(objectName + QStringLiteral("Action"));
     output->setObjectName(objectName + QStringLiteral("Output"));
     read->setObjectName(objectName + QStringLiteral("FormRead"));
@@ -54,16 +58,18 @@ void WalkColumn::layOut(const std::function<QRect(const layout::Rect &)> &place,
     heading->setGeometry(inColumn(layout::walk::heading));
     heading->setFont(bold);
     stack->setGeometry(inColumn(layout::walk::stack));
+    trees->setGeometry(inColumn(layout::walk::tree::area));
     action->setGeometry(inColumn(layout::walk::action));
     output->setGeometry(inColumn(layout::walk::output));
     placeMarkedText(inColumn(layout::walk::reading::form), before, read, after);
-    for (QWidget *part : std::initializer_list<QWidget *>{stack, action, output, before, read, after})
+    for (QWidget *part : std::initializer_list<QWidget *>{stack, trees, action, output, before, read, after})
         part->setFont(font);
 }
 
 void WalkColumn::show(const WalkMethod *method, std::u16string_view absent, bool reading)
 {
-    stack->setVisible(method != nullptr);
+    stack->setVisible(method && !method->trees);
+    trees->setVisible(method && method->trees);
     output->setVisible(method != nullptr);
     for (QLabel *part : {before, after})
         part->setVisible(method && reading);
@@ -73,6 +79,8 @@ void WalkColumn::show(const WalkMethod *method, std::u16string_view absent, bool
         return;
     }
     stack->setStack(method->stack, reading);
+    if (method->trees)
+        trees->setTrees(*method->trees);
     action->setText(fromView(method->row.action));
     output->setText(fromView(method->output));
     before->setText(fromView(method->form.before));

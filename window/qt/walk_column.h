@@ -18,6 +18,7 @@
 class QLabel;
 class QWidget;
 class StackDrawing;
+class TreeDrawing;
 
 // A label that shows its text as text, never as markup.
 QLabel *plainLabel(QWidget *parent, bool wrapped);
@@ -40,6 +41,7 @@ public:
     int left;
     QLabel *heading;
     StackDrawing *stack;
+    TreeDrawing *trees; // in the stack's place at the reading's last step
     QLabel *action;
     QLabel *output;
     QLabel *before, *read, *after;
