@@ -37,10 +37,13 @@ WALK_STEPS = {
     'open': '第 1 步，读入 a。本程序：操作数，直接输出；运算符栈 #；输出 a。教科书算法：',
     'Right': '第 2 步，读入 -。本程序：',
     'End': '读回第 5 步。本程序，读入 -：弹出 a 和 b+c，压入 a-(b+c)；栈顶 a-(b+c)。'
-           '教科书算法，读入 +：弹出 a-b 和 c，压入 a-b+c；栈顶 a-b+c。读回：本程序 a-(b+c)；教科书算法 a-b+c',
+           '教科书算法，读入 +：弹出 a-b 和 c，压入 a-b+c；栈顶 a-b+c。读回：本程序 a-(b+c)；教科书算法 a-b+c。'
+           '本程序：- 的右边是 b+c；教科书算法：+ 的左边是 a-b',
     'Left': '读回第 4 步。本程序，读入 +：弹出 b 和 c，压入 b+c；栈顶 b+c。教科书算法，读入 c：压入 c；栈顶 c。',
     'Home': '第 1 步，读入 a。',
 }
+# At the last step each form's tree is a picture above the timeline.
+TREES = {'textbook': '表达式树 a-b+c', 'program': '表达式树 a-(b+c)'}
 PARTING = '第 4 步，读入 +。本程序：优先级不低于栈顶，“+”入栈；运算符栈 #-+；输出 ab。教科书算法：“-”出栈，“+”入栈；运算符栈 #+；输出 ab-。第 4 步：'
 
 failures = []
@@ -217,6 +220,17 @@ def main():
         for key in ('Right', 'End', 'Left', 'Home'):
             keys(key)
             check(f'{key} in the walk is heard', orca.wait_for(WALK_STEPS[key]) is not None, orca.since())
+            if key == 'End':
+                # Each tree above the timeline, named by its reading: back
+                # across the moves and the timeline to the textbook's.
+                for _ in range(6):
+                    keys('shift+Tab')
+                    heard = orca.wait_for(TREES['textbook'], seconds=2)
+                    if heard is not None:
+                        break
+                check('the textbook\'s tree is heard', heard is not None, orca.since())
+                keys('shift+Tab')
+                check('this program\'s tree is heard', orca.wait_for(TREES['program']) is not None, orca.since())
         keys('Right', 'Right')
         keys('Right')
         check('the parting step says why the methods part', orca.wait_for(PARTING) is not None, orca.since())
