@@ -17,6 +17,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -973,11 +974,49 @@ TEST_F(Win32Walk, ReadsBothFormsBackAfterTheConversion)
     EXPECT_EQ(textOf(part(walk, StepWalkWindow::idTextbookFormRead)), u"9");
 
     press(walk, nullptr, VK_END);
+    press(walk, nullptr, VK_LEFT);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramStack)), u"运算数栈 2 项，栈顶 3+2 = 5");
+    EXPECT_FALSE(IsWindowVisible(part(walk, StepWalkWindow::idProgramTrees)));
+
+    // The last step: each stack gives its place to its form's tree, named
+    // by its reading, the first part the other tree lacks drawn in the
+    // highlight.
+    press(walk, nullptr, VK_END);
     const WalkStep last = model.step(model.stepCount());
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramStack)), u"运算数栈 1 项，栈顶 9-(3+2) = 4");
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idTextbookStack)), u"运算数栈 1 项，栈顶 9-3+2 = 8");
     EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)), last.note);
+    EXPECT_EQ(last.note, u"本程序：- 的右边是 3+2；教科书算法：+ 的左边是 9-3");
     EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"读回 第 5 / 5 步");
+    const std::pair<int, const WalkMethod *> columns[] = {{StepWalkWindow::idProgramTrees, &last.program},
+                                                          {StepWalkWindow::idTextbookTrees, &*last.textbook}};
+    for (const auto &[id, method] : columns) {
+        const HWND trees = part(walk, id);
+        ASSERT_TRUE(IsWindowVisible(trees));
+        EXPECT_EQ(textOf(trees), method->trees->name);
+        const RECT place = placeOf(trees);
+        EXPECT_EQ(place.left, placeOf(part(walk, id == StepWalkWindow::idProgramTrees ? StepWalkWindow::idProgramStack
+                                                                                     : StepWalkWindow::idTextbookStack))
+                                  .left);
+        // Drawn into a bitmap of its own: the marked node's fill, a
+        // quarter in from its left, is the highlight.
+        const int width = place.right - place.left, height = place.bottom - place.top;
+        const HDC screen = GetDC(nullptr);
+        const HDC dc = CreateCompatibleDC(screen);
+        const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+        ReleaseDC(nullptr, screen);
+        const HGDIOBJ old = SelectObject(dc, bitmap);
+        SendMessageW(trees, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        const auto marked = std::find_if(method->trees->shapes.begin(), method->trees->shapes.end(),
+                                         [](const TreeShape &shape) { return shape.marked; });
+        ASSERT_NE(marked, method->trees->shapes.end());
+        const UINT dpi = windowDpi(trees);
+        const auto px = [dpi](int twips) { return layout::toPixels(twips, static_cast<int>(dpi)); };
+        EXPECT_EQ(GetPixel(dc, px(marked->box.left + marked->box.width / 4), px(marked->box.top + marked->box.height / 2)),
+                  GetSysColor(COLOR_HIGHLIGHT));
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    EXPECT_FALSE(IsWindowVisible(part(walk, StepWalkWindow::idProgramStack)));
 }
 
 TEST_F(Win32Walk, TheStepTooltipNeverCoversIt)

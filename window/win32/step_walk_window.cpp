@@ -5,6 +5,7 @@
 #include "window/win32/accessible_name.h"
 #include "window/win32/dpi.h"
 #include "window/win32/stack_drawing.h"
+#include "window/win32/tree_drawing.h"
 #include "window/win32/wide_text.h"
 
 #include <commctrl.h>
@@ -98,7 +99,12 @@ LRESULT StepWalkWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_DRAWITEM: {
         const auto &item = *reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
-        drawStack(item, item.CtlID == idProgramStack ? program.shown : textbook.shown, reading, font.get(), layoutDpi);
+        if (item.CtlID == idProgramTrees || item.CtlID == idTextbookTrees)
+            drawTrees(item, item.CtlID == idProgramTrees ? program.treesShown : textbook.treesShown, font.get(),
+                      layoutDpi);
+        else
+            drawStack(item, item.CtlID == idProgramStack ? program.shown : textbook.shown, reading, font.get(),
+                      layoutDpi);
         return TRUE;
     }
     case WM_CTLCOLORSTATIC:
@@ -209,7 +215,9 @@ void StepWalkWindow::show(const WalkStep &step)
                                                                {&textbook, step.textbook ? &*step.textbook : nullptr}};
     for (const auto &[column, method] : columns) {
         const bool shown = method != nullptr;
-        ShowWindow(column->stack, shown ? SW_SHOWNA : SW_HIDE);
+        const bool trees = shown && method->trees;
+        ShowWindow(column->stack, shown && !trees ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(column->trees, trees ? SW_SHOWNA : SW_HIDE);
         ShowWindow(column->output, shown ? SW_SHOWNA : SW_HIDE);
         setText(column->action,
                 shown ? std::u16string_view(method->row.action) : std::u16string_view(step.textbookNote));
@@ -225,6 +233,14 @@ void StepWalkWindow::show(const WalkStep &step)
         column->shown = method->stack;
         setText(column->stack, method->stack.description);
         InvalidateRect(column->stack, nullptr, TRUE);
+        if (trees) {
+            // A picture to a screen reader: named by its reading, described
+            // by where it differs from the other method's.
+            column->treesShown = *method->trees;
+            setText(column->trees, method->trees->name);
+            setAccessibleDescription(column->trees, method->trees->description);
+            InvalidateRect(column->trees, nullptr, TRUE);
+        }
         setText(column->output, method->output);
     }
     setText(note, step.note);

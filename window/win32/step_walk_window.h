@@ -6,7 +6,8 @@
 // output beside the textbook method's, the note where the methods part or
 // the message's reason arises, and a trackbar with buttons to move; past
 // the conversion's last step, both postfix forms read back, each beside its
-// operand stack. What it
+// operand stack, and at the last step each form's expression trees in its
+// stack's place. What it
 // shows comes from StepWalk; it only draws the step it is on and routes
 // keys, buttons, the trackbar and the play timer to it. Every move is said
 // through Form1's announcer.
@@ -41,6 +42,8 @@ public:
     static constexpr int idPartingMark = 3010;
     static constexpr int idProgramFormRead = 3012;
     static constexpr int idTextbookFormRead = 3022;
+    static constexpr int idProgramTrees = 3013;
+    static constexpr int idTextbookTrees = 3023;
     static constexpr UINT_PTR playTimer = 1;
 
     // Created hidden; onClosed runs when the user closes it.
@@ -90,8 +93,11 @@ private:
         HWND heading = nullptr, stack = nullptr, action = nullptr, output = nullptr;
         // In the reading, the form with the character read marked.
         HWND before = nullptr, read = nullptr, after = nullptr;
+        // At the reading's last step, the form's trees in the stack's place.
+        HWND trees = nullptr;
         int left = 0;
         WalkStack shown;
+        TreePicture treesShown;
     } program, textbook;
     HWND note = nullptr, timeline = nullptr, mark = nullptr, readingMark = nullptr, previous = nullptr,
          playButton = nullptr, next = nullptr, position = nullptr, closeButton = nullptr;

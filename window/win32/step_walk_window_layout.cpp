@@ -29,16 +29,19 @@ void StepWalkWindow::createControls()
     struct ColumnMade {
         Column *column;
         std::u16string_view name;
-        int left, stackId, formReadId;
+        int left, stackId, formReadId, treesId;
     };
-    const ColumnMade columns[] = {
-        {&program, captions::programColumn, layout::walk::programColumn, idProgramStack, idProgramFormRead},
-        {&textbook, captions::textbookColumn, layout::walk::textbookColumn, idTextbookStack, idTextbookFormRead}};
-    for (const auto &[column, name, left, stackId, formReadId] : columns) {
+    const ColumnMade columns[] = {{&program, captions::programColumn, layout::walk::programColumn, idProgramStack,
+                                   idProgramFormRead, idProgramTrees},
+                                  {&textbook, captions::textbookColumn, layout::walk::textbookColumn, idTextbookStack,
+                                   idTextbookFormRead, idTextbookTrees}};
+    for (const auto &[column, name, left, stackId, formReadId, treesId] : columns) {
         column->left = left;
         column->heading = create(L"STATIC", name, SS_LEFT | SS_NOPREFIX);
         // Drawn by the walk; its text is what a screen reader reads of it.
         column->stack = create(L"STATIC", u"", SS_OWNERDRAW, stackId);
+        column->trees = create(L"STATIC", u"", SS_OWNERDRAW, treesId);
+        ShowWindow(column->trees, SW_HIDE);
         column->action = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX);
         column->output = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX);
         column->before = create(L"STATIC", u"", SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX);
@@ -107,6 +110,7 @@ void StepWalkWindow::layOut()
         putMarked(placed(inColumn(layout::walk::reading::form)), column->before, column->read, column->after);
         put(column->action, placed(inColumn(layout::walk::action)), font.get());
         put(column->stack, placed(inColumn(layout::walk::stack)), font.get());
+        put(column->trees, placed(inColumn(layout::walk::tree::area)), font.get());
         put(column->output, placed(inColumn(layout::walk::output)), font.get());
     }
     put(note, placed(layout::walk::note), font.get());
