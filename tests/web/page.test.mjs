@@ -1008,17 +1008,72 @@ test.describe('the walk through the steps', () => {
     await settles(() => heard(form)).toBe(fourth.announcement);
     expect(fourth.announcement).toMatch(/^读回第 4 步。本程序，读入 \+：弹出 3 和 2，压入 3\+2；栈顶 3\+2 = 5。/);
     expect(await shown(form)).toMatchObject({ program: ['9', '3+2 = 5'], textbook: ['9-3 = 6', '2'] });
+    const last = await stepOf(form, '9-3+2', 11);
+    await form.press('End');
+    await form.press('ArrowLeft');
+    expect(await form.attribute('#walk-program .walk-stack', 'aria-label')).toBe('运算数栈 2 项，栈顶 3+2 = 5');
     await form.press('End');
     expect(await shown(form)).toMatchObject({
-      position: '读回 第 5 / 5 步', program: ['9-(3+2) = 4'], textbook: ['9-3+2 = 8'],
-      note: '读回：本程序 9-(3+2)，值为 4；教科书算法 9-3+2，值为 8',
+      position: '读回 第 5 / 5 步', note: '本程序：- 的右边是 3+2；教科书算法：+ 的左边是 9-3',
     });
     expect(await form.text('#walk-program .walk-output')).toBe('本程序 9-(3+2)，值为 4');
-    expect(await form.attribute('#walk-program .walk-stack', 'aria-label')).toBe('运算数栈 1 项，栈顶 9-(3+2) = 4');
+    await settles(() => heard(form)).toBe(last.announcement);
+    expect(last.announcement).toContain('读回：本程序 9-(3+2)，值为 4；教科书算法 9-3+2，值为 8。本程序：- 的右边是 3+2');
     // Home: back across the boundary, the operator stacks again.
     await form.press('Home');
     expect(await shown(form)).toMatchObject({ read: '9', program: ['#'] });
     expect(await form.visible('#walk-program .walk-form')).toBe(false);
+  });
+
+  test('draws both trees at the last step, the difference marked, each a picture reached by Shift+Tab', async ({ form }) => {
+    await openWalk(form, '9-3+2');
+    await form.focus('#walk-timeline');
+    await form.press('End');
+    const trees = (column) =>
+      form.evaluate((column) => {
+        const trees = document.querySelector(`#walk-${column} .walk-trees`);
+        const place = trees.getBoundingClientRect();
+        const shapes = Array.from(trees.querySelectorAll('g'), (g) => {
+          const b = g.getBoundingClientRect();
+          return { label: g.textContent, marked: g.classList.contains('marked'), left: b.left, top: b.top, right: b.right, bottom: b.bottom };
+        });
+        return {
+          shown: !trees.hidden && place.width > 0, stackShown: !document.querySelector(`#walk-${column} .walk-stack`).hidden,
+          name: trees.getAttribute('aria-label'),
+          description: document.getElementById(trees.getAttribute('aria-describedby')).textContent,
+          lines: trees.querySelectorAll('line').length, outlined: trees.querySelectorAll('.tree-outline').length,
+          place: { left: place.left, top: place.top, right: place.right, bottom: place.bottom }, shapes,
+        };
+      }, column);
+    const difference = '本程序：- 的右边是 3+2；教科书算法：+ 的左边是 9-3';
+    for (const [column, name, labels, marked] of [
+      ['program', '表达式树 9-(3+2) = 4', ['-', '9', '+', '3', '2'], '+'],
+      ['textbook', '表达式树 9-3+2 = 8', ['+', '-', '9', '3', '2'], '-'],
+    ]) {
+      const drawn = await trees(column);
+      expect(drawn).toMatchObject({ shown: true, stackShown: false, name, description: difference, lines: 4, outlined: 1 });
+      expect(drawn.shapes.map((s) => s.label)).toEqual(labels);
+      expect(drawn.shapes.filter((s) => s.marked).map((s) => s.label)).toEqual([marked]);
+      // Inside its place, no two nodes overlapping.
+      for (const [i, a] of drawn.shapes.entries()) {
+        expect(a.left).toBeGreaterThanOrEqual(drawn.place.left);
+        expect(a.right).toBeLessThanOrEqual(drawn.place.right);
+        expect(a.bottom).toBeLessThanOrEqual(drawn.place.bottom);
+        for (const b of drawn.shapes.slice(0, i))
+          expect(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top, `${a.label} ${b.label}`).toBe(true);
+      }
+    }
+    expect(await form.seriousViolations()).toEqual([]);
+    // By the keyboard: each tree above the timeline, then away from the end
+    // the focus goes back to the timeline.
+    await form.focus('#walk-timeline');
+    await form.press('Shift+Tab');
+    expect(await form.evaluate(() => document.activeElement.closest('.walk-column')?.id)).toBe('walk-textbook');
+    await form.press('Shift+Tab');
+    expect(await form.evaluate(() => document.activeElement.getAttribute('aria-label'))).toBe('表达式树 9-(3+2) = 4');
+    await form.press('ArrowLeft');
+    expect((await trees('program')).shown).toBe(false);
+    expect(await form.evaluate(() => document.activeElement.id)).toBe('walk-timeline');
   });
 
   test('a textbook with no form to read back says so, and shows none', async ({ form }) => {
@@ -1079,8 +1134,56 @@ test.describe('the walk through the steps', () => {
     });
   });
 
+  test.describe('in forced colours', () => {
+    test.use({ view: { width: 1024, height: 768, deviceScaleFactor: 1, touch: false, forcedColors: true } });
+
+    test("draws the trees in the system's colours", async ({ form }) => {
+      await openWalk(form, '9-3+2');
+      await form.focus('#walk-timeline');
+      await form.press('End');
+      const colours = await form.evaluate(() => {
+        const probe = document.createElement('span');
+        document.body.append(probe);
+        const system = (name) => {
+          probe.style.color = name;
+          return getComputedStyle(probe).color;
+        };
+        const trees = document.querySelector('#walk-program .walk-trees');
+        const style = (selector, property) => getComputedStyle(trees.querySelector(selector))[property];
+        return {
+          text: system('CanvasText'), canvas: system('Canvas'), highlight: system('Highlight'),
+          line: style('line', 'stroke'), node: style('g:not(.marked) ellipse', 'stroke'),
+          label: style('g:not(.marked) text', 'fill'), fill: style('g:not(.marked) ellipse', 'fill'),
+          marked: style('g.marked ellipse', 'fill'),
+        };
+      });
+      expect(colours).toMatchObject({
+        line: colours.text, node: colours.text, label: colours.text, fill: colours.canvas, marked: colours.highlight,
+      });
+    });
+  });
+
   test.describe('on a phone', () => {
     test.use({ view: { width: 360, height: 640, deviceScaleFactor: 2, touch: true } });
+
+    test('draws each tree across its own column at the last step', async ({ form }) => {
+      await convertText(form, '(a+b)*(c-d)/(e+f)');
+      await form.longPress('#TH');
+      await settles(() => form.visible('#menu')).toBe(true);
+      await form.tap('#menu-walk-steps');
+      await settles(() => form.visible('#walk')).toBe(true);
+      await form.focus('#walk-timeline');
+      await form.press('End');
+      const screen = await form.evaluate(() => window.innerWidth);
+      for (const column of ['program', 'textbook']) {
+        const trees = await form.box(`#walk-${column} .walk-trees`);
+        const place = await form.box(`#walk-${column}`);
+        expect(trees.width, column).toBeGreaterThan(0);
+        expect(trees.x, column).toBeGreaterThanOrEqual(place.x - 1);
+        expect(trees.x + trees.width, column).toBeLessThanOrEqual(Math.min(place.x + place.width, screen) + 1);
+      }
+      expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
+    });
 
     test('takes the width below the form, in view whole, its moves in one row for a thumb', async ({ form }, testInfo) => {
       await convertText(form, 'a-b+c');

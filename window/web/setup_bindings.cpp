@@ -82,6 +82,14 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     cssPlace(json.key("form"), layout::walk::reading::form);
     cssLength(json, "boxWidth", layout::walk::reading::boxWidth);
     json.endObject();
+    // The trees are drawn in twips, the view box's own units, and scaled
+    // with it to their place.
+    json.key("tree").beginObject();
+    json.key("width").value(layout::walk::tree::area.width);
+    json.key("height").value(layout::walk::tree::area.height);
+    json.key("triangleHeight").value(layout::walk::tree::triangleHeight);
+    json.key("font").value(layout::fontPoints * 20);
+    json.endObject();
     json.endObject();
 
     json.key("backgroundWidth").value(layout::backgroundWidth);

@@ -1,6 +1,7 @@
 // The walk through the last conversion's steps: a non-modal dialog below
 // Form1 with the text and the character read, both methods' stacks drawn as
-// boxes, their rules and outputs, the note where they part or where the
+// boxes (at the last step, each form's expression trees), their rules and
+// outputs, the note where they part or where the
 // message's reason arises, a timeline with the parting step marked and the
 // buttons. The module keeps the walk and gives any step as plain values;
 // this only draws the step and routes keys, buttons, the timeline and the
@@ -24,6 +25,7 @@ class Walk {
         element: column, stack: column.querySelector('.walk-stack'), action: column.querySelector('.walk-action'),
         output: column.querySelector('.walk-output'), formBefore: column.querySelector('.walk-form-before'),
         formRead: column.querySelector('.walk-form-read'), formAfter: column.querySelector('.walk-form-after'),
+        trees: column.querySelector('.walk-trees'), treesDescription: column.querySelector(`#walk-${name}-trees-description`),
       };
     });
     this.walk = null;
@@ -97,6 +99,11 @@ class Walk {
 
   draw(step) {
     const { parts } = this;
+    // A tree about to be hidden hands the focus to the timeline first.
+    const treesLeaving = this.columns.some(
+      (column, i) => document.activeElement === column.trees && !(i ? step.textbook : step.program)?.trees,
+    );
+    if (treesLeaving) parts.timeline.focus();
     this.element.classList.toggle('reading', step.reading);
     parts.before.textContent = step.before;
     parts.read.textContent = step.read;
@@ -104,8 +111,10 @@ class Walk {
     const methods = [step.program, step.textbook];
     this.columns.forEach((column, i) => {
       const method = methods[i];
-      column.stack.hidden = !method;
+      column.stack.hidden = !method || Boolean(method.trees);
+      column.trees.hidden = !method?.trees;
       column.output.hidden = !method;
+      if (method?.trees) this.drawTrees(column, method.trees);
       column.action.textContent = method ? method.action : step.textbookNote;
       // A column with nothing to show keeps no form from an earlier step.
       column.formBefore.textContent = method ? method.form.before : '';
@@ -143,6 +152,46 @@ class Walk {
       parts.timeline.focus();
     parts.previous.disabled = off.previous;
     parts.next.disabled = off.next;
+  }
+
+  // A form's trees where the words placed them, in the view box's twips: a
+  // picture named by its reading and described by where it differs.
+  drawTrees(column, trees) {
+    const svg = column.trees.firstElementChild;
+    const make = (name, attributes, text) => {
+      const made = document.createElementNS('http://www.w3.org/2000/svg', name);
+      for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);
+      if (text !== undefined) made.textContent = text;
+      return made;
+    };
+    const { triangleHeight } = this.treeSetup;
+    const drawn = trees.lines.map(([x1, y1, x2, y2]) => make('line', { x1, y1, x2, y2, class: 'tree-line' }));
+    if (trees.outline) {
+      const [x, y, width, height] = trees.outline;
+      drawn.push(make('rect', { x, y, width, height, rx: 120, class: 'tree-outline' }));
+    }
+    for (const { kind, box: [x, y, width, height], label, marked } of trees.shapes) {
+      const cx = x + width / 2;
+      const group = make('g', { class: `tree-${kind}${marked ? ' marked' : ''}` });
+      let labelY = y + height / 2;
+      if (kind === 'node') {
+        group.append(make('ellipse', { cx, cy: y + height / 2, rx: width / 2 - 15, ry: height / 2 - 15 }));
+      } else if (kind === 'cut') {
+        const base = y + triangleHeight;
+        group.append(make('polygon', { points: `${cx},${y} ${x + width - 15},${base} ${x + 15},${base}` }));
+        labelY = base + (height - triangleHeight) / 2;
+      }
+      group.append(make('text', { x: cx, y: labelY, 'text-anchor': 'middle', 'dominant-baseline': 'central' }, label));
+      drawn.push(group);
+    }
+    svg.replaceChildren(...drawn);
+    column.trees.setAttribute('aria-label', trees.name);
+    column.treesDescription.textContent = trees.description;
+  }
+
+  get treeSetup() {
+    this.setup ??= this.engine.pageSetup();
+    return this.setup.walk.tree;
   }
 
   // Under the timeline's thumb as it stands at the step where the methods

@@ -17,6 +17,49 @@ namespace {
 std::optional<StepWalk> pageWalk;
 WalkCursor pageCursor;
 
+void box(JsonWriter &json, const layout::Rect &r)
+{
+    json.beginArray();
+    for (int n : {r.left, r.top, r.width, r.height})
+        json.value(n);
+    json.endArray();
+}
+
+// In twips, as the words place them.
+void trees(JsonWriter &json, const TreePicture &picture)
+{
+    json.beginObject();
+    json.key("name").value(picture.name);
+    json.key("description").value(picture.description);
+    json.key("shapes").beginArray();
+    for (const TreeShape &shape : picture.shapes) {
+        json.beginObject();
+        json.key("kind").utf8(shape.kind == TreeShape::Kind::Node  ? "node"
+                              : shape.kind == TreeShape::Kind::Cut ? "cut"
+                                                                   : "more");
+        json.key("box");
+        box(json, shape.box);
+        json.key("label").value(shape.label);
+        json.key("marked").value(shape.marked);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("lines").beginArray();
+    for (const TreeLine &line : picture.lines) {
+        json.beginArray();
+        for (int n : {line.from.x, line.from.y, line.to.x, line.to.y})
+            json.value(n);
+        json.endArray();
+    }
+    json.endArray();
+    json.key("outline");
+    if (picture.outline)
+        box(json, *picture.outline);
+    else
+        json.null();
+    json.endObject();
+}
+
 void walkMethod(JsonWriter &json, const WalkMethod &method)
 {
     json.beginObject();
@@ -29,6 +72,11 @@ void walkMethod(JsonWriter &json, const WalkMethod &method)
     json.key("read").value(method.form.read);
     json.key("after").value(method.form.after);
     json.endObject();
+    json.key("trees");
+    if (method.trees)
+        trees(json, *method.trees);
+    else
+        json.null();
     json.endObject();
 }
 
