@@ -231,6 +231,13 @@ def main():
                 check('the textbook\'s tree is heard', heard is not None, orca.since())
                 keys('shift+Tab')
                 check('this program\'s tree is heard', orca.wait_for(TREES['program']) is not None, orca.since())
+                # Forward past the textbook's tree to the timeline, whose
+                # arrows a browser's reader then passes on again.
+                keys('Tab')
+                orca.wait_for(TREES['textbook'])
+                keys('Tab')
+                time.sleep(1)
+                orca.since()
         keys('Right', 'Right')
         keys('Right')
         check('the parting step says why the methods part', orca.wait_for(PARTING) is not None, orca.since())
