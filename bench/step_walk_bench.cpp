@@ -1,7 +1,8 @@
 // The walk through the steps: opening it against a conversion of the same
 // text, and one step at 32,767 characters against one at ten, both of the
-// conversion and of reading the forms back. A step must cost about the same
-// at either length; opening, no more than converting.
+// conversion and of reading the forms back, and the last step's trees. A
+// step must cost about the same at either length; opening, no more than
+// converting.
 
 #include "bench/long_inputs.h"
 #include "engine/convert.h"
@@ -62,6 +63,30 @@ void oneReadingStep(benchmark::State &state, std::u16string (*shape)(std::size_t
     }
 }
 
+// The last step, each form's trees laid out and drawn in words, once the
+// walk has found where they differ: the same at 32,767 characters as at ten.
+void lastStep(benchmark::State &state, std::u16string (*shape)(std::size_t))
+{
+    const StepWalk walk(shape(static_cast<std::size_t>(state.range(0))));
+    benchmark::DoNotOptimize(walk.step(walk.stepCount()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(walk.step(walk.stepCount()));
+}
+
+// The first arrival there, which numbers every subtree of both forms once to
+// find the first part each tree lacks in the other.
+void firstArrivalAtTheTrees(benchmark::State &state, std::u16string (*shape)(std::size_t))
+{
+    const std::u16string text = shape(maxInputLength);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const StepWalk walk(text);
+        benchmark::DoNotOptimize(walk.step(walk.readingStart().value_or(1)));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(walk.step(walk.stepCount()));
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(openWalk, mixed, mixedExpression)->Unit(benchmark::kMillisecond);
@@ -80,5 +105,11 @@ BENCHMARK_CAPTURE(oneReadingStep, operands_only, operandsOnly)
     ->Arg(10)
     ->Arg(maxInputLength)
     ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(lastStep, mixed, mixedExpression)->Arg(10)->Arg(maxInputLength)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(lastStep, digit_chain, digitChain)->Arg(10)->Arg(maxInputLength)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(lastStep, operands_only, operandsOnly)->Arg(10)->Arg(maxInputLength)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(firstArrivalAtTheTrees, mixed, mixedExpression)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstArrivalAtTheTrees, digit_chain, digitChain)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
