@@ -159,3 +159,48 @@ std::u16string infixWriting(const PostfixReading &reading, std::uint32_t node, s
     }
     return {backwards.rbegin(), backwards.rend()};
 }
+
+std::u16string infixWritingStart(const PostfixReading &reading, std::uint32_t node, std::size_t limit)
+{
+    // As infixWriting, from the start forwards: each node's pieces pushed
+    // last first, so that the first comes off first.
+    struct Piece {
+        std::uint32_t node;
+        char16_t character;
+    };
+    std::u16string written;
+    if (node == noReadingNode)
+        return written;
+    limit = std::min<std::size_t>(limit, reading.nodes[node].length);
+    written.reserve(limit);
+    std::vector<Piece> pending{{node, 0}};
+    while (!pending.empty() && written.size() < limit) {
+        const Piece piece = pending.back();
+        pending.pop_back();
+        if (piece.character) {
+            written += piece.character;
+            continue;
+        }
+        const ReadingNode &n = reading.nodes[piece.node];
+        if (n.operand) {
+            written += n.symbol;
+            continue;
+        }
+        const std::uint32_t leftAt = reading.leftOf(piece.node);
+        const std::uint32_t rightAt = reading.rightOf(piece.node);
+        const bool left = bracketsLeft(n, reading.nodes[leftAt]);
+        const bool right = bracketsRight(n, reading.nodes[rightAt]);
+        if (right)
+            pending.push_back({noReadingNode, u')'});
+        pending.push_back({rightAt, 0});
+        if (right)
+            pending.push_back({noReadingNode, u'('});
+        pending.push_back({noReadingNode, n.symbol});
+        if (left)
+            pending.push_back({noReadingNode, u')'});
+        pending.push_back({leftAt, 0});
+        if (left)
+            pending.push_back({noReadingNode, u'('});
+    }
+    return written;
+}

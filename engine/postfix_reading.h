@@ -73,3 +73,6 @@ PostfixReading readPostfix(std::u16string_view form);
 // combining it, a right operand when less tightly or equally. The tail
 // costs what its length costs, however large the node.
 std::u16string infixWriting(const PostfixReading &reading, std::uint32_t node, std::size_t limit = SIZE_MAX);
+
+// The same writing's first `limit` characters, at what they cost.
+std::u16string infixWritingStart(const PostfixReading &reading, std::uint32_t node, std::size_t limit);

@@ -47,11 +47,13 @@ bool within(const PostfixReading &reading, std::uint32_t node, std::uint32_t sub
     return node != noReadingNode && subtreeStart(reading, subtree) <= node && node <= subtree;
 }
 
+// A cut subtree's label: its reading, or where that is too long, how it
+// begins, then "…". Its end would often be only closing brackets.
 std::u16string cutReading(const PostfixReading &reading, std::uint32_t node)
 {
     if (reading.nodes[node].length <= tree::labelCharacters)
         return infixWriting(reading, node);
-    return std::u16string(more) + infixWriting(reading, node, tree::labelCharacters);
+    return infixWritingStart(reading, node, tree::labelCharacters) + std::u16string(more);
 }
 
 // A tree as drawn, before it has its places: nodes down to the level where

@@ -6,7 +6,7 @@
 // without touching). A form that is not one expression draws the entries it
 // left as a row of trees. A tree deeper or wider than its place keeps its
 // top levels and draws each subtree below them as a triangle labelled with
-// the end of its reading, so a tree of 32,767 characters costs what one of
+// the start of its reading, so a tree of 32,767 characters costs what one of
 // ten does. Where both methods' forms are read back, the first part of each
 // tree (in reading order) that the other tree has nowhere is marked, its
 // subtree outlined, and one sentence says where it hangs in each tree.

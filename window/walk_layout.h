@@ -48,11 +48,14 @@ inline constexpr int partingMarkWidth = 1500;
 inline constexpr int partingMarkArrow = 120;
 // Beside it, a mark at the step where reading the forms back begins.
 inline constexpr int readingMarkWidth = 1500;
-inline constexpr Rect previous{240, 6960, 1440, 480};
-inline constexpr Rect play{1800, 6960, 1440, 480};
-inline constexpr Rect next{3360, 6960, 1440, 480};
-inline constexpr Rect position{5040, 6960, 2400, 480};
-inline constexpr Rect close{7920, 6960, 1440, 480};
+inline constexpr Rect previous{240, 6960, 1260, 480};
+inline constexpr Rect play{1620, 6960, 1260, 480};
+inline constexpr Rect next{3000, 6960, 1260, 480};
+inline constexpr Rect position{4380, 6960, 3660, 480};
+inline constexpr Rect close{8160, 6960, 1200, 480};
+// The position whole at its longest, "转换 第 32768 / 32768 步": five
+// characters at the font's size and thirteen at half of it.
+static_assert(position.width * 2 >= (5 * 2 + 13) * fontPoints * 20);
 
 // Between the main window and the walk beside or below it.
 inline constexpr int gap = 120;
@@ -73,7 +76,7 @@ inline constexpr int boxWidth = 3000;
 namespace tree {
 inline constexpr Rect area = stack;
 inline constexpr int nodeSize = 420;
-inline constexpr int levelStep = 660;
+inline constexpr int levelStep = 620;
 inline constexpr int levels = 4;
 inline constexpr int triangleHeight = 360;
 inline constexpr int labelHeight = 360;
@@ -82,14 +85,14 @@ inline constexpr int gap = 120;
 inline constexpr int treeGap = 360;
 // The outline around the marked subtree, outside its shapes.
 inline constexpr int outlineMargin = 60;
-// A triangle's label: its reading's last characters after "…".
+// A triangle's label: its reading's first characters, then "…".
 inline constexpr std::size_t labelCharacters = 4;
 // A glyph whole in its circle: the square inside the circle as tall as the
 // font's size, 20 twips a point; a complete tree of four levels as wide as
 // a column.
 static_assert(nodeSize * nodeSize >= 2 * (fontPoints * 20) * (fontPoints * 20));
 static_assert(8 * nodeSize + 7 * gap <= area.width);
-static_assert((levels - 1) * levelStep + triangleHeight + labelHeight <= area.height);
+static_assert((levels - 1) * levelStep + triangleHeight + labelHeight + 2 * outlineMargin <= area.height);
 static_assert(levelStep - nodeSize >= 180, "room for the lines between levels");
 } // namespace tree
 

@@ -161,6 +161,7 @@ TEST(ReadPostfix, LongestFormsAreWrittenWholeAndByTheirTails)
         const std::u16string written = infixWriting(reading, reading.whole());
         EXPECT_EQ(written.size(), reading.nodes[reading.whole()].length);
         EXPECT_TRUE(infixWriting(reading, reading.whole(), 40) == written.substr(written.size() - 40));
+        EXPECT_TRUE(infixWritingStart(reading, reading.whole(), 40) == written.substr(0, 40));
         if (written.size() <= 32767) {
             EXPECT_TRUE(textbookInfix(written).output == form);
         }
@@ -224,7 +225,7 @@ TEST(ReadPostfixProperties, ValuesAgreeWithTheEvaluation)
     EXPECT_GT(withProblem, 0);
 }
 
-TEST(ReadPostfixProperties, EveryTailIsTheEndOfTheWholeWriting)
+TEST(ReadPostfixProperties, EveryTailAndStartIsPartOfTheWholeWriting)
 {
     std::mt19937 rng(42);
     for (int i = 0; i < 300; ++i) {
@@ -233,9 +234,11 @@ TEST(ReadPostfixProperties, EveryTailIsTheEndOfTheWholeWriting)
         for (std::uint32_t node = 0; node < reading.nodes.size(); ++node) {
             const std::u16string whole = infixWriting(reading, node);
             ASSERT_EQ(whole.size(), reading.nodes[node].length);
-            for (std::size_t limit : {std::size_t{1}, std::size_t{5}, whole.size()})
+            for (std::size_t limit : {std::size_t{1}, std::size_t{5}, whole.size()}) {
                 EXPECT_EQ(infixWriting(reading, node, limit),
                           whole.substr(whole.size() - std::min(limit, whole.size())));
+                EXPECT_EQ(infixWritingStart(reading, node, limit), whole.substr(0, limit));
+            }
         }
     }
 }

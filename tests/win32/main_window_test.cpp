@@ -1017,6 +1017,19 @@ TEST_F(Win32Walk, ReadsBothFormsBackAfterTheConversion)
         DeleteDC(dc);
     }
     EXPECT_FALSE(IsWindowVisible(part(walk, StepWalkWindow::idProgramStack)));
+
+    // By the keyboard: Shift+Tab from the timeline reaches each tree above
+    // it; a move away from the end hides them and gives the focus back to
+    // the timeline.
+    const HWND timeline = part(walk, StepWalkWindow::idTimeline);
+    const HWND programTrees = part(walk, StepWalkWindow::idProgramTrees);
+    EXPECT_EQ(GetNextDlgTabItem(walk->handle(), timeline, TRUE), part(walk, StepWalkWindow::idTextbookTrees));
+    EXPECT_EQ(GetNextDlgTabItem(walk->handle(), part(walk, StepWalkWindow::idTextbookTrees), TRUE), programTrees);
+    SetFocus(programTrees);
+    ASSERT_EQ(GetFocus(), programTrees);
+    press(walk, programTrees, VK_LEFT);
+    EXPECT_FALSE(IsWindowVisible(part(walk, StepWalkWindow::idProgramTrees)));
+    EXPECT_EQ(GetFocus(), timeline);
 }
 
 TEST_F(Win32Walk, TheStepTooltipNeverCoversIt)

@@ -98,6 +98,17 @@ void expectTidy(const TreePicture &picture, const std::u16string &form)
         EXPECT_EQ(left.top, shapes[i].box.top + tree::levelStep);
         EXPECT_EQ(right.top, left.top);
     }
+    if (picture.outline) {
+        const layout::Rect &o = *picture.outline;
+        EXPECT_TRUE(o.left >= 0 && o.top >= 0 && o.left + o.width <= tree::area.width &&
+                    o.top + o.height <= tree::area.height);
+        // Around the marked shape, and below the row's top by its margin.
+        const auto marked = std::find_if(shapes.begin(), shapes.end(), [](const TreeShape &s) { return s.marked; });
+        ASSERT_NE(marked, shapes.end());
+        const layout::Rect &m = marked->box;
+        EXPECT_TRUE(o.left <= m.left && o.top <= m.top - tree::outlineMargin && m.left + m.width <= o.left + o.width &&
+                    m.top + m.height + tree::outlineMargin <= o.top + o.height);
+    }
     ASSERT_EQ(picture.lines.size(), 2 * withChildren);
     std::vector<Segment> segments;
     for (const TreeLine &l : picture.lines)
@@ -243,7 +254,7 @@ TEST(TreeLayout, ALongFormDrawsNoMoreThanAShortOne)
                                      [](const TreeShape &s) { return s.marked; });
     ASSERT_NE(marked, picture.shapes.end());
     EXPECT_EQ(marked->kind, Kind::Cut);
-    EXPECT_EQ(marked->label, u"…-b-b");
+    EXPECT_EQ(marked->label, u"a-b-…");
     ASSERT_TRUE(picture.outline);
     EXPECT_LE(picture.outline->left, marked->box.left);
     EXPECT_LE(picture.outline->width, marked->box.width + 2 * tree::outlineMargin);

@@ -13,6 +13,8 @@ constexpr CLSID clsidAccPropServices = {0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee,
 // PROPID_ACC_NAME and PROPID_ACC_DESCRIPTION
 constexpr GUID propertyName = {0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 constexpr GUID propertyDescription = {0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
+// PROPID_ACC_ROLE
+constexpr GUID propertyRole = {0xcb905ff2, 0x7bd1, 0x4c05, {0xb3, 0xc8, 0xe6, 0xc2, 0x41, 0x36, 0x4d, 0x70}};
 // UI Automation's LiveSetting, which MinGW's headers do not name.
 constexpr GUID propertyLiveSetting = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG livePolite = 1;
@@ -62,4 +64,16 @@ bool makePoliteLiveRegion(HWND control)
     polite.lVal = livePolite;
     return SUCCEEDED(
         services->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, propertyLiveSetting, polite));
+}
+
+bool makePicture(HWND control)
+{
+    const auto services = propertyServices();
+    if (!services)
+        return false;
+    VARIANT role;
+    VariantInit(&role);
+    role.vt = VT_I4;
+    role.lVal = ROLE_SYSTEM_GRAPHIC;
+    return SUCCEEDED(services->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, propertyRole, role));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // What screen readers learn of a control beyond its caption: a name where
-// no caption control names it, a description, and whether it is a live
-// region whose changes they read out.
+// no caption control names it, a description, whether it is a live region
+// whose changes they read out, and whether it is a picture.
 
 #include <windows.h>
 
@@ -16,3 +16,5 @@ bool setAccessibleName(HWND control, std::u16string_view name);
 bool setAccessibleDescription(HWND control, std::u16string_view description);
 // A polite live region: its changes are read when the reader is idle.
 bool makePoliteLiveRegion(HWND control);
+// A picture (a graphic), whatever the control's class would say it is.
+bool makePicture(HWND control);

@@ -206,6 +206,10 @@ void StepWalkWindow::followMove(bool moved)
 
 void StepWalkWindow::show(const WalkStep &step)
 {
+    // A tree about to be hidden hands the focus to the timeline first.
+    if (const HWND focused = GetFocus(); (focused == program.trees && !step.program.trees) ||
+                                         (focused == textbook.trees && !(step.textbook && step.textbook->trees)))
+        SetFocus(timeline);
     setText(before, step.text.before);
     setText(read, step.text.read);
     ShowWindow(read, step.text.read.empty() ? SW_HIDE : SW_SHOWNA);
@@ -254,6 +258,7 @@ void StepWalkWindow::show(const WalkStep &step)
     const HWND focused = GetFocus();
     if ((focused == previous && !hasPrevious) || (focused == next && !hasNext))
         SetFocus(timeline);
+
     EnableWindow(previous, hasPrevious);
     EnableWindow(next, hasNext);
 }

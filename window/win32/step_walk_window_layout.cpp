@@ -16,6 +16,19 @@
 #include <string>
 #include <utility>
 
+namespace {
+
+// A static control draws nothing of its own focus: the trees, drawn by the
+// walk, are drawn again as they take or lose it.
+LRESULT CALLBACK redrawnOnFocus(HWND control, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS)
+        InvalidateRect(control, nullptr, TRUE);
+    return DefSubclassProc(control, msg, wParam, lParam);
+}
+
+} // namespace
+
 void StepWalkWindow::createControls()
 {
     auto create = [this](const wchar_t *kind, std::u16string_view text, DWORD style, int id = 0) {
@@ -40,7 +53,10 @@ void StepWalkWindow::createControls()
         column->heading = create(L"STATIC", name, SS_LEFT | SS_NOPREFIX);
         // Drawn by the walk; its text is what a screen reader reads of it.
         column->stack = create(L"STATIC", u"", SS_OWNERDRAW, stackId);
-        column->trees = create(L"STATIC", u"", SS_OWNERDRAW, treesId);
+        // A picture a screen reader reaches by Tab, named by its text.
+        column->trees = create(L"STATIC", u"", WS_TABSTOP | SS_OWNERDRAW, treesId);
+        SetWindowSubclass(column->trees, redrawnOnFocus, 0, 0);
+        makePicture(column->trees);
         ShowWindow(column->trees, SW_HIDE);
         column->action = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX);
         column->output = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX);

@@ -63,4 +63,8 @@ void drawTrees(const DRAWITEMSTRUCT &item, const TreePicture &trees, HFONT font,
         SetTextColor(dc, inside ? GetSysColor(shape.marked ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT) : text);
         DrawTextW(dc, wide(shape.label), -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
+    if (GetFocus() == item.hwndItem) {
+        SetTextColor(dc, text);
+        DrawFocusRect(dc, &item.rcItem);
+    }
 }
