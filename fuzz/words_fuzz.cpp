@@ -2,10 +2,14 @@
 // by both methods, and checks the HTML they make, whatever the text holds:
 // every tag is one of the words' own, tag for tag and attribute for
 // attribute, so no text can add markup; and the cells read back from the
-// HTML, entities decoded, are the cells of the tab-separated text.
+// HTML, entities decoded, are the cells of the tab-separated text. Both
+// forms' trees stay in their place, no two shapes overlapping.
 
 #include "fuzz/fuzz_text.h"
+#include "engine/convert.h"
+#include "engine/textbook.h"
 #include "tests/engine/test_support.h"
+#include "window/expression_tree.h"
 #include "window/convert_action.h"
 #include "window/step_table.h"
 #include "window/step_table_copy.h"
@@ -185,6 +189,23 @@ void checkExplanation(const Explanation &e)
     }
 }
 
+void checkTrees(const PostfixReading &reading, std::uint32_t marked)
+{
+    namespace tree = layout::walk::tree;
+    const TreePicture picture = expressionTrees(reading, marked, u"");
+    check(picture.shapes.size() <= 64);
+    for (std::size_t i = 0; i < picture.shapes.size(); ++i) {
+        const layout::Rect &a = picture.shapes[i].box;
+        check(a.left >= 0 && a.top >= 0 && a.left + a.width <= tree::area.width &&
+              a.top + a.height <= tree::area.height);
+        for (std::size_t j = 0; j < i; ++j) {
+            const layout::Rect &b = picture.shapes[j].box;
+            check(a.left + a.width <= b.left || b.left + b.width <= a.left || a.top + a.height <= b.top ||
+                  b.top + b.height <= a.top);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -196,5 +217,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkExplanation(outcome.reason);
     checkCopy(text, StepMethod::Program);
     checkCopy(text, StepMethod::Textbook);
+
+    const PostfixReading program = readPostfix(convertInfix(text).output);
+    const PostfixReading textbook = readPostfix(textbookInfix(text).output);
+    const TreeDifference difference = treeDifference(program, u"本程序", textbook, u"教科书算法");
+    check(difference.sentence.empty() == (difference.program == noReadingNode && difference.textbook == noReadingNode));
+    checkTrees(program, difference.program);
+    checkTrees(textbook, difference.textbook);
     return 0;
 }
