@@ -113,57 +113,15 @@ PostfixReading readPostfix(std::u16string_view form)
     return reading;
 }
 
-std::u16string infixWriting(const PostfixReading &reading, std::uint32_t node, std::size_t limit)
-{
-    // Written from its end backwards, so that a tail stops as soon as it is
-    // long enough. Each piece pending is a node, or one character of the
-    // node that pushed it: its operator or a bracket.
-    struct Piece {
-        std::uint32_t node;
-        char16_t character;
-    };
-    std::u16string backwards;
-    if (node == noReadingNode)
-        return backwards;
-    limit = std::min<std::size_t>(limit, reading.nodes[node].length);
-    backwards.reserve(limit);
-    std::vector<Piece> pending{{node, 0}};
-    while (!pending.empty() && backwards.size() < limit) {
-        const Piece piece = pending.back();
-        pending.pop_back();
-        if (piece.character) {
-            backwards += piece.character;
-            continue;
-        }
-        const ReadingNode &n = reading.nodes[piece.node];
-        if (n.operand) {
-            backwards += n.symbol;
-            continue;
-        }
-        // Pushed in writing order, so the last piece comes off first.
-        const std::uint32_t leftAt = reading.leftOf(piece.node);
-        const std::uint32_t rightAt = reading.rightOf(piece.node);
-        const bool left = bracketsLeft(n, reading.nodes[leftAt]);
-        const bool right = bracketsRight(n, reading.nodes[rightAt]);
-        if (left)
-            pending.push_back({noReadingNode, u'('});
-        pending.push_back({leftAt, 0});
-        if (left)
-            pending.push_back({noReadingNode, u')'});
-        pending.push_back({noReadingNode, n.symbol});
-        if (right)
-            pending.push_back({noReadingNode, u'('});
-        pending.push_back({rightAt, 0});
-        if (right)
-            pending.push_back({noReadingNode, u')'});
-    }
-    return {backwards.rbegin(), backwards.rend()};
-}
+namespace {
 
-std::u16string infixWritingStart(const PostfixReading &reading, std::uint32_t node, std::size_t limit)
+// A node written as infix from its start forwards, or from its end
+// backwards, stopping once `limit` characters are written. Each piece
+// pending is a node, or one character of the node that pushed it: its
+// operator or a bracket; a node's pieces are pushed so that the one to
+// write next comes off first.
+std::u16string writing(const PostfixReading &reading, std::uint32_t node, std::size_t limit, bool fromStart)
 {
-    // As infixWriting, from the start forwards: each node's pieces pushed
-    // last first, so that the first comes off first.
     struct Piece {
         std::uint32_t node;
         char16_t character;
@@ -190,17 +148,37 @@ std::u16string infixWritingStart(const PostfixReading &reading, std::uint32_t no
         const std::uint32_t rightAt = reading.rightOf(piece.node);
         const bool left = bracketsLeft(n, reading.nodes[leftAt]);
         const bool right = bracketsRight(n, reading.nodes[rightAt]);
-        if (right)
-            pending.push_back({noReadingNode, u')'});
-        pending.push_back({rightAt, 0});
-        if (right)
-            pending.push_back({noReadingNode, u'('});
-        pending.push_back({noReadingNode, n.symbol});
+        Piece pieces[7];
+        std::size_t count = 0;
         if (left)
-            pending.push_back({noReadingNode, u')'});
-        pending.push_back({leftAt, 0});
+            pieces[count++] = {noReadingNode, u'('};
+        pieces[count++] = {leftAt, 0};
         if (left)
-            pending.push_back({noReadingNode, u'('});
+            pieces[count++] = {noReadingNode, u')'};
+        pieces[count++] = {noReadingNode, n.symbol};
+        if (right)
+            pieces[count++] = {noReadingNode, u'('};
+        pieces[count++] = {rightAt, 0};
+        if (right)
+            pieces[count++] = {noReadingNode, u')'};
+        // In writing order for the end, which comes off last first; the
+        // other way round for the start.
+        for (std::size_t i = 0; i < count; ++i)
+            pending.push_back(pieces[fromStart ? count - 1 - i : i]);
     }
+    if (!fromStart)
+        std::reverse(written.begin(), written.end());
     return written;
+}
+
+} // namespace
+
+std::u16string infixWriting(const PostfixReading &reading, std::uint32_t node, std::size_t limit)
+{
+    return writing(reading, node, limit, false);
+}
+
+std::u16string infixWritingStart(const PostfixReading &reading, std::uint32_t node, std::size_t limit)
+{
+    return writing(reading, node, limit, true);
 }

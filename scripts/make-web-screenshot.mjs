@@ -3,15 +3,17 @@
 // docs/screenshot-phone.png, the page on a 360-pixel-wide phone after an
 // invalid character, and docs/screenshot-walk-web.png, the walk through the
 // steps of a-b+c at its fourth step, and docs/screenshot-walk-phone.png, that
-// walk on the phone, as it opens in view.
-//   node scripts/make-web-screenshot.mjs PAGE DESKTOP.png PHONE.png WALK.png WALK-PHONE.png
+// walk on the phone, as it opens in view; then the walk's last step for
+// 9-3+2, both trees drawn, on the desktop and on the phone.
+//   node scripts/make-web-screenshot.mjs PAGE DESKTOP.png PHONE.png WALK.png WALK-PHONE.png TREES.png TREES-PHONE.png
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { chromium } = createRequire(path.join(here, '../tests/web/package.json'))('@playwright/test');
-const [pagePath, desktopOutput, phoneOutput, walkOutput, walkPhoneOutput] = process.argv.slice(2);
+const [pagePath, desktopOutput, phoneOutput, walkOutput, walkPhoneOutput, treesOutput, treesPhoneOutput] =
+  process.argv.slice(2);
 const url = pathToFileURL(path.resolve(pagePath)).href;
 
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
@@ -51,4 +53,19 @@ await walkPhone.click('#TH', { button: 'right' });
 await walkPhone.tap('#menu-walk-steps');
 for (let i = 0; i < 3; ++i) await walkPhone.tap('#walk-next');
 await walkPhone.screenshot({ path: walkPhoneOutput });
+
+for (const [output, view] of [
+  [treesOutput, { viewport: { width: 900, height: 760 } }],
+  [treesPhoneOutput, { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+]) {
+  const trees = await browser.newPage({ ...view, locale: 'zh-CN' });
+  await trees.goto(url);
+  await trees.locator('#TZ').pressSequentially('9-3+2');
+  await trees.keyboard.press('Enter');
+  await trees.click('#TH', { button: 'right' });
+  await trees.click('#menu-walk-steps');
+  await trees.keyboard.press('End');
+  await trees.locator('#walk-program .walk-trees').scrollIntoViewIfNeeded();
+  await trees.screenshot({ path: output });
+}
 await browser.close();

@@ -80,10 +80,12 @@ class Layout {
 public:
     Layout(const PostfixReading &r, int cut) : reading(r), cutLevel(cut) {}
 
-    int add(std::uint32_t node, int level)
+    // The subtree at `node`, parents before their children.
+    int add(std::uint32_t node, int level, int parent = -1)
     {
         const ReadingNode &n = reading.nodes[node];
         Drawn d{TreeShape::Kind::Node, node, level, tree::nodeSize, {}};
+        d.parent = parent;
         if (!n.operand && level == cutLevel) {
             d.kind = TreeShape::Kind::Cut;
             d.label = cutReading(reading, node);
@@ -94,8 +96,8 @@ public:
         const int at = static_cast<int>(drawn.size());
         drawn.push_back(d);
         if (!n.operand && d.kind == TreeShape::Kind::Node) {
-            const int left = add(reading.leftOf(node), level + 1);
-            const int right = add(reading.rightOf(node), level + 1);
+            const int left = add(reading.leftOf(node), level + 1, at);
+            const int right = add(reading.rightOf(node), level + 1, at);
             drawn[at].child[0] = left;
             drawn[at].child[1] = right;
         }
@@ -302,11 +304,8 @@ TreePicture expressionTrees(const PostfixReading &reading, std::uint32_t marked,
         return layout::Rect{left + d.x - d.width / 2, top + d.level * tree::levelStep, d.width, height};
     };
     for (const Drawn &d : fitted->drawn) {
-        picture.shapes.push_back({d.kind, boxOf(d), d.label, markedAt >= 0 && &d == &fitted->drawn[markedAt]});
-        for (int child : d.child)
-            if (child >= 0)
-                fitted->drawn[child].parent = static_cast<int>(picture.shapes.size() - 1);
-        picture.shapes.back().parent = d.parent;
+        // One shape for each drawn node, in the same order.
+        picture.shapes.push_back({d.kind, boxOf(d), d.label, markedAt >= 0 && &d == &fitted->drawn[markedAt], d.parent});
         // Lines from a circle's edge to each child's circle or apex.
         if (d.child[0] < 0)
             continue;
