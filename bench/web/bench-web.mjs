@@ -59,7 +59,7 @@ async function startUp(engine, url) {
 }
 
 // Opening the walk against converting, and a step at 32,767 characters
-// against one at ten, in the page's module.
+// against one at ten (the last step's trees too), in the page's module.
 async function walking(engine) {
   const page = await engine.open(pathToFileURL(pages.infix2postfix).href, view, { watched: false });
   const result = {};
@@ -93,6 +93,14 @@ async function walking(engine) {
           for (let k = 1; k <= 1000; ++k) Module.walkStep(readingStart + ((k * 7919) % reading));
         }) / 1000;
       };
+      // The last step, its trees drawn, once the walk has been there.
+      const treesStep = (walked) => {
+        const { steps: count } = Module.openWalk(walked);
+        Module.walkStep(count);
+        return medianOf(11, () => {
+          for (let k = 1; k <= 1000; ++k) Module.walkStep(count);
+        }) / 1000;
+      };
       const intoReading = Module.openWalk(text).readingStart
         ? medianOf(21, () => Module.walkStep(Module.openWalk(text).readingStart)) - open
         : NaN;
@@ -100,6 +108,7 @@ async function walking(engine) {
       return {
         open, convert, longStep: steps(text), shortStep: steps(short), intoReading,
         longReadingStep: readingSteps(text), shortReadingStep: readingSteps(short),
+        longTrees: treesStep(text), shortTrees: treesStep(short),
       };
     }, text);
   }
@@ -177,13 +186,15 @@ for (const name of engines) {
 
     const walked = await walking(engine);
     console.log(`${name}: the walk, median (ms; a step in microseconds)`);
-    console.log('  shape          open walk   convertAction   step at 32,767   step at 10   into reading   reading step at 32,767   at 10');
+    console.log('  shape          open walk   convertAction   step at 32,767   step at 10   into reading   reading step at 32,767   at 10' +
+      '   trees at 32,767   at 10');
     for (const shape of Object.keys(shapes)) {
       const w = walked[shape];
       const us = (value) => (value * 1000).toFixed(1).padStart(8);
       console.log(
         `  ${shape.padEnd(13)} ${ms(w.open)}        ${ms(w.convert)}         ${us(w.longStep)}     ${us(w.shortStep)}` +
-          `    ${ms(w.intoReading)}             ${us(w.longReadingStep)}       ${us(w.shortReadingStep)}`,
+          `    ${ms(w.intoReading)}             ${us(w.longReadingStep)}       ${us(w.shortReadingStep)}` +
+          `      ${us(w.longTrees)}  ${us(w.shortTrees)}`,
       );
     }
   } finally {
