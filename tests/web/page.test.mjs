@@ -1076,6 +1076,30 @@ test.describe('the walk through the steps', () => {
     expect(await form.evaluate(() => document.activeElement.id)).toBe('walk-timeline');
   });
 
+  for (const c of [
+    { input: '(a+b)*c', program: '表达式树 (a+b)*c', textbook: '表达式树 (a+b)*c', marked: 0, cut: false },
+    { input: 'a+(b)', program: '表达式树 2 棵：a、b', textbook: '表达式树 a+b', marked: 1, cut: false },
+    { input: '1-2+3-4+5', program: '表达式树 1-(2+(3-(4+5))) = 5', textbook: '表达式树 1-2+3-4+5 = 3', marked: 2, cut: true },
+  ]) {
+    test(`draws both trees of ${c.input} as the module places them`, async ({ form }) => {
+      await openWalk(form, c.input);
+      await form.focus('#walk-timeline');
+      await form.press('End');
+      const drawn = await form.evaluate(() =>
+        ['program', 'textbook'].map((column) => {
+          const trees = document.querySelector(`#walk-${column} .walk-trees`);
+          return {
+            name: trees.getAttribute('aria-label'), marked: trees.querySelectorAll('g.marked').length,
+            cut: trees.querySelectorAll('g.tree-cut').length > 0,
+          };
+        }));
+      expect(drawn[0].name).toBe(c.program);
+      expect(drawn[1].name).toBe(c.textbook);
+      expect(drawn[0].marked + drawn[1].marked).toBe(c.marked);
+      expect(drawn[0].cut).toBe(c.cut);
+    });
+  }
+
   test('a textbook with no form to read back says so, and shows none', async ({ form }) => {
     await openWalk(form, '9-3+2');
     await form.focus('#walk-timeline');

@@ -1032,6 +1032,31 @@ TEST_F(Win32Walk, ReadsBothFormsBackAfterTheConversion)
     EXPECT_EQ(GetFocus(), timeline);
 }
 
+// A few forms' trees, each in its stack's place, named by its reading.
+TEST_F(Win32Walk, DrawsBothTreesAtTheLastStep)
+{
+    struct Case {
+        std::u16string input, program, textbook;
+    };
+    for (const Case &c : std::vector<Case>{
+             {u"(a+b)*c", u"表达式树 (a+b)*c", u"表达式树 (a+b)*c"},
+             {u"a+(b)", u"表达式树 2 棵：a、b", u"表达式树 a+b"},
+             {u"1-2+3-4+5", u"表达式树 1-(2+(3-(4+5))) = 5", u"表达式树 1-2+3-4+5 = 3"},
+         }) {
+        SCOPED_TRACE(toUtf8ForDisplay(c.input));
+        StepWalkWindow *walk = open(c.input);
+        ASSERT_TRUE(walk);
+        press(walk, nullptr, VK_END);
+        const HWND program = part(walk, StepWalkWindow::idProgramTrees);
+        const HWND textbook = part(walk, StepWalkWindow::idTextbookTrees);
+        EXPECT_TRUE(IsWindowVisible(program) && IsWindowVisible(textbook));
+        EXPECT_FALSE(IsWindowVisible(part(walk, StepWalkWindow::idProgramStack)));
+        EXPECT_EQ(textOf(program), c.program);
+        EXPECT_EQ(textOf(textbook), c.textbook);
+        walk->close(false);
+    }
+}
+
 TEST_F(Win32Walk, TheStepTooltipNeverCoversIt)
 {
     StepWalkWindow *walk = open(u"a-b+c");

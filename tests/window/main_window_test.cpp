@@ -79,6 +79,8 @@ private slots:
     void walkFollowsANewConversionFromItsFirstStep();
     void walkSitsBesideTheWindowClearOfItsControls();
     void walkReadsBothFormsBackAfterTheConversion();
+    void walkDrawsBothTreesAtTheLastStep_data();
+    void walkDrawsBothTreesAtTheLastStep();
     void walkKeysStillWorkWhenNextReachesTheLastStep();
     void walkGrowsWithItsWindow();
 
@@ -969,6 +971,47 @@ void MainWindowTest::walkReadsBothFormsBackAfterTheConversion()
     QTest::keyClick(timeline, Qt::Key_Home);
     QCOMPARE(programStack->accessibleName(), QStringLiteral("运算符栈"));
     QVERIFY(walk->findChild<QLabel *>(QStringLiteral("read"))->isVisible());
+}
+
+void MainWindowTest::walkDrawsBothTreesAtTheLastStep_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("programName");
+    QTest::addColumn<QString>("textbookName");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("the same trees, nothing marked")
+        << "(a+b)*c" << "表达式树 (a+b)*c" << "表达式树 (a+b)*c" << false << false;
+    QTest::newRow("entries left stand in a row") << "a+(b)" << "表达式树 2 棵：a、b" << "表达式树 a+b" << true << false;
+    QTest::newRow("a tree cut below its fourth level")
+        << "1-2+3-4+5" << "表达式树 1-(2+(3-(4+5))) = 5" << "表达式树 1-2+3-4+5 = 3" << true << true;
+}
+
+// Each column's trees in its stack's place, named as the words name them,
+// marked where the words mark them.
+void MainWindowTest::walkDrawsBothTreesAtTheLastStep()
+{
+    QFETCH(QString, input);
+    StepWalkView *walk = openWalk(input);
+    QVERIFY(walk);
+    QTest::keyClick(walk->findChild<QSlider *>(QStringLiteral("timeline")), Qt::Key_End);
+    const StepWalk model(input.toStdU16String());
+    const WalkStep last = model.step(model.stepCount());
+    auto *programTrees = walk->findChild<TreeDrawing *>(QStringLiteral("programTrees"));
+    auto *textbookTrees = walk->findChild<TreeDrawing *>(QStringLiteral("textbookTrees"));
+    QVERIFY(programTrees->isVisible() && textbookTrees->isVisible());
+    QTEST(programTrees->accessibleName(), "programName");
+    QTEST(textbookTrees->accessibleName(), "textbookName");
+    QCOMPARE(programTrees->trees().shapes.size(), last.program.trees->shapes.size());
+    const auto anyMarked = [](const TreeDrawing *trees) {
+        return std::any_of(trees->trees().shapes.begin(), trees->trees().shapes.end(),
+                           [](const TreeShape &shape) { return shape.marked; });
+    };
+    QTEST(anyMarked(programTrees) || anyMarked(textbookTrees), "marked");
+    QTEST(std::any_of(programTrees->trees().shapes.begin(), programTrees->trees().shapes.end(),
+                      [](const TreeShape &shape) { return shape.kind == TreeShape::Kind::Cut; }),
+          "cut");
+    QCOMPARE(programTrees->accessibleDescription(), QString::fromStdU16String(last.program.trees->description));
 }
 
 void MainWindowTest::walkKeysStillWorkWhenNextReachesTheLastStep()
