@@ -1190,8 +1190,8 @@ test.describe('the walk through the steps', () => {
   test.describe('on a phone', () => {
     test.use({ view: { width: 360, height: 640, deviceScaleFactor: 2, touch: true } });
 
-    test('draws each tree across its own column at the last step', async ({ form }) => {
-      await convertText(form, '(a+b)*(c-d)/(e+f)');
+    test('draws each tree across its own column at the last step, its nodes large enough to read', async ({ form }) => {
+      await convertText(form, '9-3+2');
       await form.longPress('#TH');
       await settles(() => form.visible('#menu')).toBe(true);
       await form.tap('#menu-walk-steps');
@@ -1205,6 +1205,8 @@ test.describe('the walk through the steps', () => {
         expect(trees.width, column).toBeGreaterThan(0);
         expect(trees.x, column).toBeGreaterThanOrEqual(place.x - 1);
         expect(trees.x + trees.width, column).toBeLessThanOrEqual(Math.min(place.x + place.width, screen) + 1);
+        const node = await form.box(`#walk-${column} .walk-trees ellipse`);
+        expect(node.width, column).toBeGreaterThanOrEqual(24);
       }
       expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
     });

@@ -187,6 +187,33 @@ class Walk {
     svg.replaceChildren(...drawn);
     column.trees.setAttribute('aria-label', trees.name);
     column.treesDescription.textContent = trees.description;
+    // What the shapes take of the place, with the outline's margin round it.
+    const boxes = trees.shapes.map((shape) => shape.box).concat(trees.outline ? [trees.outline] : []);
+    const margin = 60;
+    column.treesBounds = boxes.length && {
+      left: Math.min(...boxes.map(([x]) => x)) - margin, top: Math.min(...boxes.map(([, y]) => y)) - margin,
+      right: Math.max(...boxes.map(([x, , w]) => x + w)) + margin,
+      bottom: Math.max(...boxes.map(([, y, , h]) => y + h)) + margin,
+    };
+    this.fitTrees(column);
+  }
+
+  // In the walk's own layout the trees are drawn at the window's font in
+  // the stack's place; laid out in the flow of a phone's narrow column,
+  // the view box closes in on the trees, so that they fill its width.
+  fitTrees(column) {
+    const { width, height } = this.treeSetup;
+    const svg = column.trees.firstElementChild;
+    const bounds = column.treesBounds;
+    if (!bounds || getComputedStyle(column.trees).position !== 'static') {
+      svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+      return;
+    }
+    // No wider than a column's third for a lone node, so it stays a node.
+    const least = width / 3;
+    const centre = (bounds.left + bounds.right) / 2;
+    const across = Math.max(bounds.right - bounds.left, least);
+    svg.setAttribute('viewBox', `${centre - across / 2} ${bounds.top} ${across} ${bounds.bottom - bounds.top}`);
   }
 
   get treeSetup() {
@@ -240,7 +267,10 @@ class Walk {
         this.move(moves[event.key]);
       }
     });
-    window.addEventListener('resize', () => this.placeMark());
+    window.addEventListener('resize', () => {
+      this.placeMark();
+      for (const column of this.columns) if (!column.trees.hidden) this.fitTrees(column);
+    });
   }
 }
 // About a step a second.
