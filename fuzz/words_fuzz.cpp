@@ -10,6 +10,7 @@
 #include "engine/textbook.h"
 #include "tests/engine/test_support.h"
 #include "window/expression_tree.h"
+#include "window/tree_difference.h"
 #include "window/convert_action.h"
 #include "window/step_table.h"
 #include "window/step_table_copy.h"

@@ -8,8 +8,8 @@
 // top levels and draws each subtree below them as a triangle labelled with
 // the start of its reading, so a tree of 32,767 characters costs what one of
 // ten does. Where both methods' forms are read back, the first part of each
-// tree (in reading order) that the other tree has nowhere is marked, its
-// subtree outlined, and one sentence says where it hangs in each tree.
+// tree that the other lacks (treeDifference) is marked, its subtree
+// outlined.
 // Everything is in twips from the tree place's top-left corner; the windows
 // only draw circles, triangles, lines and text.
 
@@ -47,18 +47,6 @@ struct TreePicture {
     // Where it differs from the other method's tree.
     std::u16string description;
 };
-
-// The first node of each reading, in reading order, whose subtree appears
-// nowhere in the other's trees, and the sentence saying where each hangs:
-// "本程序：- 的右边是 3+2；教科书算法：+ 的左边是 9-3". No node and no
-// sentence where the trees are the same.
-struct TreeDifference {
-    std::uint32_t program = noReadingNode;
-    std::uint32_t textbook = noReadingNode;
-    std::u16string sentence;
-};
-TreeDifference treeDifference(const PostfixReading &program, std::u16string_view programName,
-                              const PostfixReading &textbook, std::u16string_view textbookName);
 
 // The trees of the entries a reading left (where it stopped, those it had),
 // laid out in the tree place, `marked` marked.

@@ -10,6 +10,7 @@
 
 #include "engine/postfix_reading.h"
 #include "window/expression_tree.h"
+#include "window/tree_difference.h"
 #include "window/step_table.h"
 #include "window/walk_layout.h"
 

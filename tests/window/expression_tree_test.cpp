@@ -2,6 +2,7 @@
 // two forms' trees differ.
 
 #include "window/expression_tree.h"
+#include "window/tree_difference.h"
 #include "window/step_walk.h"
 #include "window/u16text.h"
 

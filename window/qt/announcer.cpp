@@ -1,5 +1,7 @@
 #include "window/qt/announcer.h"
 
+#include "window/qt/accessible_interface.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -27,14 +29,7 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(&announcerInterface), true);
     Q_UNUSED(factoryInstalled);
-    // While the QWidget part was being built, Qt may already have made an
-    // ordinary interface for it: drop that one, so that the next query asks
-    // the factory.
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(this);
-    if (made && made->role() != QAccessible::Notification) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        QAccessible::queryAccessibleInterface(this);
-    }
+    askFactoriesAgain(this, QAccessible::Notification);
     // Shown, but one pixel that draws nothing and takes no click or focus.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -3,6 +3,8 @@
 #include "window/qt/qt_bridge.h"
 #include "window/walk_layout.h"
 
+#include "window/qt/accessible_interface.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -31,12 +33,7 @@ TreeDrawing::TreeDrawing(QWidget *parent) : QWidget(parent)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(&treeInterface), true);
     Q_UNUSED(factoryInstalled);
-    // An interface made while the QWidget part was built is not a picture's.
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(this);
-    if (made && made->role() != QAccessible::Graphic) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        QAccessible::queryAccessibleInterface(this);
-    }
+    askFactoriesAgain(this, QAccessible::Graphic);
     setFocusPolicy(Qt::TabFocus);
 }
 

@@ -41,6 +41,18 @@ bool setText(HWND control, const GUID &property, std::u16string_view text)
         services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, wideText.c_str()));
 }
 
+bool setNumber(HWND control, const GUID &property, LONG number)
+{
+    const auto services = propertyServices();
+    if (!services)
+        return false;
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_I4;
+    value.lVal = number;
+    return SUCCEEDED(services->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, value));
+}
+
 } // namespace
 
 bool setAccessibleName(HWND control, std::u16string_view name)
@@ -55,25 +67,10 @@ bool setAccessibleDescription(HWND control, std::u16string_view description)
 
 bool makePoliteLiveRegion(HWND control)
 {
-    const auto services = propertyServices();
-    if (!services)
-        return false;
-    VARIANT polite;
-    VariantInit(&polite);
-    polite.vt = VT_I4;
-    polite.lVal = livePolite;
-    return SUCCEEDED(
-        services->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, propertyLiveSetting, polite));
+    return setNumber(control, propertyLiveSetting, livePolite);
 }
 
 bool makePicture(HWND control)
 {
-    const auto services = propertyServices();
-    if (!services)
-        return false;
-    VARIANT role;
-    VariantInit(&role);
-    role.vt = VT_I4;
-    role.lVal = ROLE_SYSTEM_GRAPHIC;
-    return SUCCEEDED(services->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, propertyRole, role));
+    return setNumber(control, propertyRole, ROLE_SYSTEM_GRAPHIC);
 }
