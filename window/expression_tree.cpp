@@ -1,8 +1,7 @@
 #include "window/expression_tree.h"
 
-#include "window/tree_layout.h"
-
 #include "window/reading_words.h"
+#include "window/tree_layout.h"
 #include "window/u16text.h"
 
 #include <algorithm>
