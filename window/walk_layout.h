@@ -83,8 +83,10 @@ inline constexpr int labelHeight = 360;
 // The least room between two neighbours on a level, and between trees.
 inline constexpr int gap = 120;
 inline constexpr int treeGap = 360;
-// The outline around the marked subtree, outside its shapes.
+// The outline around the marked subtree, outside its shapes, its corners
+// rounded.
 inline constexpr int outlineMargin = 60;
+inline constexpr int outlineRadius = 120;
 // A triangle's label: its reading's first characters, then "…".
 inline constexpr std::size_t labelCharacters = 4;
 // A glyph whole in its circle: the square inside the circle as tall as the

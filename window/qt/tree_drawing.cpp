@@ -62,7 +62,8 @@ void TreeDrawing::paintEvent(QPaintEvent *)
     if (shown.outline) {
         painter.setPen(QPen(colours.color(QPalette::WindowText), thin * 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(box(*shown.outline), at(120), at(120));
+        const double radius = at(layout::walk::tree::outlineRadius);
+        painter.drawRoundedRect(box(*shown.outline), radius, radius);
     }
     for (const TreeShape &shape : shown.shapes) {
         const QRectF r = box(shape.box);

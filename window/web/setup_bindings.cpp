@@ -88,6 +88,8 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     json.key("width").value(layout::walk::tree::area.width);
     json.key("height").value(layout::walk::tree::area.height);
     json.key("triangleHeight").value(layout::walk::tree::triangleHeight);
+    json.key("outlineMargin").value(layout::walk::tree::outlineMargin);
+    json.key("outlineRadius").value(layout::walk::tree::outlineRadius);
     json.key("font").value(layout::fontPoints * 20);
     json.endObject();
     json.endObject();

@@ -1,11 +1,11 @@
 // The walk through the last conversion's steps: a non-modal dialog below
 // Form1 with the text and the character read, both methods' stacks drawn as
 // boxes (at the last step, each form's expression trees), their rules and
-// outputs, the note where they part or where the
-// message's reason arises, a timeline with the parting step marked and the
-// buttons. The module keeps the walk and gives any step as plain values;
-// this only draws the step and routes keys, buttons, the timeline and the
-// play timer to it. Every move is said through the page's announcer.
+// outputs, the note where they part or where the message's reason arises,
+// a timeline with the parting step marked and the buttons. The module keeps
+// the walk and gives any step as plain values; this only draws the step and
+// routes keys, buttons, the timeline and the play timer to it. Every move is
+// said through the page's announcer.
 class Walk {
   constructor(element, engine, announcer, { onClose }) {
     this.element = element;
@@ -164,11 +164,11 @@ class Walk {
       if (text !== undefined) made.textContent = text;
       return made;
     };
-    const { triangleHeight } = this.treeSetup;
+    const { triangleHeight, outlineMargin, outlineRadius } = this.treeSetup;
     const drawn = trees.lines.map(([x1, y1, x2, y2]) => make('line', { x1, y1, x2, y2, class: 'tree-line' }));
     if (trees.outline) {
       const [x, y, width, height] = trees.outline;
-      drawn.push(make('rect', { x, y, width, height, rx: 120, class: 'tree-outline' }));
+      drawn.push(make('rect', { x, y, width, height, rx: outlineRadius, class: 'tree-outline' }));
     }
     for (const { kind, box: [x, y, width, height], label, marked } of trees.shapes) {
       const cx = x + width / 2;
@@ -189,11 +189,11 @@ class Walk {
     column.treesDescription.textContent = trees.description;
     // What the shapes take of the place, with the outline's margin round it.
     const boxes = trees.shapes.map((shape) => shape.box).concat(trees.outline ? [trees.outline] : []);
-    const margin = 60;
     column.treesBounds = boxes.length && {
-      left: Math.min(...boxes.map(([x]) => x)) - margin, top: Math.min(...boxes.map(([, y]) => y)) - margin,
-      right: Math.max(...boxes.map(([x, , w]) => x + w)) + margin,
-      bottom: Math.max(...boxes.map(([, y, , h]) => y + h)) + margin,
+      left: Math.min(...boxes.map(([x]) => x)) - outlineMargin,
+      top: Math.min(...boxes.map(([, y]) => y)) - outlineMargin,
+      right: Math.max(...boxes.map(([x, , w]) => x + w)) + outlineMargin,
+      bottom: Math.max(...boxes.map(([, y, , h]) => y + h)) + outlineMargin,
     };
     this.fitTrees(column);
   }

@@ -258,7 +258,6 @@ void StepWalkWindow::show(const WalkStep &step)
     const HWND focused = GetFocus();
     if ((focused == previous && !hasPrevious) || (focused == next && !hasNext))
         SetFocus(timeline);
-
     EnableWindow(previous, hasPrevious);
     EnableWindow(next, hasNext);
 }

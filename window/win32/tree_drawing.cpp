@@ -42,7 +42,9 @@ void drawTrees(const DRAWITEMSTRUCT &item, const TreePicture &trees, HFONT font,
         const SelectedObject selectedPen(dc, pen.get());
         const SelectedObject hollow(dc, GetStockObject(HOLLOW_BRUSH));
         const layout::Rect &o = *trees.outline;
-        RoundRect(dc, x(o.left), y(o.top), x(o.left + o.width), y(o.top + o.height), px(240), px(240));
+        // RoundRect takes the corners' ellipse, twice their radius.
+        const int corner = px(2 * layout::walk::tree::outlineRadius);
+        RoundRect(dc, x(o.left), y(o.top), x(o.left + o.width), y(o.top + o.height), corner, corner);
     }
     for (const TreeShape &shape : trees.shapes) {
         const auto pen = solidPen(shape.marked ? thick : thin, text);
