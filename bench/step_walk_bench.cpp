@@ -7,7 +7,7 @@
 #include "bench/long_inputs.h"
 #include "engine/convert.h"
 #include "window/convert_action.h"
-#include "window/step_walk.h"
+#include "window/walk/step_walk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -106,9 +106,21 @@ BENCHMARK_CAPTURE(oneReadingStep, operands_only, operandsOnly)
     ->Arg(maxInputLength)
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_CAPTURE(lastStep, mixed, mixedExpression)->Arg(10)->Arg(100)->Arg(maxInputLength)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(lastStep, digit_chain, digitChain)->Arg(10)->Arg(100)->Arg(maxInputLength)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(lastStep, operands_only, operandsOnly)->Arg(10)->Arg(100)->Arg(maxInputLength)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(lastStep, mixed, mixedExpression)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(maxInputLength)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(lastStep, digit_chain, digitChain)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(maxInputLength)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(lastStep, operands_only, operandsOnly)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(maxInputLength)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(firstArrivalAtTheTrees, mixed, mixedExpression)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(firstArrivalAtTheTrees, digit_chain, digitChain)->Unit(benchmark::kMillisecond);
 

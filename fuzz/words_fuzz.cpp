@@ -5,15 +5,15 @@
 // HTML, entities decoded, are the cells of the tab-separated text. Both
 // forms' trees stay in their place, no two shapes overlapping.
 
-#include "fuzz/fuzz_text.h"
 #include "engine/convert.h"
 #include "engine/textbook.h"
+#include "fuzz/fuzz_text.h"
 #include "tests/engine/test_support.h"
-#include "window/expression_tree.h"
-#include "window/tree_difference.h"
 #include "window/convert_action.h"
-#include "window/step_table.h"
-#include "window/step_table_copy.h"
+#include "window/explain/step_table.h"
+#include "window/explain/step_table_copy.h"
+#include "window/tree/expression_tree.h"
+#include "window/tree/tree_difference.h"
 #include "window/u16text.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 // TZ (undoably) when inputCleared is set, and shows output in TH, message in
 // the label and the two explanations in their tooltips.
 
-#include "window/explanation.h"
+#include "window/explain/explanation.h"
 
 #include <string>
 #include <string_view>

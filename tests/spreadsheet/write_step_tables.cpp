@@ -3,7 +3,7 @@
 // .txt in a folder. For checking how a spreadsheet imports them.
 //   write_step_tables FOLDER NAME TEXT   (TEXT in ASCII)
 
-#include "window/step_table_copy.h"
+#include "window/explain/step_table_copy.h"
 #include "window/u16text.h"
 
 #include <fstream>

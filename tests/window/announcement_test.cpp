@@ -2,9 +2,9 @@
 #include "tests/engine/test_support.h"
 #include "window/announcement.h"
 #include "window/convert_action.h"
-#include "window/copy_failure.h"
+#include "window/explain/copy_failure.h"
+#include "window/explain/step_table.h"
 #include "window/layout.h"
-#include "window/step_table.h"
 #include "window/u16text.h"
 
 #include <gtest/gtest.h>

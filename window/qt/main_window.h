@@ -17,7 +17,7 @@
 // and gives the focus back to TH when it closes.
 // The captions of the two boxes are part of the background picture.
 
-#include "window/step_table_copy.h"
+#include "window/explain/step_table_copy.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -9,7 +9,7 @@
 // draws the step it is on and routes keys, buttons, the timeline and the
 // play timer to it. Every move is said through Form1's announcer.
 
-#include "window/step_walk.h"
+#include "window/walk/step_walk.h"
 #include "window/walk_layout.h"
 
 #include <QPoint>

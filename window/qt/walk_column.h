@@ -5,7 +5,7 @@
 // the character read marked on the text's row above. It is placed by the
 // walk and shows the step it is given.
 
-#include "window/reading_walk.h"
+#include "window/walk/reading_walk.h"
 #include "window/walk_layout.h"
 
 #include <QFont>

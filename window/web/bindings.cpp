@@ -11,9 +11,9 @@
 // gives back exactly the code units C++ held, a lone half included.
 
 #include "window/convert_action.h"
-#include "window/copy_failure.h"
-#include "window/step_table.h"
-#include "window/step_table_copy.h"
+#include "window/explain/copy_failure.h"
+#include "window/explain/step_table.h"
+#include "window/explain/step_table_copy.h"
 #include "window/web/module_io.h"
 
 #include <emscripten/emscripten.h>

@@ -65,8 +65,11 @@ require(path.resolve(modulePath))(engine); // compiles synchronously: ready on r
 const setup = engine.pageSetup();
 const { words } = setup;
 
+// The styles in the order they override each other: the form, the walk,
+// forced colours, then the phone's.
+const styleParts = ['form.css', 'walk.css', 'forced-colours.css', 'phone.css'];
 const style = asciiCss(fill(
-  source('page.css'),
+  styleParts.map(source).join('\n'),
   {
     ...setup,
     picture1x: dataUri('background.jpg', 'image/jpeg'),

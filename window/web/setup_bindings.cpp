@@ -4,8 +4,8 @@
 
 #include "engine/convert.h"
 #include "window/captions.h"
+#include "window/explain/step_table.h"
 #include "window/layout.h"
-#include "window/step_table.h"
 #include "window/walk_layout.h"
 #include "window/web/module_io.h"
 

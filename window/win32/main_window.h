@@ -25,8 +25,8 @@
 // text colour instead of red; the window follows the setting as it changes.
 
 #include "window/convert_action.h"
-#include "window/copy_failure.h"
-#include "window/step_table_copy.h"
+#include "window/explain/copy_failure.h"
+#include "window/explain/step_table_copy.h"
 #include "window/win32/announcer.h"
 #include "window/win32/explanation_tooltip.h"
 #include "window/win32/gdi_handles.h"

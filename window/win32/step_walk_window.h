@@ -12,7 +12,7 @@
 // keys, buttons, the trackbar and the play timer to it. Every move is said
 // through Form1's announcer.
 
-#include "window/step_walk.h"
+#include "window/walk/step_walk.h"
 #include "window/walk_layout.h"
 #include "window/win32/announcer.h"
 #include "window/win32/gdi_handles.h"

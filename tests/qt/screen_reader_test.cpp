@@ -1,0 +1,75 @@
+// What a screen reader is told: the boxes' names and every outcome.
+
+#include "tests/qt/main_window_fixture.h"
+
+#include "window/announcement.h"
+#include "window/convert_action.h"
+#include "window/qt/announcer.h"
+
+#include <QAccessible>
+
+namespace {
+
+// The announcer's moments of being shown: a screen reader speaks it as it
+// is shown (Qt tells AT-SPI with each show event).
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+} // namespace
+
+void MainWindowTest::boxesHaveAccessibleNames()
+{
+    QCOMPARE(TZ->accessibleName(), QStringLiteral("中缀表达式"));
+    QCOMPARE(TH->accessibleName(), QStringLiteral("后缀表达式"));
+}
+
+void MainWindowTest::screenReadersHearEveryOutcome()
+{
+    auto *announcerWidget = window->findChild<Announcer *>();
+    QAccessibleInterface *announcer = QAccessible::queryAccessibleInterface(announcerWidget);
+    QVERIFY(announcer);
+    QCOMPARE(announcer->role(), QAccessible::Notification);
+    QVERIFY2(announcer->state().invisible, "nothing is announced before the first conversion");
+    const ShowCounter shown(announcerWidget);
+    // The same error twice in a row is said twice; TZ's description says why
+    // the message shows while it does.
+    const QString inputs[] = {QStringLiteral("9-3+2*4"), QStringLiteral("a b"), QStringLiteral("a b"), QString()};
+    for (const QString &input : inputs) {
+        const ConvertOutcome outcome = convertAction(input.toStdU16String());
+        const int shows = shown.shows;
+        convert(input);
+        QCOMPARE(announcer->text(QAccessible::Name), QString::fromStdU16String(outcome.announcement));
+        QCOMPARE(shown.shows, shows + 1);
+        QCOMPARE(TZ->accessibleDescription(), QString::fromStdU16String(outcome.reason.plainText));
+    }
+}
+
+void MainWindowTest::screenReadersHearWhatAnUndoBroughtBack()
+{
+    auto *announcerWidget = window->findChild<Announcer *>();
+    QAccessibleInterface *announcer = QAccessible::queryAccessibleInterface(announcerWidget);
+    const ShowCounter shown(announcerWidget);
+    convert(QStringLiteral("a + b"));
+    const int shows = shown.shows;
+    QTest::keyClick(TZ, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(TZ->text(), QStringLiteral("a + b"));
+    QCOMPARE(announcer->text(QAccessible::Name), QString::fromStdU16String(undoAnnouncement(u"a + b")));
+    QCOMPARE(shown.shows, shows + 1);
+    // Nothing left to undo: nothing said.
+    while (TZ->isUndoAvailable())
+        TZ->undo();
+    const int showsWhenNothingIsLeft = shown.shows;
+    QTest::keyClick(TZ, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown.shows, showsWhenNothingIsLeft);
+}

@@ -1,0 +1,238 @@
+// The walk through the steps: opening, moving, playing, closing, following a
+// new conversion or another resolution, its tooltip and its size.
+
+#include "tests/win32/main_window_fixture.h"
+
+namespace {
+
+TEST_F(Win32Walk, OpensFromTheMenuBesideTheWindowWithTheFocusInIt)
+{
+    HMENU menu = window->createOutputMenu();
+    EXPECT_EQ(entryOf(menu, Form1::idWalkSteps).caption, u"逐步演示(&Z)");
+    EXPECT_FALSE(entryOf(menu, Form1::idWalkSteps).enabled); // nothing converted yet
+    DestroyMenu(menu);
+
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    EXPECT_TRUE(walk->isOpen());
+    EXPECT_EQ(GetWindow(walk->handle(), GW_OWNER), form); // no taskbar entry, gone with Form1
+    EXPECT_FALSE(GetWindowLongPtrW(walk->handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    EXPECT_TRUE(IsChild(walk->handle(), GetFocus()));
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"转换 第 1 / 6 步");
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idRead)), u"a");
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramStack)), u"运算符栈 #，只有栈底 #");
+    // Beside or below Form1, over none of its controls, where the screen
+    // holds both.
+    RECT walkPlace, formPlace;
+    GetWindowRect(walk->handle(), &walkPlace);
+    GetWindowRect(form, &formPlace);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(form, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &screen = monitor.rcWork;
+    const auto width = [](const RECT &r) { return r.right - r.left; };
+    const auto height = [](const RECT &r) { return r.bottom - r.top; };
+    if (width(screen) < width(formPlace) + width(walkPlace) && height(screen) < height(formPlace) + height(walkPlace))
+        GTEST_SKIP() << "the screen holds Form1 and the walk neither side by side nor one above the other";
+    for (HWND control : {TZ, TH, Crun, message}) {
+        RECT place, overlap;
+        GetWindowRect(control, &place);
+        EXPECT_FALSE(IntersectRect(&overlap, &place, &walkPlace));
+    }
+}
+
+TEST_F(Win32Walk, MovesByKeysButtonsAndTheTrackbar)
+{
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    const HWND timeline = part(walk, StepWalkWindow::idTimeline);
+    const HWND next = part(walk, StepWalkWindow::idNext);
+    const struct {
+        const char *how;
+        std::function<void()> act;
+        std::size_t expected;
+    } moves[] = {
+        {"right arrow on the trackbar", [&] { press(walk, timeline, VK_RIGHT); }, 2},
+        {"end: the reading's last step", [&] { press(walk, next, VK_END); }, 11},
+        {"left arrow on a button", [&] { press(walk, part(walk, StepWalkWindow::idPlay), VK_LEFT); }, 10},
+        {"home", [&] { press(walk, nullptr, VK_HOME); }, 1},
+        {"next button", [&] { SendMessageW(next, BM_CLICK, 0, 0); }, 2},
+        {"previous button", [&] { SendMessageW(part(walk, StepWalkWindow::idPrevious), BM_CLICK, 0, 0); }, 1},
+        {"the trackbar dragged",
+         [&] {
+             SendMessageW(timeline, TBM_SETPOS, TRUE, 4);
+             SendMessageW(walk->handle(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 4), reinterpret_cast<LPARAM>(timeline));
+         },
+         4},
+    };
+    for (const auto &move : moves) {
+        move.act();
+        EXPECT_EQ(walk->current(), move.expected) << move.how;
+        EXPECT_EQ(SendMessageW(timeline, TBM_GETPOS, 0, 0), static_cast<LRESULT>(move.expected)) << move.how;
+    }
+    const WalkStep step = StepWalk(u"a-b+c").step(4);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)), step.note);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramStack)), step.program.stack.description);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idTextbookStack)), step.textbook->stack.description);
+    EXPECT_FALSE(press(walk, TZ, VK_RIGHT)) << "keys in Form1 are Form1's";
+}
+
+TEST_F(Win32Walk, PlaysAStepAtATimeAndPauses)
+{
+    StepWalkWindow *walk = open(u"(a+b)*c");
+    ASSERT_TRUE(walk);
+    walk->setPlayInterval(20);
+    const HWND play = part(walk, StepWalkWindow::idPlay);
+    SendMessageW(play, BM_CLICK, 0, 0);
+    EXPECT_TRUE(walk->playing());
+    EXPECT_EQ(textOf(play), u"暂停");
+    EXPECT_TRUE(pumpUntil([walk] { return walk->current() >= 3; }));
+    SendMessageW(play, BM_CLICK, 0, 0);
+    EXPECT_FALSE(walk->playing());
+    EXPECT_EQ(textOf(play), u"播放");
+    const std::size_t paused = walk->current();
+    pumpUntil([] { return false; }, 100);
+    EXPECT_EQ(walk->current(), paused);
+    SendMessageW(play, BM_CLICK, 0, 0);
+    // Through the conversion's 8 steps and the reading's 5.
+    EXPECT_TRUE(pumpUntil([walk] { return walk->current() == 13 && !walk->playing(); }));
+    walk->setPlayInterval(1000);
+}
+
+TEST_F(Win32Walk, EscClosesItAndGivesTheFocusBackToTH)
+{
+    StepWalkWindow *walk = open(u"a+(b)");
+    ASSERT_TRUE(walk);
+    EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
+    EXPECT_FALSE(walk->isOpen());
+    EXPECT_EQ(GetFocus(), TH);
+    walk = open(u"a+(b)");
+    SendMessageW(part(walk, StepWalkWindow::idClose), BM_CLICK, 0, 0);
+    EXPECT_FALSE(walk->isOpen());
+    EXPECT_EQ(GetFocus(), TH);
+}
+
+TEST_F(Win32Walk, FollowsItselfToAScreenOfAnotherResolution)
+{
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    const auto clientAt = [walk](UINT dpi) {
+        RECT place;
+        GetWindowRect(walk->handle(), &place);
+        SendMessageW(walk->handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&place));
+        RECT client;
+        GetClientRect(walk->handle(), &client);
+        return SIZE{client.right, client.bottom};
+    };
+    for (const UINT dpi : {192u, expectedDpi()}) {
+        const SIZE size = clientAt(dpi);
+        EXPECT_EQ(size.cx, layout::toPixels(layout::walk::width, static_cast<int>(dpi))) << dpi;
+        EXPECT_EQ(size.cy, layout::toPixels(layout::walk::height, static_cast<int>(dpi))) << dpi;
+    }
+}
+
+TEST_F(Win32Walk, FollowsANewConversionFromItsFirstStepAndSaysEveryMove)
+{
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    walk->moveTo(9); // reading the forms back
+    EXPECT_TRUE(IsWindowVisible(part(walk, StepWalkWindow::idProgramFormRead)));
+    convert(u"a b");
+    EXPECT_TRUE(walk->isOpen());
+    EXPECT_EQ(walk->current(), 1u);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"转换 第 1 / 4 步");
+    EXPECT_FALSE(IsWindowVisible(part(walk, StepWalkWindow::idProgramFormRead)));
+    EXPECT_TRUE(IsWindowVisible(part(walk, StepWalkWindow::idRead)));
+    if (!window->announcements().raisesNotifications()) {
+        constexpr DWORD liveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED
+        const HWINEVENTHOOK hook =
+            SetWinEventHook(liveRegionChanged, liveRegionChanged, nullptr, recordLiveRegionChange,
+                            GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        pumpUntil([] { return false; }, 100);
+        liveRegionChanges.clear();
+        walk->moveTo(2);
+        walk->moveTo(3);
+        EXPECT_TRUE(pumpUntil([] { return liveRegionChanges.size() >= 2; }));
+        UnhookWinEvent(hook);
+    }
+    walk->moveTo(2);
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)), u"第 2 个字符“空格”不是字母、数字或运算符");
+    click(); // TZ was emptied: nothing left to walk
+    EXPECT_FALSE(walk->isOpen());
+}
+
+TEST_F(Win32Walk, TheStepTooltipNeverCoversIt)
+{
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    RECT place;
+    GetWindowRect(walk->handle(), &place);
+    // Shown where the pointer rests, over the walk: moved clear of it.
+    const HWND tooltip = window->tooltipHandle();
+    SetWindowPos(tooltip, nullptr, place.left + 10, place.top + 10, 200, 80, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT tip, overlap;
+    GetWindowRect(tooltip, &tip);
+    EXPECT_FALSE(IntersectRect(&overlap, &tip, &place));
+}
+
+TEST_F(Win32Walk, GrowsWithItsWindow)
+{
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    const HWND stack = part(walk, StepWalkWindow::idProgramStack);
+    const HWND note = part(walk, StepWalkWindow::idNote);
+    const auto fontHeight = [](HWND control) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+        return std::abs(font.lfHeight);
+    };
+    const auto height = [](const RECT &r) { return r.bottom - r.top; };
+    const int stackHeight = height(placeOf(stack));
+    const int noteFont = fontHeight(note);
+    // Nothing in the walk is smaller than the window's own font.
+    EXPECT_GE(noteFont, fontHeight(TZ));
+
+    // As a teacher maximises it on a projector's screen.
+    const auto style = GetWindowLongPtrW(walk->handle(), GWL_STYLE);
+    EXPECT_TRUE((style & WS_THICKFRAME) && (style & WS_MAXIMIZEBOX));
+    RECT frame{0, 0, MulDiv(1800, expectedDpi(), 96), MulDiv(1000, expectedDpi(), 96)};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(style), FALSE, 0);
+    SetWindowPos(walk->handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The screen may hold less than asked: everything grows as much as the
+    // client area it got.
+    RECT client, close, overlap;
+    GetClientRect(walk->handle(), &client);
+    const double scale =
+        layout::walkScale(client.right, client.bottom, layout::toPixels(layout::walk::width, expectedDpi()),
+                          layout::toPixels(layout::walk::height, expectedDpi()));
+    if (scale < 1.02)
+        GTEST_SKIP() << "the screen leaves the walk no room to grow";
+    EXPECT_NEAR(height(placeOf(stack)), stackHeight * scale, 3);
+    EXPECT_NEAR(fontHeight(note), noteFont * scale, 2);
+    MapWindowPoints(walk->handle(), nullptr, reinterpret_cast<POINT *>(&client), 2);
+    GetWindowRect(part(walk, StepWalkWindow::idClose), &close);
+    EXPECT_TRUE(IntersectRect(&overlap, &close, &client) && EqualRect(&overlap, &close)) << "within the walk";
+
+    // Made small again: its default size, no smaller.
+    SetWindowPos(walk->handle(), nullptr, 0, 0, 50, 50, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(height(placeOf(stack)), stackHeight);
+}
+
+TEST_F(Win32Walk, TheKeysStillWorkWhenNextReachesTheLastStep)
+{
+    StepWalkWindow *walk = open(u"a-b+c");
+    ASSERT_TRUE(walk);
+    const HWND next = part(walk, StepWalkWindow::idNext);
+    EXPECT_EQ(GetFocus(), next);
+    walk->moveTo(walk->current() + 9);
+    SendMessageW(next, BM_CLICK, 0, 0); // to the last step, where 下一步 is disabled
+    EXPECT_FALSE(IsWindowEnabled(next));
+    EXPECT_EQ(GetFocus(), part(walk, StepWalkWindow::idTimeline)) << "the focus handed on, not lost";
+    EXPECT_TRUE(press(walk, GetFocus(), VK_HOME));
+    EXPECT_EQ(walk->current(), 1u);
+    EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
+    EXPECT_FALSE(walk->isOpen());
+}
+
+} // namespace
