@@ -24,6 +24,8 @@ std::u16string programOutcome(const ConversionResult &result)
            (result.failure == ConversionFailure::StackFull ? u"（栈已满，转换停止）" : std::u16string());
 }
 
+} // namespace
+
 std::u16string textbookOutcome(const TextbookTrace &textbook)
 {
     const TextbookResult &r = textbook.result;
@@ -41,6 +43,8 @@ std::u16string textbookOutcome(const TextbookTrace &textbook)
     }
     return {};
 }
+
+namespace {
 
 std::u16string verdict(const MethodComparison &c)
 {

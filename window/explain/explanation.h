@@ -48,6 +48,9 @@ std::u16string readingLine(const ConversionTrace &trace, const MethodComparison 
 // part.
 std::u16string partingLine(const ConversionTrace &trace, const MethodComparison &comparison);
 
+// What the textbook method gives: its postfix form, or why it stopped.
+std::u16string textbookOutcome(const TextbookTrace &textbook);
+
 // Why an invalid character shows the message: which it is and where.
 std::u16string invalidCharacterLine(const ConversionStep &step);
 

@@ -1,0 +1,106 @@
+#include "window/practice/practice_problems.h"
+
+#include "engine/convert.h"
+#include "engine/textbook.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+// A binary tree of operators over operands, written as infix with the
+// parentheses its shape needs, and now and then one it does not.
+struct Node {
+    char16_t symbol = 0;
+    std::unique_ptr<Node> left, right;
+};
+
+int priority(char16_t op)
+{
+    return op == u'+' || op == u'-' ? 1 : 2;
+}
+
+bool usesBothPriorities(std::u16string_view text)
+{
+    return text.find_first_of(u"+-") != std::u16string_view::npos &&
+           text.find_first_of(u"*/%") != std::u16string_view::npos;
+}
+
+} // namespace
+
+ProblemSource::ProblemSource(std::uint32_t seed) : random(seed) {}
+
+std::size_t ProblemSource::longestNow() const
+{
+    // Nine characters at first, then one more for every four steps done
+    // right, up to the longest.
+    return std::min(longestProblem, 9 + rightSteps / 4);
+}
+
+std::u16string ProblemSource::candidate(std::size_t operands)
+{
+    const auto chance = [this](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+    const bool digits = chance(30);
+    std::size_t operandsWritten = 0;
+    const auto grow = [&](auto &self, std::size_t leaves) -> std::unique_ptr<Node> {
+        auto node = std::make_unique<Node>();
+        if (leaves == 1) {
+            node->symbol = digits ? static_cast<char16_t>(u'1' + std::uniform_int_distribution<int>(0, 8)(random))
+                                  : static_cast<char16_t>(u'a' + operandsWritten % 26);
+            ++operandsWritten;
+            return node;
+        }
+        constexpr std::u16string_view operators = u"+-*/%";
+        // Fewer "%" than the others, as in the textbooks' exercises.
+        node->symbol = operators[std::discrete_distribution<int>({5, 5, 5, 4, 1})(random)];
+        const std::size_t onLeft = std::uniform_int_distribution<std::size_t>(1, leaves - 1)(random);
+        node->left = self(self, onLeft);
+        node->right = self(self, leaves - onLeft);
+        return node;
+    };
+    const std::unique_ptr<Node> root = grow(grow, operands);
+
+    std::u16string text;
+    const auto write = [&](auto &self, const Node &node, int around, bool onRight) -> void {
+        if (!node.left) {
+            text += node.symbol;
+            return;
+        }
+        const int p = priority(node.symbol);
+        const bool needed = p < around || (onRight && p == around);
+        const bool wrapped = needed || (around > 0 && chance(15));
+        if (wrapped)
+            text += u'(';
+        self(self, *node.left, p, false);
+        text += node.symbol;
+        self(self, *node.right, p, true);
+        if (wrapped)
+            text += u')';
+    };
+    write(write, *root, 0, false);
+    return text;
+}
+
+std::u16string ProblemSource::next()
+{
+    const std::size_t longest = longestNow();
+    const std::size_t shortest = std::max(shortestProblem, longest > 12 ? longest - 10 : shortestProblem);
+    // One in ten may come out the same both ways; the rest must part.
+    const bool mayAgree = std::uniform_int_distribution<int>(0, 9)(random) == 0;
+    for (;;) {
+        // n operands make at least 2n - 1 characters.
+        const std::size_t operands = std::uniform_int_distribution<std::size_t>(3, (longest + 1) / 2)(random);
+        std::u16string text = candidate(operands);
+        if (text.size() < shortest || text.size() > longest || text == last || !usesBothPriorities(text))
+            continue;
+        const ConversionResult ours = convertInfix(text);
+        const TextbookResult theirs = textbookInfix(text);
+        if (ours.invalidSeen || ours.failure != ConversionFailure::None || theirs.problem != TextbookProblem::None)
+            continue;
+        if (ours.output == theirs.output && !mayAgree)
+            continue;
+        last = text;
+        return text;
+    }
+}

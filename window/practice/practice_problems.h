@@ -1,0 +1,36 @@
+#pragma once
+
+// Problems made up for the practice, as a teacher would set them: each is
+// valid for both methods and converts whole, has 5 to 25 characters, uses
+// both priorities and often parentheses, and on at least four in five of
+// them the two methods' postfix forms differ, which is the lesson. The
+// first few are short; they grow as the learner's steps come out right. No
+// two in a row are the same.
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+
+inline constexpr std::size_t shortestProblem = 5;
+inline constexpr std::size_t longestProblem = 25;
+
+class ProblemSource {
+public:
+    explicit ProblemSource(std::uint32_t seed);
+
+    // The next problem, as long as the steps done right so far call for.
+    std::u16string next();
+    // Told of steps done right, in any practice: the problems grow with them.
+    void recordRightSteps(std::size_t steps) { rightSteps += steps; }
+
+    // The longest a problem may be now.
+    std::size_t longestNow() const;
+
+private:
+    std::u16string candidate(std::size_t operands);
+
+    std::mt19937 random;
+    std::u16string last;
+    std::size_t rightSteps = 0;
+};
