@@ -131,6 +131,26 @@ keys Return
 check "Enter converts" 'ab*c+' "$(copyFrom "${TH_AT[@]}")"
 check "the message before leaves no trace" 0 "$(redPixelsInMessage)"
 
+# The walk by the keyboard alone, as a person types it: opened from TH's
+# menu by its access key, to its last step, closed with Esc. The keys typed
+# straight after go to TH again, which copies its text, even while the
+# walk is still on its way out (Wine with no window manager takes a while
+# to hide a window).
+printf 'clipboard-was-not-set' | xclip -selection clipboard >/dev/null 2>&1
+click "${TH_AT[@]}"
+xdotool mousemove --window "$window" "${TH_AT[@]}" click 3
+sleep 0.5
+keys z
+sleep 0.5
+keys End
+keys Escape ctrl+a ctrl+c
+for _ in $(seq 50); do
+    [[ -z $(xdotool search --onlyvisible --name '^逐步演示$' 2>/dev/null || true) ]] && break
+    sleep 0.1
+done
+sleep 0.5
+check "Esc closes the walk and hands the keys back to TH" 'ab*c+' "$(xclip -o -selection clipboard 2>/dev/null || true)"
+
 # Closing the window ends the program, cleanly: under the sanitizers a leak
 # or a fault at exit shows in the exit status.
 "$(dirname "$0")/close-window.py" "$window"

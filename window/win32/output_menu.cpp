@@ -109,6 +109,9 @@ void Form1::openWalk()
         return;
     if (!walk) {
         walk = std::make_unique<StepWalkWindow>(hwnd, instance, *announcer, [this] {
+            // The foreground too, not only the activation: the keyboard's
+            // input goes to the foreground window's thread and focus.
+            SetForegroundWindow(hwnd);
             SetActiveWindow(hwnd);
             SetFocus(TH);
         });

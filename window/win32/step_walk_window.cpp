@@ -178,9 +178,12 @@ void StepWalkWindow::close(bool byUser)
         return;
     cursor.pause();
     followMove(false);
-    ShowWindow(window, SW_HIDE);
+    // The owner takes the activation and the focus before the walk hides:
+    // hidden first, the walk would keep the keyboard's focus on a control
+    // no one sees, and the keys typed next would go nowhere.
     if (byUser)
         onClosed();
+    ShowWindow(window, SW_HIDE);
 }
 
 void StepWalkWindow::moveTo(std::size_t wanted)

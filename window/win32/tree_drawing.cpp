@@ -38,7 +38,8 @@ void drawTrees(const DRAWITEMSTRUCT &item, const TreePicture &trees, HFONT font,
     if (trees.outline) {
         // Dashed at any width: a geometric pen.
         const LOGBRUSH brush{BS_SOLID, text, 0};
-        const GdiObject<HPEN> pen(ExtCreatePen(PS_GEOMETRIC | PS_DASH, static_cast<DWORD>(2 * thin), &brush, 0, nullptr));
+        const GdiObject<HPEN> pen(
+            ExtCreatePen(PS_GEOMETRIC | PS_DASH, static_cast<DWORD>(2 * thin), &brush, 0, nullptr));
         const SelectedObject selectedPen(dc, pen.get());
         const SelectedObject hollow(dc, GetStockObject(HOLLOW_BRUSH));
         const layout::Rect &o = *trees.outline;
@@ -57,8 +58,8 @@ void drawTrees(const DRAWITEMSTRUCT &item, const TreePicture &trees, HFONT font,
             Ellipse(dc, label.left + thin / 2, label.top + thin / 2, label.right - thin / 2, label.bottom - thin / 2);
         } else if (shape.kind == TreeShape::Kind::Cut) {
             const int base = y(b.top + layout::walk::tree::triangleHeight);
-            const POINT corners[] = {{(label.left + label.right) / 2, label.top}, {label.right - thin, base},
-                                     {label.left + thin, base}};
+            const POINT corners[] = {
+                {(label.left + label.right) / 2, label.top}, {label.right - thin, base}, {label.left + thin, base}};
             Polygon(dc, corners, 3);
             label.top = base;
         }
