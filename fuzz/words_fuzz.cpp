@@ -3,7 +3,10 @@
 // every tag is one of the words' own, tag for tag and attribute for
 // attribute, so no text can add markup; and the cells read back from the
 // HTML, entities decoded, are the cells of the tab-separated text. Both
-// forms' trees stay in their place, no two shapes overlapping.
+// forms' trees stay in their place, no two shapes overlapping. A practice
+// of either method, driven by the text's own code units, keeps its bottom
+// entry, changes nothing where it refuses, and ends with the method's own
+// output.
 
 #include "engine/convert.h"
 #include "engine/textbook.h"
@@ -12,6 +15,7 @@
 #include "window/convert_action.h"
 #include "window/explain/step_table.h"
 #include "window/explain/step_table_copy.h"
+#include "window/practice/practice.h"
 #include "window/tree/expression_tree.h"
 #include "window/tree/tree_difference.h"
 #include "window/u16text.h"
@@ -207,6 +211,36 @@ void checkTrees(const PostfixReading &reading, std::uint32_t marked)
     }
 }
 
+void checkPractice(std::u16string_view text, PracticeMethod method, std::u16string_view methodOutput)
+{
+    Practice practice(text, method);
+    if (!practice.refusal().empty())
+        return;
+    // Each code unit an action, an undo or a grade; a few thousand at most.
+    std::size_t budget = 4096;
+    for (char16_t unit : text) {
+        if (practice.finished() || budget-- == 0)
+            break;
+        const std::size_t stackSize = practice.stack().size(), outputSize = practice.output().size();
+        const char16_t top = practice.stack().back();
+        const unsigned choice = unit % 6;
+        const PracticeFeedback feedback = choice < 4    ? practice.act(static_cast<PracticeAction>(choice))
+                                          : choice == 4 ? practice.undo()
+                                                        : practice.next();
+        check(!feedback.note.empty() && !feedback.announcement.empty());
+        check(!practice.stack().empty() && practice.stack().front() == u'#');
+        if (!feedback.changed)
+            check(practice.stack().size() == stackSize && practice.output().size() == outputSize &&
+                  practice.stack().back() == top);
+    }
+    while (!practice.finished())
+        practice.next();
+    check(practice.output() == methodOutput);
+    // The textbook empties its stack at the end; this program stops at a
+    // barrier.
+    check(method == PracticeMethod::Program || practice.stack() == u"#");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -225,5 +259,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(difference.sentence.empty() == (difference.program == noReadingNode && difference.textbook == noReadingNode));
     checkTrees(program, difference.program);
     checkTrees(textbook, difference.textbook);
+
+    checkPractice(text, PracticeMethod::Program, convertInfix(text).output);
+    checkPractice(text, PracticeMethod::Textbook, textbookInfix(text).output);
     return 0;
 }
