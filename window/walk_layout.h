@@ -18,7 +18,7 @@
 namespace layout::walk {
 
 inline constexpr int width = 9600;
-inline constexpr int height = 7470;
+inline constexpr int height = 8160;
 
 inline constexpr Rect text{240, 90, 9120, 480};
 
@@ -37,22 +37,25 @@ inline constexpr int boxHeight = 540;
 inline constexpr int stackBoxes = stack.height / boxHeight;
 // Every glyph whole in its box: 1.6 times the font's size, 20 twips a point.
 static_assert(boxHeight * 10 >= 16 * fontPoints * 20);
-inline constexpr Rect output{0, 4800, 4320, 660};
+// Three lines: a verdict on a form read back, its entry cut at the start
+// (walkWritingCut), is whole in it.
+inline constexpr Rect output{0, 4800, 4320, 1020};
 
-inline constexpr Rect note{240, 5490, 9120, 660};
-inline constexpr Rect timeline{240, 6180, 9120, 420};
+// Three lines: both forms' verdicts read back are whole in it.
+inline constexpr Rect note{240, 5850, 9120, 990};
+inline constexpr Rect timeline{240, 6870, 9120, 420};
 // Under the timeline, a mark at the step where the methods part: its
 // arrow a little left of where the timeline's thumb stands at that step.
-inline constexpr Rect partingMark{240, 6600, 9120, 330};
+inline constexpr Rect partingMark{240, 7290, 9120, 330};
 inline constexpr int partingMarkWidth = 1500;
 inline constexpr int partingMarkArrow = 120;
 // Beside it, a mark at the step where reading the forms back begins.
 inline constexpr int readingMarkWidth = 1500;
-inline constexpr Rect previous{240, 6960, 1260, 480};
-inline constexpr Rect play{1620, 6960, 1260, 480};
-inline constexpr Rect next{3000, 6960, 1260, 480};
-inline constexpr Rect position{4380, 6960, 3660, 480};
-inline constexpr Rect close{8160, 6960, 1200, 480};
+inline constexpr Rect previous{240, 7650, 1260, 480};
+inline constexpr Rect play{1620, 7650, 1260, 480};
+inline constexpr Rect next{3000, 7650, 1260, 480};
+inline constexpr Rect position{4380, 7650, 3660, 480};
+inline constexpr Rect close{8160, 7650, 1200, 480};
 // The position whole at its longest, "转换 第 32768 / 32768 步": five
 // characters at the font's size and thirteen at half of it.
 static_assert(position.width * 2 >= (5 * 2 + 13) * fontPoints * 20);

@@ -76,6 +76,8 @@ private slots:
     void walkSitsBesideTheWindowClearOfItsControls();
     void walkKeysStillWorkWhenNextReachesTheLastStep();
     void walkGrowsWithItsWindow();
+    void walkSentencesAreWholeAtEveryStep_data();
+    void walkSentencesAreWholeAtEveryStep();
 
     // reading_and_trees_test.cpp
     void walkReadsBothFormsBackAfterTheConversion();

@@ -199,7 +199,7 @@ void MainWindowTest::walkGrowsWithItsWindow()
     // Nothing is smaller than the window's own font.
     QVERIFY(notePoints >= window->font().pointSizeF());
     QVERIFY(walk->windowFlags() & Qt::WindowMaximizeButtonHint);
-    walk->resize(1800, 1000); // as a teacher maximises it on a projector's screen
+    walk->resize(1800, 1100); // as a teacher maximises it on a projector's screen
     QTRY_VERIFY(stack->height() >= 2 * stackHeight);
     QVERIFY(note->font().pointSizeF() >= 2 * notePoints);
     QVERIFY(walk->rect().contains(stack->geometry()));
@@ -207,4 +207,45 @@ void MainWindowTest::walkGrowsWithItsWindow()
     // Back to its default size, and no smaller.
     walk->resize(100, 100);
     QTRY_COMPARE(stack->height(), stackHeight);
+}
+
+// Every sentence whole in its box at every step, as the window's own font
+// sets it, for a textbook exercise's length and for the longest entries.
+void MainWindowTest::walkSentencesAreWholeAtEveryStep_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("an exercise's length") << QStringLiteral("1-2+3-4+5*6/(7-8)%9-1+2*3");
+    QTest::newRow("one entry nearly the whole text") << QStringLiteral("1-(2+(3-(4+(5-(6+(7-(8+9)))))))");
+    QTest::newRow("entries left over") << QStringLiteral("((1+2)*3-(4/5)%6+7*8-9");
+}
+
+void MainWindowTest::walkSentencesAreWholeAtEveryStep()
+{
+    QFETCH(QString, input);
+    StepWalkView *walk = openWalk(input);
+    QVERIFY(walk);
+    const QStringList names = {QStringLiteral("programAction"), QStringLiteral("textbookAction"),
+                               QStringLiteral("programOutput"), QStringLiteral("textbookOutput"),
+                               QStringLiteral("note")};
+    for (int step = 1; step <= 200; ++step) {
+        walk->moveTo(static_cast<std::size_t>(step));
+        if (walk->current() != static_cast<std::size_t>(step))
+            break;
+        for (const QString &name : names) {
+            const auto *label = walk->findChild<QLabel *>(name);
+            QVERIFY(label);
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const int needed = label->fontMetrics()
+                                   .boundingRect(QRect(0, 0, label->width(), 100000),
+                                                 Qt::TextWordWrap | label->alignment(), label->text())
+                                   .height();
+            QVERIFY2(needed <= label->height(), qPrintable(QStringLiteral("step %1, %2 needs %3 of %4 px: %5")
+                                                               .arg(step)
+                                                               .arg(name)
+                                                               .arg(needed)
+                                                               .arg(label->height())
+                                                               .arg(label->text())));
+        }
+    }
 }

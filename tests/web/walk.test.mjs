@@ -106,6 +106,33 @@ test.describe('the walk through the steps', () => {
     await settles(() => form.visible('#walk')).toBe(false);
   });
 
+  test('every sentence is whole in its box at every step of long texts', async ({ form }) => {
+    for (const text of ['1-2+3-4+5*6/(7-8)%9-1+2*3', '1-(2+(3-(4+(5-(6+(7-(8+9)))))))', '((1+2)*3-(4/5)%6+7*8-9']) {
+      await openWalk(form, text);
+      const overflowing = await form.evaluate(() => {
+        const timeline = document.getElementById('walk-timeline');
+        const boxes = ['#walk-program .walk-action', '#walk-textbook .walk-action', '#walk-program .walk-output',
+          '#walk-textbook .walk-output', '#walk-note'].map((selector) => document.querySelector(selector));
+        const found = [];
+        let measured = 0;
+        for (let step = 1; step <= Number(timeline.max); ++step) {
+          timeline.value = String(step);
+          timeline.dispatchEvent(new Event('input'));
+          for (const box of boxes) {
+            if (!box.offsetParent || !box.textContent) continue;
+            ++measured;
+            if (box.scrollHeight > box.clientHeight + 1)
+              found.push(`step ${step}: ${box.scrollHeight} > ${box.clientHeight}: ${box.textContent}`);
+          }
+        }
+        return { found, measured };
+      });
+      expect(overflowing.found, text).toEqual([]);
+      expect(overflowing.measured).toBeGreaterThan(100);
+      await form.press('Escape');
+    }
+  });
+
   test('下一步 pressed to the last step leaves the keys working', async ({ form }) => {
     await openWalk(form, 'a+b');
     await form.focus('#walk-next');

@@ -112,6 +112,42 @@ TEST_F(Win32Walk, EscClosesItAndGivesTheFocusBackToTH)
     EXPECT_EQ(GetFocus(), TH);
 }
 
+// Every sentence whole in its box at every step, as the control's own font
+// sets it, for a textbook exercise's length and for the longest entries.
+TEST_F(Win32Walk, EverySentenceIsWholeInItsBoxAtEveryStep)
+{
+    const int sentences[] = {StepWalkWindow::idProgramAction, StepWalkWindow::idTextbookAction,
+                             StepWalkWindow::idProgramOutput, StepWalkWindow::idTextbookOutput, StepWalkWindow::idNote};
+    for (const std::u16string text :
+         {u"1-2+3-4+5*6/(7-8)%9-1+2*3", u"1-(2+(3-(4+(5-(6+(7-(8+9)))))))", u"((1+2)*3-(4/5)%6+7*8-9"}) {
+        StepWalkWindow *walk = open(text);
+        ASSERT_TRUE(walk);
+        for (std::size_t step = 1; step <= 200; ++step) {
+            walk->moveTo(step);
+            if (walk->current() != step)
+                break;
+            for (const int id : sentences) {
+                const HWND control = part(walk, id);
+                const std::u16string shown = textOf(control);
+                if (!IsWindowVisible(control) || shown.empty())
+                    continue;
+                RECT box;
+                GetClientRect(control, &box);
+                RECT needed = box;
+                const HDC dc = GetDC(control);
+                const HGDIOBJ before =
+                    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+                DrawTextW(dc, reinterpret_cast<const wchar_t *>(shown.c_str()), -1, &needed,
+                          DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+                SelectObject(dc, before);
+                ReleaseDC(control, dc);
+                EXPECT_LE(needed.bottom, box.bottom)
+                    << "step " << step << ", control " << id << ": " << toUtf8ForDisplay(shown);
+            }
+        }
+    }
+}
+
 TEST_F(Win32Walk, FollowsItselfToAScreenOfAnotherResolution)
 {
     StepWalkWindow *walk = open(u"a-b+c");

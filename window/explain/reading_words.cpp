@@ -8,9 +8,6 @@
 
 namespace {
 
-// Entries named in a verdict before the rest are left out.
-constexpr std::size_t entriesNamed = 5;
-
 std::u16string place(std::size_t index)
 {
     return u"第 " + decimal(static_cast<std::int64_t>(index + 1)) + u" 个字符";
@@ -35,9 +32,10 @@ std::uint32_t whereProblemArose(const PostfixReading &reading, std::uint32_t nod
     return node;
 }
 
-std::u16string formShown(std::u16string_view form)
+std::u16string formShown(std::u16string_view form, const WritingCut &cut)
 {
-    return lastCharacters(form);
+    return form.size() <= cut.characters ? std::u16string(form)
+                                         : u"…" + std::u16string(form.substr(form.size() - cut.characters));
 }
 
 } // namespace
@@ -55,12 +53,12 @@ std::u16string evaluationShown(const Evaluation &e)
     return {};
 }
 
-std::u16string entryWriting(const PostfixReading &reading, std::uint32_t node)
+std::u16string entryWriting(const PostfixReading &reading, std::uint32_t node, const WritingCut &cut)
 {
     const std::size_t length = reading.nodes[node].length;
-    if (length <= cellCharacters)
+    if (length <= cut.characters)
         return infixWriting(reading, node);
-    return u"…" + infixWriting(reading, node, cellCharacters);
+    return u"…" + infixWriting(reading, node, cut.characters);
 }
 
 std::u16string entryShown(const PostfixReading &reading, std::uint32_t node)
@@ -76,7 +74,8 @@ std::u16string entryShown(const PostfixReading &reading, std::uint32_t node)
     return shown + u"（无值）";
 }
 
-std::u16string readingAction(std::u16string_view form, const PostfixReading &reading, std::size_t index)
+std::u16string readingAction(std::u16string_view form, const PostfixReading &reading, std::size_t index,
+                             const WritingCut &cut)
 {
     const std::u16string read = u"读入 " + readableAlone(form[index]) + u"：";
     if (index >= reading.charactersRead())
@@ -84,39 +83,40 @@ std::u16string readingAction(std::u16string_view form, const PostfixReading &rea
     const auto node = static_cast<std::uint32_t>(index);
     if (reading.nodes[node].operand)
         return read + u"压入 " + readable(reading.nodes[node].symbol);
-    return read + u"弹出 " + entryWriting(reading, reading.leftOf(node)) + u" 和 " +
-           entryWriting(reading, reading.rightOf(node)) + u"，压入 " + entryWriting(reading, node);
+    return read + u"弹出 " + entryWriting(reading, reading.leftOf(node), cut) + u" 和 " +
+           entryWriting(reading, reading.rightOf(node), cut) + u"，压入 " + entryWriting(reading, node, cut);
 }
 
-std::u16string readingVerdict(std::u16string_view method, std::u16string_view form, const PostfixReading &reading)
+std::u16string readingVerdict(std::u16string_view method, std::u16string_view form, const PostfixReading &reading,
+                              const WritingCut &cut)
 {
     const std::u16string name(method);
     switch (reading.outcome) {
     case ReadingOutcome::Empty: return name + u"的后缀式为空";
     case ReadingOutcome::MissingOperand:
-        return name + u"的后缀式 " + formShown(form) + u" 读到" + place(reading.stoppedAt) +
+        return name + u"的后缀式 " + formShown(form, cut) + u" 读到" + place(reading.stoppedAt) +
                quoted(form[reading.stoppedAt]) + u"时缺少运算数";
     case ReadingOutcome::EntriesLeft: {
         const std::vector<std::uint32_t> left = reading.entriesLeft();
         std::vector<std::u16string> named;
-        for (std::size_t i = 0; i < left.size() && i < entriesNamed; ++i)
-            named.push_back(entryWriting(reading, left[i]));
-        if (left.size() > entriesNamed)
+        for (std::size_t i = 0; i < left.size() && i < cut.entries; ++i)
+            named.push_back(entryWriting(reading, left[i], cut));
+        if (left.size() > cut.entries && cut.entries > 0)
             named.emplace_back(u"…");
-        return name + u"的后缀式 " + formShown(form) + u" 读完后栈中剩 " +
-               decimal(static_cast<std::int64_t>(left.size())) + u" 项（" + joined(named, u"、") +
-               u"），不是一个表达式";
+        return name + u"的后缀式 " + formShown(form, cut) + u" 读完后栈中剩 " +
+               decimal(static_cast<std::int64_t>(left.size())) + u" 项" +
+               (named.empty() ? std::u16string() : u"（" + joined(named, u"、") + u"）") + u"，不是一个表达式";
     }
     case ReadingOutcome::Whole: break;
     }
     const std::uint32_t whole = reading.whole();
-    std::u16string verdict = name + u" " + entryWriting(reading, whole);
+    std::u16string verdict = name + u" " + entryWriting(reading, whole, cut);
     if (!reading.numeric)
         return verdict;
     const Evaluation &value = reading.values[whole];
     if (value.problem == EvaluationProblem::None)
         return verdict + u"，值为 " + decimal(value.value);
-    return verdict + u"，求值到 " + entryWriting(reading, whereProblemArose(reading, whole)) + u" 时" +
+    return verdict + u"，求值到 " + entryWriting(reading, whereProblemArose(reading, whole), cut) + u" 时" +
            evaluationShown(value);
 }
 

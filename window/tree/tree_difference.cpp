@@ -7,7 +7,7 @@
 #include <vector>
 
 TreeDifference treeDifference(const PostfixReading &program, std::u16string_view programName,
-                              const PostfixReading &textbook, std::u16string_view textbookName)
+                              const PostfixReading &textbook, std::u16string_view textbookName, const WritingCut &cut)
 {
     // Each distinct subtree of either reading gets one number, so two
     // subtrees are the same exactly when their numbers are.
@@ -48,7 +48,7 @@ TreeDifference treeDifference(const PostfixReading &program, std::u16string_view
         return difference;
 
     // Where a node hangs: from its parent's left or right, or as an entry.
-    const auto where = [](const PostfixReading &reading, std::u16string_view name, std::uint32_t node) {
+    const auto where = [&cut](const PostfixReading &reading, std::u16string_view name, std::uint32_t node) {
         std::u16string said = std::u16string(name) + u"：";
         if (reading.nodes.empty())
             return said + u"没有读出运算数";
@@ -60,12 +60,12 @@ TreeDifference treeDifference(const PostfixReading &program, std::u16string_view
             const bool left = reading.leftOf(parent) == node;
             if (left || reading.rightOf(parent) == node)
                 return said + std::u16string(1, reading.nodes[parent].symbol) + (left ? u" 的左边是 " : u" 的右边是 ") +
-                       entryWriting(reading, node);
+                       entryWriting(reading, node, cut);
         }
         if (reading.outcome == ReadingOutcome::Whole)
-            return said + u"整个式子是 " + entryWriting(reading, node);
+            return said + u"整个式子是 " + entryWriting(reading, node, cut);
         return said + u"栈中第 " + decimal(static_cast<std::int64_t>(reading.nodes[node].depth)) + u" 项是 " +
-               entryWriting(reading, node);
+               entryWriting(reading, node, cut);
     };
     difference.sentence =
         where(program, programName, difference.program) + u"；" + where(textbook, textbookName, difference.textbook);

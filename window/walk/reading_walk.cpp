@@ -37,7 +37,8 @@ WalkText walkTextAround(std::u16string_view text, std::size_t position, std::siz
 }
 
 ReadingWalk::Form::Form(std::u16string_view method, std::u16string_view form)
-    : name(method), text(form), reading(readPostfix(form)), verdict(readingVerdict(method, form, reading))
+    : name(method), text(form), reading(readPostfix(form)), verdict(readingVerdict(method, form, reading)),
+      verdictShown(readingVerdict(method, form, reading, walkWritingCut))
 {
 }
 
@@ -72,7 +73,7 @@ WalkMethod ReadingWalk::Form::step(std::size_t number) const
     method.row.number = decimal(static_cast<std::int64_t>(number));
     if (reads) {
         method.row.read = readableAlone(text[index]);
-        method.row.action = readingAction(text, reading, index);
+        method.row.action = readingAction(text, reading, index, walkWritingCut);
     } else {
         method.row.read = u"（结束）";
         method.row.action = text.empty() ? std::u16string(u"后缀式为空，没有可读的字符")
@@ -86,7 +87,7 @@ WalkMethod ReadingWalk::Form::step(std::size_t number) const
     method.stack = stackAfter(index < read ? index : read > 0 ? read - 1 : SIZE_MAX);
     method.form = walkTextAround(text, std::min(index, text.size()), walkFormContext);
     if (!reads || index == lastRead())
-        method.output = verdict;
+        method.output = verdictShown;
     return method;
 }
 
@@ -100,6 +101,8 @@ ReadingWalk::ReadingWalk(std::u16string_view programForm, std::optional<std::u16
     }
     line =
         readingLineOf(program.verdict, textbook ? std::optional<std::u16string_view>(textbook->verdict) : std::nullopt);
+    lineShown = readingLineOf(program.verdictShown,
+                              textbook ? std::optional<std::u16string_view>(textbook->verdictShown) : std::nullopt);
 }
 
 ReadingWalk::Step ReadingWalk::step(std::size_t number) const
@@ -113,7 +116,7 @@ ReadingWalk::Step ReadingWalk::step(std::size_t number) const
         shown.program.trees = end.program;
         if (shown.textbook)
             shown.textbook->trees = end.textbook;
-        shown.note = end.difference.empty() ? line : end.difference;
+        shown.note = end.difference.empty() ? lineShown : end.difference;
     } else if (number == 1)
         shown.note = u"读回：从左到右读后缀式，运算数压入栈；运算符弹出右、左两个运算数，压入它们组成的表达式";
     shown.announcement = u"读回第 " + decimal(static_cast<std::int64_t>(number)) + u" 步。" + program.name + u"，" +
@@ -122,7 +125,10 @@ ReadingWalk::Step ReadingWalk::step(std::size_t number) const
         shown.announcement += textbook->name + u"，" + spokenMethod(*shown.textbook) + u"。";
     // The last step is heard as the explanations say it, then where the
     // trees differ.
-    shown.announcement += number == steps && shown.note != line ? line + u"。" + shown.note : shown.note;
+    if (number != steps)
+        shown.announcement += shown.note;
+    else
+        shown.announcement += ending().difference.empty() ? line : line + u"。" + ending().difference;
     return shown;
 }
 
@@ -132,7 +138,7 @@ const ReadingWalk::Ending &ReadingWalk::ending() const
         return *ended;
     TreeDifference difference;
     if (textbook)
-        difference = treeDifference(program.reading, program.name, textbook->reading, textbook->name);
+        difference = treeDifference(program.reading, program.name, textbook->reading, textbook->name, walkWritingCut);
     Ending end{expressionTrees(program.reading, difference.program, difference.sentence), std::nullopt,
                difference.sentence};
     if (textbook)

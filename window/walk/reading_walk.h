@@ -9,6 +9,7 @@
 // characters as at ten.
 
 #include "engine/postfix_reading.h"
+#include "window/explain/reading_words.h"
 #include "window/explain/step_table.h"
 #include "window/tree/expression_tree.h"
 #include "window/tree/tree_difference.h"
@@ -51,6 +52,11 @@ struct WalkMethod {
 };
 
 inline constexpr std::size_t walkReadingBoxes = layout::walk::stackBoxes;
+// What the walk's sentences name of a long entry or form: as much as keeps
+// each sentence whole in its box (a rule in three lines, a verdict in
+// three, the note in two), its end after "…"; of the entries a form
+// leaves, only how many, which its stack's boxes show.
+inline constexpr WritingCut walkWritingCut{12, 0};
 inline constexpr std::size_t walkFormContext = 8;
 
 class ReadingWalk {
@@ -84,7 +90,8 @@ private:
         std::u16string name;
         std::u16string text;
         PostfixReading reading;
-        std::u16string verdict;
+        std::u16string verdict;      // as the explanations say it, and a screen reader hears it
+        std::u16string verdictShown; // cut to be whole in the column's box
     };
 
     // The last step's trees and where they differ, found when the walk
@@ -99,6 +106,7 @@ private:
     Form program;
     std::optional<Form> textbook;
     std::size_t steps = 0;
-    std::u16string line; // the explanations' line
+    std::u16string line;      // the explanations' line, heard at the last step
+    std::u16string lineShown; // the same, cut to be whole in the note
     mutable std::optional<Ending> ended;
 };

@@ -44,6 +44,10 @@ public:
     static constexpr int idTextbookFormRead = 3022;
     static constexpr int idProgramTrees = 3013;
     static constexpr int idTextbookTrees = 3023;
+    static constexpr int idProgramAction = 3014;
+    static constexpr int idTextbookAction = 3024;
+    static constexpr int idProgramOutput = 3015;
+    static constexpr int idTextbookOutput = 3025;
     static constexpr UINT_PTR playTimer = 1;
 
     // Created hidden; onClosed runs when the user closes it.

@@ -42,13 +42,13 @@ void StepWalkWindow::createControls()
     struct ColumnMade {
         Column *column;
         std::u16string_view name;
-        int left, stackId, formReadId, treesId;
+        int left, stackId, formReadId, treesId, actionId, outputId;
     };
     const ColumnMade columns[] = {{&program, captions::programColumn, layout::walk::programColumn, idProgramStack,
-                                   idProgramFormRead, idProgramTrees},
+                                   idProgramFormRead, idProgramTrees, idProgramAction, idProgramOutput},
                                   {&textbook, captions::textbookColumn, layout::walk::textbookColumn, idTextbookStack,
-                                   idTextbookFormRead, idTextbookTrees}};
-    for (const auto &[column, name, left, stackId, formReadId, treesId] : columns) {
+                                   idTextbookFormRead, idTextbookTrees, idTextbookAction, idTextbookOutput}};
+    for (const auto &[column, name, left, stackId, formReadId, treesId, actionId, outputId] : columns) {
         column->left = left;
         column->heading = create(L"STATIC", name, SS_LEFT | SS_NOPREFIX);
         // Drawn by the walk; its text is what a screen reader reads of it.
@@ -58,8 +58,8 @@ void StepWalkWindow::createControls()
         SetWindowSubclass(column->trees, redrawnOnFocus, 0, 0);
         makePicture(column->trees);
         ShowWindow(column->trees, SW_HIDE);
-        column->action = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX);
-        column->output = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX);
+        column->action = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX, actionId);
+        column->output = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX, outputId);
         column->before = create(L"STATIC", u"", SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX);
         column->read = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, formReadId);
         column->after = create(L"STATIC", u"", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX);
