@@ -21,6 +21,7 @@ inline constexpr std::u16string_view outputCaption = u"后缀表达式：";
 inline constexpr std::u16string_view copyProgramSteps = u"复制步骤表（本程序）(&B)";
 inline constexpr std::u16string_view copyTextbookSteps = u"复制步骤表（教科书算法）(&J)";
 inline constexpr std::u16string_view walkSteps = u"逐步演示(&Z)";
+inline constexpr std::u16string_view practise = u"练习(&L)";
 
 // The walk through the last conversion's steps: its name, its buttons, and
 // the headings of its two columns.
@@ -37,6 +38,18 @@ inline constexpr std::u16string_view stackTop = u"← 栈顶";
 inline constexpr std::u16string_view operandStackHeading = u"运算数栈";
 inline constexpr std::u16string_view partingMark = u"▲ 分歧";
 inline constexpr std::u16string_view readingMark = u"▲ 读回";
+
+// The practice, in the walk's window: its tab beside the walk's, the method
+// practised, the learner's actions (each with its key), and a new problem.
+inline constexpr std::u16string_view practice = u"练习";
+inline constexpr std::u16string_view practiseTextbook = u"教科书算法(&J)";
+inline constexpr std::u16string_view practiseProgram = u"本程序(&B)";
+inline constexpr std::u16string_view outputAction = u"输出 (S)";
+inline constexpr std::u16string_view pushAction = u"入栈 (R)";
+inline constexpr std::u16string_view popAction = u"出栈 (C)";
+inline constexpr std::u16string_view discardAction = u"弃去 (Q)";
+inline constexpr std::u16string_view undoAction = u"撤销 (⌫)";
+inline constexpr std::u16string_view newProblem = u"换一题 (H)";
 
 // The box's own entries, where the toolkit does not supply them in Chinese
 // (a Windows EDIT control's menu cannot be extended, so it is rebuilt).

@@ -18,20 +18,25 @@
 namespace layout::walk {
 
 inline constexpr int width = 9600;
-inline constexpr int height = 8160;
+inline constexpr int height = 8640;
 
-inline constexpr Rect text{240, 90, 9120, 480};
+// Above everything, the tabs that switch between walking through the steps
+// and practising them.
+inline constexpr Rect walkTab{240, 90, 1800, 420};
+inline constexpr Rect practiceTab{2160, 90, 1800, 420};
+
+inline constexpr Rect text{240, 570, 9120, 480};
 
 // The columns' left edges; every column place below is from its left edge.
 inline constexpr int programColumn = 240;
 inline constexpr int textbookColumn = 5040;
 inline constexpr int columnWidth = 4320;
-inline constexpr Rect heading{0, 600, 4320, 360};
-inline constexpr Rect action{0, 990, 4320, 1020};
+inline constexpr Rect heading{0, 1080, 4320, 360};
+inline constexpr Rect action{0, 1470, 4320, 1020};
 // The stack's boxes are stacked upwards from the bottom of this place, each
 // at least 1.6 times as tall as the font's line; the top one is marked to
 // its right.
-inline constexpr Rect stack{0, 2070, 4320, 2700};
+inline constexpr Rect stack{0, 2550, 4320, 2700};
 inline constexpr int boxWidth = 720;
 inline constexpr int boxHeight = 540;
 inline constexpr int stackBoxes = stack.height / boxHeight;
@@ -39,26 +44,46 @@ inline constexpr int stackBoxes = stack.height / boxHeight;
 static_assert(boxHeight * 10 >= 16 * fontPoints * 20);
 // Three lines: a verdict on a form read back, its entry cut at the start
 // (walkWritingCut), is whole in it.
-inline constexpr Rect output{0, 4800, 4320, 1020};
+inline constexpr Rect output{0, 5280, 4320, 1020};
 
 // Three lines: both forms' verdicts read back are whole in it.
-inline constexpr Rect note{240, 5850, 9120, 990};
-inline constexpr Rect timeline{240, 6870, 9120, 420};
+inline constexpr Rect note{240, 6330, 9120, 990};
+inline constexpr Rect timeline{240, 7350, 9120, 420};
 // Under the timeline, a mark at the step where the methods part: its
 // arrow a little left of where the timeline's thumb stands at that step.
-inline constexpr Rect partingMark{240, 7290, 9120, 330};
+inline constexpr Rect partingMark{240, 7770, 9120, 330};
 inline constexpr int partingMarkWidth = 1500;
 inline constexpr int partingMarkArrow = 120;
 // Beside it, a mark at the step where reading the forms back begins.
 inline constexpr int readingMarkWidth = 1500;
-inline constexpr Rect previous{240, 7650, 1260, 480};
-inline constexpr Rect play{1620, 7650, 1260, 480};
-inline constexpr Rect next{3000, 7650, 1260, 480};
-inline constexpr Rect position{4380, 7650, 3660, 480};
-inline constexpr Rect close{8160, 7650, 1200, 480};
+inline constexpr Rect previous{240, 8130, 1260, 480};
+inline constexpr Rect play{1620, 8130, 1260, 480};
+inline constexpr Rect next{3000, 8130, 1260, 480};
+inline constexpr Rect position{4380, 8130, 3660, 480};
+inline constexpr Rect close{8160, 8130, 1200, 480};
 // The position whole at its longest, "转换 第 32768 / 32768 步": five
 // characters at the font's size and thirteen at half of it.
 static_assert(position.width * 2 >= (5 * 2 + 13) * fontPoints * 20);
+
+// Practising the steps, in the same window: the method practised on the
+// tabs' row; the learner's own column in this program's column's place,
+// headed by the method; in the textbook's column's place the actions, each
+// a large target with its key on it, then taking one back and a new
+// problem. The note says each grade; the timeline and the moves but 下一步
+// give way.
+namespace practice {
+inline constexpr Rect textbookChoice{5040, 90, 2100, 420};
+inline constexpr Rect programChoice{7260, 90, 2100, 420};
+inline constexpr Rect outputButton{5040, 1080, 2100, 840};
+inline constexpr Rect pushButton{7260, 1080, 2100, 840};
+inline constexpr Rect popButton{5040, 2040, 2100, 840};
+inline constexpr Rect discardButton{7260, 2040, 2100, 840};
+inline constexpr Rect undoButton{5040, 3000, 2100, 480};
+inline constexpr Rect newProblemButton{7260, 3000, 2100, 480};
+// Each caption whole on its button: five characters at the font's size and
+// three at half of it, "教科书算法(J)".
+static_assert(textbookChoice.width * 2 >= (5 * 2 + 3) * fontPoints * 20 + 2 * 120);
+} // namespace practice
 
 // Between the main window and the walk beside or below it.
 inline constexpr int gap = 120;
@@ -67,7 +92,7 @@ inline constexpr int gap = 120;
 // marked, on the text's row; the operand stack's boxes as wide as an
 // entry's reading needs.
 namespace reading {
-inline constexpr Rect form{0, 90, 4320, 480};
+inline constexpr Rect form{0, 570, 4320, 480};
 inline constexpr int boxWidth = 3000;
 } // namespace reading
 

@@ -71,7 +71,8 @@ WalkText Practice::text() const
 
 std::u16string Practice::position() const
 {
-    return u"练习 " + stepNumber(std::min(step(), steps)) + u" / " + decimal(static_cast<std::int64_t>(steps));
+    return u"练习 第 " + decimal(static_cast<std::int64_t>(std::min(step(), steps))) + u" / " +
+           decimal(static_cast<std::int64_t>(steps)) + u" 步";
 }
 
 std::u16string Practice::prompt() const

@@ -55,7 +55,7 @@ public:
     std::size_t stepCount() const { return steps; }
     // The step being done, from 1; stepCount() + 1 once every step is graded.
     std::size_t step() const { return index + 1; }
-    bool finished() const { return index >= steps; }
+    bool finished() const { return refused.empty() && index >= steps; }
     std::size_t rightSteps() const { return right; }
     const std::vector<PracticeMistake> &mistakes() const { return wrong; }
 

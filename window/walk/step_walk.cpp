@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::u16string_view more = u"…";
 
-WalkStack drawnStack(std::u16string_view stack)
+} // namespace
+
+WalkStack walkStackOf(std::u16string_view stack)
 {
     // The row's stack cell: "#" and the entries, or "…" and the top ones.
     WalkStack drawn;
@@ -26,10 +28,12 @@ WalkStack drawnStack(std::u16string_view stack)
     return drawn;
 }
 
-std::u16string outputLine(const StepRow &row)
+std::u16string walkOutputLine(std::u16string_view output)
 {
-    return u"输出：" + (row.output.empty() ? std::u16string(u"（空）") : row.output);
+    return u"输出：" + (output.empty() ? std::u16string(u"（空）") : std::u16string(output));
 }
+
+namespace {
 
 std::u16string spokenMethod(std::u16string_view name, const StepRow &row)
 {
@@ -182,8 +186,8 @@ WalkStep StepWalk::conversionStep(std::size_t number) const
     walked.text =
         walkTextAround(converted, read.action == StepAction::Flush ? converted.size() : read.position, walkContext);
     walked.program.row = programStepRow(program, index, programOutput(index));
-    walked.program.stack = drawnStack(walked.program.row.stack);
-    walked.program.output = outputLine(walked.program.row);
+    walked.program.stack = walkStackOf(walked.program.row.stack);
+    walked.program.output = walkOutputLine(walked.program.row.output);
     if (!comparing) {
         walked.textbookNote = notComparedNote();
     } else {
@@ -191,8 +195,8 @@ WalkStep StepWalk::conversionStep(std::size_t number) const
         if (index < textbookSteps.size()) {
             WalkMethod textbook;
             textbook.row = textbookStepRow(comparison.textbook, index, textbookStack(index));
-            textbook.stack = drawnStack(textbook.row.stack);
-            textbook.output = outputLine(textbook.row);
+            textbook.stack = walkStackOf(textbook.row.stack);
+            textbook.output = walkOutputLine(textbook.row.output);
             walked.textbook = std::move(textbook);
         } else {
             walked.textbookNote =

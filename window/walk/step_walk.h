@@ -72,6 +72,13 @@ private:
 };
 
 inline constexpr std::size_t walkContext = 12;
+
+// An operator stack's cell ("#" and the entries, or "…" and the top ones)
+// as the walk draws it, top marked, and as a screen reader hears it.
+WalkStack walkStackOf(std::u16string_view stack);
+// "输出：" and the output's cell, "（空）" where there is none.
+std::u16string walkOutputLine(std::u16string_view output);
+
 inline constexpr std::size_t walkStackBoxes = layout::walk::stackBoxes;
 
 class StepWalk {

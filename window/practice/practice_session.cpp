@@ -1,0 +1,111 @@
+#include "window/practice/practice_session.h"
+
+#include "window/captions.h"
+#include "window/explain/step_table.h"
+#include "window/u16text.h"
+
+PracticeKey practiceKey(char16_t key, bool control)
+{
+    if (control)
+        return key == u'z' || key == u'Z' ? PracticeKey::Undo : PracticeKey::None;
+    switch (key) {
+    case u's':
+    case u'S': return PracticeKey::Output;
+    case u'r':
+    case u'R': return PracticeKey::Push;
+    case u'c':
+    case u'C': return PracticeKey::Pop;
+    case u'q':
+    case u'Q': return PracticeKey::Discard;
+    case u'h':
+    case u'H': return PracticeKey::NewProblem;
+    case u'j':
+    case u'J': return PracticeKey::Textbook;
+    case u'b':
+    case u'B': return PracticeKey::Program;
+    case u'\b': return PracticeKey::Undo;
+    default: return PracticeKey::None;
+    }
+}
+
+PracticeSession::PracticeSession(std::uint32_t seed) : problems(seed) {}
+
+PracticeShown PracticeSession::start(std::u16string_view text)
+{
+    // Steps done right count towards harder problems once, whatever comes
+    // after them.
+    practisedText = text;
+    current.emplace(practisedText, chosen);
+    rightRecorded = 0;
+    PracticeFeedback opening;
+    opening.note = current->prompt();
+    opening.announcement =
+        std::u16string(captions::practice) + u"，" + std::u16string(practiceMethodName(chosen)) + u"。" + opening.note;
+    return show(opening);
+}
+
+PracticeShown PracticeSession::choose(PracticeMethod method)
+{
+    chosen = method;
+    return start(practisedText);
+}
+
+PracticeShown PracticeSession::act(PracticeAction action)
+{
+    return show(current->act(action));
+}
+
+PracticeShown PracticeSession::undo()
+{
+    return show(current->undo());
+}
+
+PracticeShown PracticeSession::next()
+{
+    PracticeShown shown = show(current->next());
+    problems.recordRightSteps(current->rightSteps() - rightRecorded);
+    rightRecorded = current->rightSteps();
+    return shown;
+}
+
+std::u16string PracticeSession::newProblem()
+{
+    return problems.next();
+}
+
+PracticeShown PracticeSession::show(const PracticeFeedback &feedback)
+{
+    const Practice &p = *current;
+    PracticeShown s;
+    s.method = chosen;
+    s.heading = std::u16string(captions::practice) + u"：" + std::u16string(practiceMethodName(chosen));
+    s.position = p.refusal().empty() ? p.position() : std::u16string(captions::practice);
+    s.acting = p.refusal().empty() && !p.finished();
+    if (p.refusal().empty()) {
+        s.text = p.text();
+        s.learner.row.action = p.finished() ? std::u16string() : p.prompt();
+        s.learner.stack = walkStackOf(lastCharacters(p.stack()));
+        s.learner.output = walkOutputLine(lastCharacters(p.output()));
+    } else {
+        s.text = walkTextAround(practisedText, 0, walkContext);
+    }
+    s.note = feedback.note;
+    s.announcement = feedback.announcement;
+    if (p.finished()) {
+        const StepWalk walk(practisedText);
+        s.ending = walk.step(walk.conversionStepCount());
+        const std::vector<std::u16string> summary = p.summary();
+        s.note = summary.front();
+        // As many wrong steps as the note holds whole; all are heard.
+        constexpr std::size_t shownMistakes = 1;
+        for (std::size_t i = 1; i < summary.size() && i <= shownMistakes; ++i)
+            s.note += u"；" + summary[i];
+        if (summary.size() > shownMistakes + 1)
+            s.note += u"；另有 " + decimal(static_cast<std::int64_t>(summary.size() - 1 - shownMistakes)) + u" 步不对";
+        if (feedback.changed)
+            s.announcement =
+                feedback.announcement.substr(0, feedback.announcement.find(u'。') + 1) + joined(summary, u"。");
+    }
+    lastShown = s;
+    return s;
+}
