@@ -70,7 +70,7 @@ static_assert(position.width * 2 >= (5 * 2 + 13) * fontPoints * 20);
 // headed by the method; in the textbook's column's place the actions, each
 // a large target with its key on it, then taking one back and a new
 // problem. The note says each grade; the timeline and the moves but 下一步
-// give way.
+// give way, and 下一步 grades the step.
 namespace practice {
 inline constexpr Rect textbookChoice{5040, 90, 2100, 420};
 inline constexpr Rect programChoice{7260, 90, 2100, 420};
@@ -79,7 +79,9 @@ inline constexpr Rect pushButton{7260, 1080, 2100, 840};
 inline constexpr Rect popButton{5040, 2040, 2100, 840};
 inline constexpr Rect discardButton{7260, 2040, 2100, 840};
 inline constexpr Rect undoButton{5040, 3000, 2100, 480};
-inline constexpr Rect newProblemButton{7260, 3000, 2100, 480};
+// In the moves' row, where 上一步 and 播放 stand in the walk: there at the
+// end too, when both columns show.
+inline constexpr Rect newProblemButton{240, 8130, 2640, 480};
 // Each caption whole on its button: five characters at the font's size and
 // three at half of it, "教科书算法(J)".
 static_assert(textbookChoice.width * 2 >= (5 * 2 + 3) * fontPoints * 20 + 2 * 120);

@@ -79,6 +79,14 @@ private slots:
     void walkSentencesAreWholeAtEveryStep_data();
     void walkSentencesAreWholeAtEveryStep();
 
+    // practice_test.cpp
+    void practiceOpensFromTheMenuWithTheFocusInIt();
+    void practiceGradesEachStepDoneByKeys_data();
+    void practiceGradesEachStepDoneByKeys();
+    void practiceRefusesWhatCannotBeDoneAndChangesNothing();
+    void practiceNewProblemIsTypedIntoTZAndUndone();
+    void practiceSwitchesWithTheWalkAndClosesToTH();
+
     // reading_and_trees_test.cpp
     void walkReadsBothFormsBackAfterTheConversion();
     void walkDrawsBothTreesAtTheLastStep_data();
@@ -88,6 +96,7 @@ private:
     void convert(const QString &input);
     QAction *menuAction(QMenu &menu, const QString &name);
     StepWalkView *openWalk(const QString &input);
+    StepWalkView *openPractice(const QString &input);
 
     std::unique_ptr<Form1> window;
     QLineEdit *TZ = nullptr;

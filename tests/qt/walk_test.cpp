@@ -199,7 +199,7 @@ void MainWindowTest::walkGrowsWithItsWindow()
     // Nothing is smaller than the window's own font.
     QVERIFY(notePoints >= window->font().pointSizeF());
     QVERIFY(walk->windowFlags() & Qt::WindowMaximizeButtonHint);
-    walk->resize(1800, 1100); // as a teacher maximises it on a projector's screen
+    walk->resize(1920, 1200); // as a teacher maximises it on a projector's screen
     QTRY_VERIFY(stack->height() >= 2 * stackHeight);
     QVERIFY(note->font().pointSizeF() >= 2 * notePoints);
     QVERIFY(walk->rect().contains(stack->geometry()));

@@ -23,6 +23,10 @@ PracticeKey practiceKey(char16_t key, bool control)
     case u'J': return PracticeKey::Textbook;
     case u'b':
     case u'B': return PracticeKey::Program;
+    case u'z':
+    case u'Z': return PracticeKey::Walk;
+    case u'l':
+    case u'L': return PracticeKey::Practise;
     case u'\b': return PracticeKey::Undo;
     default: return PracticeKey::None;
     }

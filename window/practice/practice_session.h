@@ -33,7 +33,8 @@ struct PracticeShown {
 };
 
 // A key pressed anywhere in the practice, and what it asks for.
-enum class PracticeKey { None, Output, Push, Pop, Discard, Undo, Next, NewProblem, Textbook, Program };
+// Z and L switch the walk's window between walking and practising.
+enum class PracticeKey { None, Output, Push, Pop, Discard, Undo, Next, NewProblem, Textbook, Program, Walk, Practise };
 PracticeKey practiceKey(char16_t key, bool control);
 
 class PracticeSession {

@@ -101,7 +101,11 @@ QMenu *Form1::createOutputMenu()
     QAction *walk = menu->addAction(fromView(captions::walkSteps));
     walk->setObjectName(QStringLiteral("walkSteps"));
     walk->setEnabled(!lastConverted.empty());
-    connect(walk, &QAction::triggered, this, &Form1::openWalk);
+    connect(walk, &QAction::triggered, this, [this] { openWalk(false); });
+    // Open with nothing converted too: a new problem starts it.
+    QAction *practise = menu->addAction(fromView(captions::practise));
+    practise->setObjectName(QStringLiteral("practise"));
+    connect(practise, &QAction::triggered, this, [this] { openWalk(true); });
     return menu;
 }
 
@@ -114,9 +118,9 @@ void Form1::copySteps(StepMethod method)
     QApplication::clipboard()->setMimeData(mime);
 }
 
-void Form1::openWalk()
+void Form1::openWalk(bool practising)
 {
-    if (lastConverted.empty())
+    if (lastConverted.empty() && !practising)
         return;
     if (!walkView) {
         walkView = new StepWalkView(this, announcer);
@@ -124,8 +128,17 @@ void Form1::openWalk()
             activateWindow();
             TH->setFocus();
         });
+        // As if typed and converted: Ctrl+Z in TZ brings the text before back.
+        connect(walkView, &StepWalkView::newProblemWanted, this, [this](const QString &problem) {
+            TZ->selectAll();
+            TZ->insert(problem);
+            convert();
+        });
     }
-    walkView->open(lastConverted);
+    if (practising)
+        walkView->practise(lastConverted);
+    else
+        walkView->open(lastConverted);
 }
 
 void Form1::paintEvent(QPaintEvent *)
@@ -152,7 +165,8 @@ void Form1::convert()
     announcer->announce(fromView(outcome.announcement));
     // The walk never shows another conversion than the last.
     if (walkView && walkView->isVisible()) {
-        if (lastConverted.empty())
+        // The practice says why an empty text cannot be practised.
+        if (lastConverted.empty() && !walkView->practising())
             walkView->hide(); // the focus stays where the conversion was asked for
         else
             walkView->walk(lastConverted);

@@ -50,7 +50,7 @@ protected:
 private:
     void convert();
     void copySteps(StepMethod method);
-    void openWalk();
+    void openWalk(bool practising);
     static void attachExplanation(const Explanation &explanation, QWidget *control);
 
     QPixmap background;

@@ -2,6 +2,7 @@
 
 #include "window/captions.h"
 #include "window/qt/announcer.h"
+#include "window/qt/practice_controls.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/stack_drawing.h"
 #include "window/qt/tree_drawing.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <random>
 #include <utility>
 
 StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
@@ -41,7 +43,8 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
       playButton(new QPushButton(fromView(captions::play), this)),
       next(new QPushButton(fromView(captions::nextStep), this)), position(plainLabel(this, false)),
       closeButton(new QPushButton(fromView(captions::closeWalk), this)), partingMark(plainLabel(this, false)),
-      readingMark(plainLabel(this, false)), player(new QTimer(this))
+      readingMark(plainLabel(this, false)), player(new QTimer(this)),
+      practiceControls(std::make_unique<PracticeControls>(this)), session(std::random_device{}())
 {
     setObjectName(QStringLiteral("walk"));
     setWindowTitle(fromView(captions::walk));
@@ -68,20 +71,36 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
     next->setObjectName(QStringLiteral("next"));
     closeButton->setObjectName(QStringLiteral("close"));
     // At the last step, each tree before the timeline, as they stand above it.
+    setTabOrder(practiceControls->walkTab, practiceControls->practiceTab);
+    setTabOrder(practiceControls->practiceTab, practiceControls->textbookChoice);
+    setTabOrder(practiceControls->textbookChoice, practiceControls->programChoice);
+    setTabOrder(practiceControls->programChoice, practiceControls->output);
+    setTabOrder(practiceControls->output, practiceControls->push);
+    setTabOrder(practiceControls->push, practiceControls->pop);
+    setTabOrder(practiceControls->pop, practiceControls->discard);
+    setTabOrder(practiceControls->discard, practiceControls->undo);
+    setTabOrder(practiceControls->undo, program->trees);
     setTabOrder(program->trees, textbook->trees);
     setTabOrder(textbook->trees, timeline);
     setTabOrder(timeline, previous);
     setTabOrder(previous, playButton);
     setTabOrder(playButton, next);
-    setTabOrder(next, closeButton);
+    setTabOrder(next, practiceControls->newProblem);
+    setTabOrder(practiceControls->newProblem, closeButton);
     layOut();
+    connectPractice();
 
     player->setInterval(1000);
     connect(player, &QTimer::timeout, this, [this] { followMove(cursor.beat()); });
     connect(timeline, &QSlider::valueChanged, this,
             [this](int value) { followMove(cursor.moveTo(static_cast<std::size_t>(value))); });
     connect(previous, &QPushButton::clicked, this, [this] { followMove(cursor.move(WalkMove::Previous)); });
-    connect(next, &QPushButton::clicked, this, [this] { followMove(cursor.move(WalkMove::Next)); });
+    connect(next, &QPushButton::clicked, this, [this] {
+        if (inPractice)
+            routePractice(PracticeKey::Next);
+        else
+            followMove(cursor.move(WalkMove::Next));
+    });
     connect(playButton, &QPushButton::clicked, this, [this] {
         if (cursor.playing()) {
             cursor.pause();
@@ -94,10 +113,12 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
 
     // Wherever the focus is in the walk, before the control's own keys.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
-        {QKeySequence(Qt::Key_Left), [this] { followMove(cursor.move(WalkMove::Previous)); }},
-        {QKeySequence(Qt::Key_Right), [this] { followMove(cursor.move(WalkMove::Next)); }},
-        {QKeySequence(Qt::Key_Home), [this] { followMove(cursor.move(WalkMove::First)); }},
-        {QKeySequence(Qt::Key_End), [this] { followMove(cursor.move(WalkMove::Last)); }},
+        {QKeySequence(Qt::Key_Left), [this] { followMove(!inPractice && cursor.move(WalkMove::Previous)); }},
+        {QKeySequence(Qt::Key_Right),
+         [this] { inPractice ? routePractice(PracticeKey::Next) : followMove(cursor.move(WalkMove::Next)); }},
+        {QKeySequence(Qt::Key_Home), [this] { followMove(!inPractice && cursor.move(WalkMove::First)); }},
+        {QKeySequence(Qt::Key_End), [this] { followMove(!inPractice && cursor.move(WalkMove::Last)); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { routePractice(PracticeKey::Undo); }},
         {QKeySequence(Qt::Key_Escape), [this] { close(); }},
     };
     for (const auto &[key, action] : keys) {
@@ -109,56 +130,17 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
 
 StepWalkView::~StepWalkView() = default;
 
-// Everything where the layout puts it, in the window's font, both scaled as
-// much as the walk has grown beyond its default size.
-void StepWalkView::layOut()
-{
-    scale =
-        layout::walkScale(width(), height(), logicalPixels(layout::walk::width), logicalPixels(layout::walk::height));
-    // Centred in whatever the scale leaves over.
-    origin = QPoint((width() - scaled(layout::walk::width)) / 2, (height() - scaled(layout::walk::height)) / 2);
-    const auto place = [this](const layout::Rect &r) { return placed(r); };
-    const QFont font = interfaceFont(layout::fontPoints * scale);
-    QFont bold = font;
-    bold.setBold(true);
-    setFont(font);
-    placeMarkedText(place(layout::walk::text), before, read, after);
-    program->layOut(place, font, bold);
-    textbook->layOut(place, font, bold);
-    note->setGeometry(place(layout::walk::note));
-    timeline->setGeometry(place(layout::walk::timeline));
-    const std::pair<QWidget *, layout::Rect> controls[] = {{previous, layout::walk::previous},
-                                                           {playButton, layout::walk::play},
-                                                           {next, layout::walk::next},
-                                                           {position, layout::walk::position},
-                                                           {closeButton, layout::walk::close}};
-    for (const auto &[control, at] : controls)
-        control->setGeometry(place(at));
-    for (QWidget *w : std::initializer_list<QWidget *>{before, read, after, note, position, partingMark, readingMark,
-                                                       previous, playButton, next, closeButton})
-        w->setFont(font);
-    if (model)
-        placeMarks();
-}
-
-int StepWalkView::scaled(int twips) const
-{
-    return static_cast<int>(std::lround(logicalPixels(twips) * scale));
-}
-
-QRect StepWalkView::placed(const layout::Rect &r) const
-{
-    return {origin.x() + scaled(r.left), origin.y() + scaled(r.top), scaled(r.width), scaled(r.height)};
-}
-
-void StepWalkView::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    layOut();
-}
-
 void StepWalkView::walk(std::u16string_view converted)
 {
+    walked = converted;
+    if (inPractice) {
+        showPractice(session.start(converted));
+        if (!isVisible()) {
+            place();
+            QWidget::show();
+        }
+        return;
+    }
     model = std::make_unique<StepWalk>(converted);
     cursor = WalkCursor(model->stepCount());
     followMove(false);
@@ -175,6 +157,7 @@ void StepWalkView::walk(std::u16string_view converted)
 
 void StepWalkView::open(std::u16string_view converted)
 {
+    showMode(false);
     walk(converted);
     announcer->announce(fromView(model->step(1).announcement));
     // Given the focus outright: without a window manager (or with one that
@@ -182,18 +165,6 @@ void StepWalkView::open(std::u16string_view converted)
     raise();
     activateWindow();
     next->setFocus();
-}
-
-void StepWalkView::place()
-{
-    const QWidget *owner = parentWidget();
-    const QRect form = owner->frameGeometry();
-    const QScreen *screen = owner->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(form.topLeft(), size());
-    const layout::Point at = layout::walkPlace(
-        {form.left(), form.top(), form.width(), form.height()}, width(), height(),
-        {available.left(), available.top(), available.width(), available.height()}, logicalPixels(layout::walk::gap));
-    move(at.x, at.y);
 }
 
 void StepWalkView::moveTo(std::size_t wanted)
@@ -236,38 +207,6 @@ void StepWalkView::show(const WalkStep &step)
     timeline->setAccessibleName(fromView(model->timelineText(step.number)));
     previous->setEnabled(step.number > 1);
     next->setEnabled(step.number < model->stepCount());
-}
-
-// Under the timeline's handle as it stands at the step where the methods
-// part, and at the step where reading the forms back begins.
-void StepWalkView::placeMarks()
-{
-    const auto centre = [this](std::optional<std::size_t> step) -> std::optional<int> {
-        if (!step)
-            return std::nullopt;
-        QStyleOptionSlider option;
-        option.initFrom(timeline);
-        option.orientation = Qt::Horizontal;
-        option.minimum = timeline->minimum();
-        option.maximum = timeline->maximum();
-        option.sliderPosition = static_cast<int>(*step);
-        option.sliderValue = static_cast<int>(*step);
-        const QRect handle =
-            timeline->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, timeline);
-        return timeline->x() + handle.center().x();
-    };
-    const std::optional<int> parting = centre(model->partingStep());
-    const std::optional<int> reading = centre(model->readingStart());
-    partingMark->setVisible(parting.has_value());
-    readingMark->setVisible(reading.has_value());
-    partingMark->adjustSize();
-    readingMark->adjustSize();
-    const QRect row = placed(layout::walk::partingMark);
-    const layout::TimelineMarks marks = layout::timelineMarks(
-        parting ? &*parting : nullptr, partingMark->width(), reading ? &*reading : nullptr, readingMark->width(),
-        scaled(layout::walk::partingMarkArrow), row.left(), row.left() + row.width());
-    partingMark->move(marks.parting, row.top());
-    readingMark->move(marks.reading, row.top());
 }
 
 void StepWalkView::setPlayInterval(int milliseconds)

@@ -7,8 +7,12 @@
 // timeline with buttons to move; past the conversion's last step, both
 // postfix forms read back, each beside its operand stack. What it shows comes from StepWalk; it only
 // draws the step it is on and routes keys, buttons, the timeline and the
-// play timer to it. Every move is said through Form1's announcer.
+// play timer to it. Every move is said through Form1's announcer. Its
+// other tab is the practice (PracticeSession): the learner's own column in
+// this program's column's place, the actions in the textbook's, each key and
+// button routed to the session and each outcome drawn and said.
 
+#include "window/practice/practice_session.h"
 #include "window/walk/step_walk.h"
 #include "window/walk_layout.h"
 
@@ -26,6 +30,7 @@ class QSlider;
 class QTimer;
 class StackDrawing;
 class WalkColumn;
+struct PracticeControls;
 
 class StepWalkView : public QWidget {
     Q_OBJECT
@@ -44,11 +49,20 @@ public:
     bool playing() const { return cursor.playing(); }
     void setPlayInterval(int milliseconds);
 
+    // Shows the practice of `converted` at its first step, with the focus in
+    // it; a later walk() restarts it on the new text.
+    void practise(std::u16string_view converted);
+    bool practising() const { return inPractice; }
+    const PracticeSession &practice() const { return session; }
+
 signals:
     // The walk was closed; the owner takes the focus back.
     void closed();
+    // 换一题: the owner converts the text as if typed, then walks it.
+    void newProblemWanted(const QString &text);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -61,6 +75,11 @@ private:
     int scaled(int twips) const;
     QRect placed(const layout::Rect &r) const;
     void placeMarks();
+    // The practice (step_walk_practice.cpp).
+    void connectPractice();
+    void showMode(bool practice);
+    void showPractice(const PracticeShown &shown);
+    void routePractice(PracticeKey key);
 
     Announcer *announcer;
     double scale = 1; // how much larger than its default size the walk is drawn
@@ -82,4 +101,8 @@ private:
     QLabel *partingMark;
     QLabel *readingMark;
     QTimer *player;
+    std::unique_ptr<PracticeControls> practiceControls;
+    PracticeSession session;
+    bool inPractice = false;
+    std::u16string walked; // the text the walk and the practice are of
 };

@@ -71,9 +71,7 @@ void TreeDrawing::paintEvent(QPaintEvent *)
         painter.setBrush(shape.marked ? colours.color(QPalette::Highlight) : colours.color(QPalette::Base));
         QRectF label = r;
         switch (shape.kind) {
-        case TreeShape::Kind::Node:
-            painter.drawEllipse(r.adjusted(thin, thin, -thin, -thin));
-            break;
+        case TreeShape::Kind::Node: painter.drawEllipse(r.adjusted(thin, thin, -thin, -thin)); break;
         case TreeShape::Kind::Cut: {
             const double base = r.top() + at(layout::walk::tree::triangleHeight);
             const QPointF corners[] = {{r.center().x(), r.top()}, {r.right() - thin, base}, {r.left() + thin, base}};
@@ -81,8 +79,7 @@ void TreeDrawing::paintEvent(QPaintEvent *)
             label.setTop(base);
             break;
         }
-        case TreeShape::Kind::More:
-            break;
+        case TreeShape::Kind::More: break;
         }
         // A node's label inside its circle; a triangle's under it.
         const bool inside = shape.kind == TreeShape::Kind::Node;

@@ -38,9 +38,8 @@ void placeMarkedText(const QRect &text, QLabel *before, QLabel *read, QLabel *af
 
 WalkColumn::WalkColumn(QWidget *parent, int columnLeft, std::u16string_view name, const QString &objectName)
     : left(columnLeft), heading(plainLabel(parent, false)), stack(new StackDrawing(parent)),
-      trees(new TreeDrawing(parent)),
-      action(plainLabel(parent, true)), output(plainLabel(parent, true)), before(plainLabel(parent, false)),
-      read(plainLabel(parent, false)), after(plainLabel(parent, false))
+      trees(new TreeDrawing(parent)), action(plainLabel(parent, true)), output(plainLabel(parent, true)),
+      before(plainLabel(parent, false)), read(plainLabel(parent, false)), after(plainLabel(parent, false))
 {
     heading->setText(fromView(name));
     stack->setObjectName(objectName + QStringLiteral("Stack"));
@@ -66,8 +65,16 @@ void WalkColumn::layOut(const std::function<QRect(const layout::Rect &)> &place,
         part->setFont(font);
 }
 
+void WalkColumn::setShown(bool shown)
+{
+    for (QWidget *part : std::initializer_list<QWidget *>{heading, stack, trees, action, output, before, read, after})
+        part->setVisible(shown);
+}
+
 void WalkColumn::show(const WalkMethod *method, std::u16string_view absent, bool reading)
 {
+    heading->setVisible(true);
+    action->setVisible(true);
     stack->setVisible(method && !method->trees);
     trees->setVisible(method && method->trees);
     output->setVisible(method != nullptr);

@@ -37,6 +37,8 @@ public:
     void layOut(const std::function<QRect(const layout::Rect &)> &place, const QFont &font, const QFont &bold);
     // The method's step, or, with none, why (absent).
     void show(const WalkMethod *method, std::u16string_view absent, bool reading);
+    // The whole column shown or hidden (the practice takes its place).
+    void setShown(bool shown);
 
     int left;
     QLabel *heading;

@@ -82,7 +82,8 @@ TEST(PracticeSession, KeysAskForWhatTheButtonsShow)
         {u'c', false, PracticeKey::Pop},        {u'q', false, PracticeKey::Discard},
         {u'\b', false, PracticeKey::Undo},      {u'z', true, PracticeKey::Undo},
         {u'h', false, PracticeKey::NewProblem}, {u'j', false, PracticeKey::Textbook},
-        {u'b', false, PracticeKey::Program},    {u'x', false, PracticeKey::None},
+        {u'b', false, PracticeKey::Program},    {u'z', false, PracticeKey::Walk},
+        {u'L', false, PracticeKey::Practise},   {u'x', false, PracticeKey::None},
         {u's', true, PracticeKey::None},
     };
     for (const auto &k : keys)
