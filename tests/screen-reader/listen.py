@@ -46,6 +46,15 @@ WALK_STEPS = {
 TREES = {'textbook': '表达式树 a-b+c', 'program': '表达式树 a-(b+c)'}
 PARTING = '第 4 步，读入 +。本程序：优先级不低于栈顶，“+”入栈；运算符栈 #-+；输出 ab。教科书算法：“-”出栈，“+”入栈；运算符栈 #+；输出 ab-。第 4 步：'
 
+# The practice of a-b+c by the textbook's method: a step done right, then
+# one left undone, set right and explained.
+PRACTICE = {
+    'open': '练习，教科书算法。第 1 步：读入 a',
+    'output': '输出 a，栈 #，输出 a',
+    'right': '第 1 步对。第 2 步：读入 -',
+    'wrong': '第 2 步不对：“-”入栈；栈应为 #-，输出应为 a',
+}
+
 failures = []
 
 
@@ -243,6 +252,20 @@ def main():
         check('the parting step says why the methods part', orca.wait_for(PARTING) is not None, orca.since())
         keys('Escape')
         check('closing the walk gives the focus back to TH', orca.wait_for('后缀表达式') is not None, orca.since())
+
+        if kind == 'qt':
+            # The practice, from TH's menu by its access key: each action is
+            # heard with the state after it, and each grade.
+            keys('shift+F10')
+            time.sleep(0.5)
+            keys('l')
+            check('the practice opens, heard', orca.wait_for(PRACTICE['open']) is not None, orca.since())
+            for key, heard_as in (('s', 'output'), ('Right', 'right'), ('Right', 'wrong')):
+                keys(key)
+                check(f'{key} in the practice is heard ({heard_as})', orca.wait_for(PRACTICE[heard_as]) is not None,
+                      orca.since())
+            keys('Escape')
+            orca.wait_for('后缀表达式')
     finally:
         if window:
             window.terminate()
