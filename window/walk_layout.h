@@ -22,8 +22,8 @@ inline constexpr int height = 8640;
 
 // Above everything, the tabs that switch between walking through the steps
 // and practising them.
-inline constexpr Rect walkTab{240, 90, 1800, 420};
-inline constexpr Rect practiceTab{2160, 90, 1800, 420};
+inline constexpr Rect walkTab{240, 90, 2100, 420};
+inline constexpr Rect practiceTab{2460, 90, 1500, 420};
 
 inline constexpr Rect text{240, 570, 9120, 480};
 

@@ -27,6 +27,13 @@
   // Centres null where a mark is not shown.
   Module.timelineMarks = ({ parting, partingWidth, reading, readingWidth, arrow, left, right }) =>
     answer(_page_timeline_marks(parting ?? NaN, partingWidth, reading ?? NaN, readingWidth, arrow, left, right));
+  // The practice: started on a text; a key's request by name ("" for
+  // none); a request ("output", "push", "pop", "discard", "undo", "next",
+  // "textbook", "program") answered with what to show, or "newProblem"
+  // with the text to convert.
+  Module.practiceStart = (text) => answer(_page_practice_start(give(text)));
+  Module.practiceKey = (key, control) => answer(_page_practice_key(give(key), control));
+  Module.practice = (asked) => answer(_page_practice(give(asked)));
   // how: a move's name, or a step's number.
   Module.walkMove = (how) =>
     answer(typeof how === 'number' ? _page_walk_move(give(''), how) : _page_walk_move(give(String(how)), 0));

@@ -1,13 +1,14 @@
 // TH's menu, the page's own: copy (while TH has a selection), select all
 // (while it has text), then the two step tables to copy and the walk
-// through the steps. A right click, Shift+F10,
+// through the steps and the practice. A right click, Shift+F10,
 // the menu key or a long press opens it; arrows, Home and End move, Enter
 // or an access key chooses, Esc closes, and the focus returns to TH.
 class OutputMenu {
   // canCopySteps() says whether there is a step table to copy (and a
   // conversion to walk through), copySteps(textbook) copies one,
-  // copyText(text) copies the selection and walkSteps() opens the walk.
-  constructor(element, box, { beforeOpening, canCopySteps, copySteps, copyText, walkSteps }) {
+  // copyText(text) copies the selection, walkSteps() opens the walk and
+  // practise() the practice.
+  constructor(element, box, { beforeOpening, canCopySteps, copySteps, copyText, walkSteps, practise }) {
     this.element = element;
     this.box = box;
     this.beforeOpening = beforeOpening;
@@ -15,6 +16,7 @@ class OutputMenu {
     this.copySteps = copySteps;
     this.copyText = copyText;
     this.walkSteps = walkSteps;
+    this.practise = practise;
     this.items = Array.from(element.querySelectorAll('[role="menuitem"]'));
     this.selection = { start: 0, end: 0 };
     this.returningFocus = false;
@@ -29,13 +31,15 @@ class OutputMenu {
     this.beforeOpening();
     const box = this.box;
     this.selection = { start: box.selectionStart || 0, end: box.selectionEnd || 0 };
-    const [copy, selectAll, copyProgram, copyTextbook, walk] = this.items;
+    const [copy, selectAll, copyProgram, copyTextbook, walk, practice] = this.items;
     const steps = this.canCopySteps();
     enable(copy, this.selection.start !== this.selection.end);
     enable(selectAll, box.value !== '');
     enable(copyProgram, steps);
     enable(copyTextbook, steps);
     enable(walk, steps);
+    // With nothing converted too: a new problem starts it.
+    enable(practice, true);
     this.element.hidden = false;
     placeNear(this.element, { left: x, top: y, right: x, bottom: y });
     const first = this.items.find((item) => item.getAttribute('aria-disabled') !== 'true');
@@ -74,9 +78,11 @@ class OutputMenu {
         this.copySteps(true);
         break;
       case 4:
+      case 5:
         // The focus goes into the walk, not back to the box.
         this.close(false);
-        this.walkSteps();
+        if (this.items.indexOf(item) === 4) this.walkSteps();
+        else this.practise();
         return;
     }
     // The selection is given back to the box, all of it after select all.

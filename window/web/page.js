@@ -75,6 +75,7 @@ function startPage() {
     },
     copyText: (text) => copy(text, null),
     walkSteps: () => walk.show(lastConverted),
+    practise: () => practice.show(lastConverted),
   });
   tooltip.enabled = () => !menu.open;
   let restoringFocus = false; // while TZ is emptied, the focus goes there and back
@@ -88,6 +89,15 @@ function startPage() {
       walkReturning = true;
       TH.focus();
       walkReturning = false;
+    },
+  });
+
+  // 换一题: the problem typed into TZ as a person would (Ctrl+Z brings the
+  // text before back), and converted.
+  const practice = new Practice(walk, {
+    newProblem: (problem) => {
+      replaceUndoably(TZ, problem);
+      convert();
     },
   });
 
@@ -169,7 +179,8 @@ function startPage() {
       explainNow();
       return lastOutcome.announcement;
     });
-    // The walk never shows another conversion than the last.
+    // The walk never shows another conversion than the last; the practice
+    // starts again on it.
     if (walk.open) walk.follow(input);
   }
 
@@ -180,6 +191,15 @@ function startPage() {
       convert();
     }
   });
+}
+
+// The box's text replaced as typing replaces it, which Ctrl+Z takes back.
+function replaceUndoably(box, text) {
+  const focused = document.activeElement;
+  box.focus();
+  box.select();
+  if (!document.execCommand('insertText', false, text) || box.value !== text) box.value = text;
+  if (focused && focused !== box) focused.focus();
 }
 
 // Setting value would clear the box's undo history; deleting the selected

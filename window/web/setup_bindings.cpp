@@ -68,16 +68,35 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     cssLength(json, "boxHeight", layout::walk::boxHeight);
     cssLength(json, "partingMarkArrow", layout::walk::partingMarkArrow);
     const std::pair<std::string_view, const layout::Rect &> walk[] = {
-        {"text", layout::walk::text},         {"heading", layout::walk::heading},
-        {"stack", layout::walk::stack},       {"action", layout::walk::action},
-        {"output", layout::walk::output},     {"note", layout::walk::note},
-        {"timeline", layout::walk::timeline}, {"partingMark", layout::walk::partingMark},
-        {"previous", layout::walk::previous}, {"play", layout::walk::play},
-        {"next", layout::walk::next},         {"position", layout::walk::position},
+        {"text", layout::walk::text},
+        {"heading", layout::walk::heading},
+        {"stack", layout::walk::stack},
+        {"action", layout::walk::action},
+        {"output", layout::walk::output},
+        {"note", layout::walk::note},
+        {"timeline", layout::walk::timeline},
+        {"partingMark", layout::walk::partingMark},
+        {"previous", layout::walk::previous},
+        {"play", layout::walk::play},
+        {"next", layout::walk::next},
+        {"position", layout::walk::position},
         {"close", layout::walk::close},
+        {"walkTab", layout::walk::walkTab},
+        {"practiceTab", layout::walk::practiceTab},
     };
     for (const auto &[name, place] : walk)
         cssPlace(json.key(name), place);
+    json.key("practice").beginObject();
+    namespace practice = layout::walk::practice;
+    const std::pair<std::string_view, const layout::Rect &> practising[] = {
+        {"textbookChoice", practice::textbookChoice}, {"programChoice", practice::programChoice},
+        {"outputButton", practice::outputButton},     {"pushButton", practice::pushButton},
+        {"popButton", practice::popButton},           {"discardButton", practice::discardButton},
+        {"undoButton", practice::undoButton},         {"newProblemButton", practice::newProblemButton},
+    };
+    for (const auto &[name, place] : practising)
+        cssPlace(json.key(name), place);
+    json.endObject();
     json.key("reading").beginObject();
     cssPlace(json.key("form"), layout::walk::reading::form);
     cssLength(json, "boxWidth", layout::walk::reading::boxWidth);
@@ -127,6 +146,16 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"stackTop", captions::stackTop},
         {"partingMark", captions::partingMark},
         {"readingMark", captions::readingMark},
+        {"practice", captions::practice},
+        {"practise", captions::practise},
+        {"practiseTextbook", captions::practiseTextbook},
+        {"practiseProgram", captions::practiseProgram},
+        {"outputAction", captions::outputAction},
+        {"pushAction", captions::pushAction},
+        {"popAction", captions::popAction},
+        {"discardAction", captions::discardAction},
+        {"undoAction", captions::undoAction},
+        {"newProblem", captions::newProblem},
     };
     for (const auto &[name, text] : words)
         json.key(name).value(text);

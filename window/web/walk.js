@@ -29,6 +29,7 @@ class Walk {
       };
     });
     this.walk = null;
+    this.practice = null; // its other tab, once attached (practice.js)
     this.player = 0;
     this.playInterval = Walk.playInterval;
     this.listen();
@@ -50,6 +51,7 @@ class Walk {
 
   // Shows the walk through `converted` at its first step, with the focus in it.
   show(converted) {
+    this.practice?.setMode(false);
     this.follow(converted);
     if (!this.open) this.element.show();
     this.placeMark();
@@ -66,10 +68,15 @@ class Walk {
   // A new conversion while the walk is open: its first step, quietly, as
   // the conversion itself is announced; nothing converted closes it.
   follow(converted) {
+    if (this.practice?.active) {
+      this.practice.start(converted);
+      return;
+    }
     if (!converted) {
       this.close(false);
       return;
     }
+    this.lastShown = converted;
     this.walk = this.engine.openWalk(converted);
     this.followMove({ playing: false, step: null });
     this.parts.timeline.max = String(this.walk.steps);
@@ -109,37 +116,7 @@ class Walk {
     parts.read.textContent = step.read;
     parts.after.textContent = step.after;
     const methods = [step.program, step.textbook];
-    this.columns.forEach((column, i) => {
-      const method = methods[i];
-      column.stack.hidden = !method || Boolean(method.trees);
-      column.trees.hidden = !method?.trees;
-      column.output.hidden = !method;
-      if (method?.trees) this.drawTrees(column, method.trees);
-      column.action.textContent = method ? method.action : step.textbookNote;
-      // A column with nothing to show keeps no form from an earlier step.
-      column.formBefore.textContent = method ? method.form.before : '';
-      column.formRead.textContent = method ? method.form.read : '';
-      column.formAfter.textContent = method ? method.form.after : '';
-      if (!method) {
-        column.stack.replaceChildren();
-        return;
-      }
-      column.output.textContent = method.output;
-      column.stack.setAttribute('aria-label', method.stackDescription);
-      column.stack.replaceChildren(
-        ...method.stack.map((entry, at) => {
-          const box = document.createElement('div');
-          const text = document.createElement('span');
-          text.textContent = entry;
-          box.append(text);
-          if (at === method.stack.length - 1) {
-            box.className = 'top';
-            box.dataset.top = this.words.stackTop;
-          }
-          return box;
-        }),
-      );
-    });
+    this.columns.forEach((column, i) => this.drawColumn(column, methods[i], step.textbookNote));
     parts.note.textContent = step.note;
     parts.position.textContent = step.position;
     parts.timeline.value = String(step.number);
@@ -152,6 +129,39 @@ class Walk {
       parts.timeline.focus();
     parts.previous.disabled = off.previous;
     parts.next.disabled = off.next;
+  }
+
+  // One method's column: its rule, stack (or trees) and output; with no
+  // method, why (absent).
+  drawColumn(column, method, absent) {
+    column.stack.hidden = !method || Boolean(method.trees);
+    column.trees.hidden = !method?.trees;
+    column.output.hidden = !method;
+    if (method?.trees) this.drawTrees(column, method.trees);
+    column.action.textContent = method ? method.action : absent;
+    // A column with nothing to show keeps no form from an earlier step.
+    column.formBefore.textContent = method ? method.form.before : '';
+    column.formRead.textContent = method ? method.form.read : '';
+    column.formAfter.textContent = method ? method.form.after : '';
+    if (!method) {
+      column.stack.replaceChildren();
+      return;
+    }
+    column.output.textContent = method.output;
+    column.stack.setAttribute('aria-label', method.stackDescription);
+    column.stack.replaceChildren(
+      ...method.stack.map((entry, at) => {
+        const box = document.createElement('div');
+        const text = document.createElement('span');
+        text.textContent = entry;
+        box.append(text);
+        if (at === method.stack.length - 1) {
+          box.className = 'top';
+          box.dataset.top = this.words.stackTop;
+        }
+        return box;
+      }),
+    );
   }
 
   // A form's trees where the words placed them, in the view box's twips: a
@@ -252,7 +262,7 @@ class Walk {
   listen() {
     const { parts } = this;
     parts.previous.addEventListener('click', () => this.move('previous'));
-    parts.next.addEventListener('click', () => this.move('next'));
+    parts.next.addEventListener('click', () => (this.practice?.active ? this.practice.request('next') : this.move('next')));
     parts.play.addEventListener('click', () => this.move(this.player ? 'pause' : 'play'));
     parts.close.addEventListener('click', () => this.close());
     parts.timeline.addEventListener('input', () => this.move(Number(parts.timeline.value)));
@@ -262,6 +272,8 @@ class Walk {
       if (event.key === 'Escape') {
         event.preventDefault();
         this.close();
+      } else if (this.practice?.key(event)) {
+        event.preventDefault();
       } else if (moves[event.key] && !event.altKey && !event.ctrlKey && !event.metaKey) {
         event.preventDefault();
         this.move(moves[event.key]);

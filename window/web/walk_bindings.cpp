@@ -5,6 +5,7 @@
 #include "window/walk/step_walk.h"
 #include "window/walk_layout.h"
 #include "window/web/module_io.h"
+#include "window/web/walk_json.h"
 
 #include <emscripten/emscripten.h>
 
@@ -60,7 +61,9 @@ void trees(JsonWriter &json, const TreePicture &picture)
     json.endObject();
 }
 
-void walkMethod(JsonWriter &json, const WalkMethod &method)
+} // namespace
+
+void writeWalkMethod(JsonWriter &json, const WalkMethod &method)
 {
     json.beginObject();
     json.key("action").value(method.row.action);
@@ -80,9 +83,8 @@ void walkMethod(JsonWriter &json, const WalkMethod &method)
     json.endObject();
 }
 
-void walkStep(JsonWriter &json, std::size_t number)
+void writeWalkStep(JsonWriter &json, const WalkStep &step, std::u16string_view timelineText)
 {
-    const WalkStep step = pageWalk->step(number);
     json.beginObject();
     json.key("number").value(step.number);
     json.key("reading").value(step.reading);
@@ -90,19 +92,26 @@ void walkStep(JsonWriter &json, std::size_t number)
     json.key("read").value(step.text.read);
     json.key("after").value(step.text.after);
     json.key("program");
-    walkMethod(json, step.program);
+    writeWalkMethod(json, step.program);
     json.key("textbook");
     if (step.textbook)
-        walkMethod(json, *step.textbook);
+        writeWalkMethod(json, *step.textbook);
     else
         json.null();
     json.key("textbookNote").value(step.textbookNote);
     json.key("parting").value(step.parting);
     json.key("note").value(step.note);
     json.key("position").value(step.position);
-    json.key("timelineText").value(pageWalk->timelineText(step.number));
+    json.key("timelineText").value(timelineText);
     json.key("announcement").value(step.announcement);
     json.endObject();
+}
+
+namespace {
+
+void walkStep(JsonWriter &json, std::size_t number)
+{
+    writeWalkStep(json, pageWalk->step(number), pageWalk->timelineText(number));
 }
 
 std::size_t stepNumber(double number)
