@@ -70,7 +70,9 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
     playButton->setObjectName(QStringLiteral("play"));
     next->setObjectName(QStringLiteral("next"));
     closeButton->setObjectName(QStringLiteral("close"));
-    // At the last step, each tree before the timeline, as they stand above it.
+    // The tabs and the practice's controls first, as they stand at the top
+    // and in the textbook's column's place; at the last step, each tree
+    // before the timeline, as they stand above it.
     setTabOrder(practiceControls->walkTab, practiceControls->practiceTab);
     setTabOrder(practiceControls->practiceTab, practiceControls->textbookChoice);
     setTabOrder(practiceControls->textbookChoice, practiceControls->programChoice);
