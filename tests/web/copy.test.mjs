@@ -33,6 +33,8 @@ test.describe('copying the step tables', () => {
         ['复制步骤表（本程序）(B)', 'true'],
         ['复制步骤表（教科书算法）(J)', 'true'],
         ['逐步演示(Z)', 'true'],
+        // A new problem starts the practice with nothing converted.
+        ['练习(L)', 'false'],
       ]);
       await form.press('Escape');
       await settles(() => form.visible('#menu')).toBe(false);
@@ -63,6 +65,7 @@ test.describe('copying the step tables', () => {
         ['复制步骤表（本程序）(B)', 'false'],
         ['复制步骤表（教科书算法）(J)', 'false'],
         ['逐步演示(Z)', 'false'],
+        ['练习(L)', 'false'],
       ]);
       const entry = c.entry === 3 ? 'menu-copy-textbook-steps' : 'menu-copy-program-steps';
       if (c.choose === 'click') {
