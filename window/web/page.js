@@ -92,8 +92,8 @@ function startPage() {
     },
   });
 
-  // 换一题: the problem typed into TZ as a person would (Ctrl+Z brings the
-  // text before back), and converted.
+  // A new problem: typed into TZ as a person would (Ctrl+Z brings the text
+  // before back), and converted.
   const practice = new Practice(walk, {
     newProblem: (problem) => {
       replaceUndoably(TZ, problem);

@@ -2,7 +2,7 @@
 // this program's column's place, the actions in the textbook's; the module
 // keeps the practice, and each key and button asks it for what to show,
 // which is drawn with the walk's own column and said through its
-// announcer. 换一题 asks the page to convert a new problem as if typed.
+// announcer. A new problem is converted by the page, as if typed.
 class Practice {
   constructor(walk, { newProblem }) {
     this.walk = walk;
@@ -90,7 +90,8 @@ class Practice {
     this.shown = shown;
     const { parts, walk } = this;
     const walkParts = walk.parts;
-    // A control about to hide hands the focus on first: to 换一题.
+    // A control about to hide hands the focus on first: to the new
+    // problem's button.
     const leaving = [walkParts.next, ...this.buttons.map(([, button]) => button)];
     if (!shown.acting && leaving.includes(document.activeElement)) parts.newProblem.focus();
     walkParts.before.textContent = shown.before;
