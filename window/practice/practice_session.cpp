@@ -41,10 +41,12 @@ PracticeShown PracticeSession::start(std::u16string_view text)
     practisedText = text;
     current.emplace(practisedText, chosen);
     rightRecorded = 0;
+    // What the first step asks stands in the learner's column; the note
+    // says only why a text is not practised.
     PracticeFeedback opening;
-    opening.note = current->prompt();
-    opening.announcement =
-        std::u16string(captions::practice) + u"，" + std::u16string(practiceMethodName(chosen)) + u"。" + opening.note;
+    opening.note = current->refusal();
+    opening.announcement = std::u16string(captions::practice) + u"，" + std::u16string(practiceMethodName(chosen)) +
+                           u"。" + current->prompt();
     return show(opening);
 }
 
