@@ -10,7 +10,6 @@
 // characters as at ten. The practice knows no keys and no time: each window
 // routes its buttons and keys here and draws what it is given.
 
-#include "engine/comparison.h"
 #include "engine/textbook.h"
 #include "engine/trace.h"
 #include "window/walk/reading_walk.h"
