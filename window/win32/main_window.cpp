@@ -158,7 +158,8 @@ void Form1::convert()
     announcer->announce(last.announcement);
     // The walk never shows another conversion than the last.
     if (walk && walk->isOpen()) {
-        if (last.converted.empty())
+        // The practice says why an empty text cannot be practised.
+        if (last.converted.empty() && !walk->practising())
             walk->close(false);
         else
             walk->walk(last.converted);

@@ -59,6 +59,7 @@ public:
     static constexpr int idCopyProgramSteps = 2101;
     static constexpr int idCopyTextbookSteps = 2102;
     static constexpr int idWalkSteps = 2103;
+    static constexpr int idPractise = 2104;
 
     // A copy finding the clipboard open in another program tries again this
     // often, for this long, before it says that it failed.
@@ -86,7 +87,8 @@ public:
     // apply; the caller destroys it. Its commands go to the window.
     HMENU createOutputMenu() const;
 
-    // The walk through the last conversion's steps, once it was opened.
+    // The walk through the last conversion's steps, and its practice, once
+    // it was opened.
     StepWalkWindow *stepWalk() const { return walk.get(); }
     // The walk's keys, wherever the focus is in it; the message loop asks
     // before the dialog manager. Whether the message was one of them.
@@ -108,7 +110,7 @@ private:
     void command(int id);
     void showOutputMenu(LPARAM at);
     void copySteps(StepMethod method);
-    void openWalk();
+    void openWalk(bool practising);
     void tryCopying();
     // message's caption and what its tooltip and description say.
     void showMessage(const std::u16string &text, const Explanation &reason);

@@ -46,6 +46,8 @@ HMENU Form1::createOutputMenu() const
         {idCopyProgramSteps, captions::copyProgramSteps, converted},
         {idCopyTextbookSteps, captions::copyTextbookSteps, converted},
         {idWalkSteps, captions::walkSteps, converted},
+        // Open with nothing converted too: a new problem starts it.
+        {idPractise, captions::practise, true},
     };
     const HMENU menu = CreatePopupMenu();
     for (const auto &entry : entries) {
@@ -86,7 +88,8 @@ void Form1::command(int id)
     case idSelectAll: SendMessageW(TH, EM_SETSEL, 0, -1); break;
     case idCopyProgramSteps: copySteps(StepMethod::Program); break;
     case idCopyTextbookSteps: copySteps(StepMethod::Textbook); break;
-    case idWalkSteps: openWalk(); break;
+    case idWalkSteps: openWalk(false); break;
+    case idPractise: openWalk(true); break;
     }
 }
 
@@ -103,22 +106,36 @@ void Form1::copySteps(StepMethod method)
     tryCopying();
 }
 
-void Form1::openWalk()
+void Form1::openWalk(bool practising)
 {
-    if (last.converted.empty())
+    if (last.converted.empty() && !practising)
         return;
     if (!walk) {
-        walk = std::make_unique<StepWalkWindow>(hwnd, instance, *announcer, [this] {
-            // The foreground too, not only the activation: the keyboard's
-            // input goes to the foreground window's thread and focus.
-            SetForegroundWindow(hwnd);
-            SetActiveWindow(hwnd);
-            SetFocus(TH);
-        });
+        walk = std::make_unique<StepWalkWindow>(
+            hwnd, instance, *announcer,
+            [this] {
+                // The foreground too, not only the activation: the keyboard's
+                // input goes to the foreground window's thread and focus.
+                SetForegroundWindow(hwnd);
+                SetActiveWindow(hwnd);
+                SetFocus(TH);
+            },
+            [this](std::u16string_view problem) {
+                // As if typed and converted: replacing the selection, unlike
+                // WM_SETTEXT, can be undone, and Ctrl+Z in TZ brings the text
+                // before back.
+                const std::u16string text(problem);
+                SendMessageW(TZ, EM_SETSEL, 0, -1);
+                SendMessageW(TZ, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text)));
+                convert();
+            });
         tips->keepClearOf(walk->handle());
     }
     SendMessageW(tips->handle(), TTM_POP, 0, 0); // the step tooltip gives way to the walk
-    walk->open(last.converted, dpi);
+    if (practising)
+        walk->practise(last.converted, dpi);
+    else
+        walk->open(last.converted, dpi);
 }
 
 // Clipboard managers, remote desktops and office suites hold the clipboard

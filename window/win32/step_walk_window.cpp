@@ -10,21 +10,14 @@
 
 #include <commctrl.h>
 
+#include <random>
 #include <string>
 #include <utility>
 
-namespace {
-
-void setText(HWND control, std::u16string_view text)
-{
-    const std::u16string terminated(text);
-    SetWindowTextW(control, wide(terminated));
-}
-
-} // namespace
-
-StepWalkWindow::StepWalkWindow(HWND ownerWindow, HINSTANCE module, const Announcer &voice, std::function<void()> closed)
-    : owner(ownerWindow), instance(module), announcer(voice), onClosed(std::move(closed))
+StepWalkWindow::StepWalkWindow(HWND ownerWindow, HINSTANCE module, const Announcer &voice, std::function<void()> closed,
+                               std::function<void(std::u16string_view)> newProblem)
+    : owner(ownerWindow), instance(module), announcer(voice), onClosed(std::move(closed)),
+      onNewProblem(std::move(newProblem)), session(std::random_device{}())
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -70,7 +63,12 @@ LRESULT StepWalkWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case idPrevious: followMove(cursor.move(WalkMove::Previous)); return 0;
-        case idNext: followMove(cursor.move(WalkMove::Next)); return 0;
+        case idNext:
+            if (inPractice)
+                routePractice(PracticeKey::Next);
+            else
+                followMove(cursor.move(WalkMove::Next));
+            return 0;
         case idPlay:
             if (cursor.playing()) {
                 cursor.pause();
@@ -81,6 +79,10 @@ LRESULT StepWalkWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
             return 0;
         case idClose:
         case IDCANCEL: close(); return 0;
+        }
+        if (const PracticeKey key = PracticeControls::keyOf(LOWORD(wParam)); key != PracticeKey::None) {
+            routePractice(key);
+            return 0;
         }
         break;
     case WM_HSCROLL:
@@ -146,6 +148,14 @@ LRESULT StepWalkWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 
 void StepWalkWindow::open(std::u16string_view converted, UINT ownerDpi)
 {
+    showMode(false);
+    showBeside(converted, ownerDpi);
+    SetFocus(next);
+    announcer.announce(model->step(1).announcement);
+}
+
+void StepWalkWindow::showBeside(std::u16string_view converted, UINT ownerDpi)
+{
     if (!font || ownerDpi != dpi)
         applyDpi(ownerDpi);
     const bool wasOpen = isOpen();
@@ -153,15 +163,18 @@ void StepWalkWindow::open(std::u16string_view converted, UINT ownerDpi)
     if (!wasOpen)
         place();
     ShowWindow(window, SW_SHOW);
-    // Given the focus outright: shown without a window manager (or by one
-    // that keeps new windows back), it would not be active.
+    // Given the activation outright: shown without a window manager (or by
+    // one that keeps new windows back), it would not be active.
     SetActiveWindow(window);
-    SetFocus(next);
-    announcer.announce(model->step(1).announcement);
 }
 
 void StepWalkWindow::walk(std::u16string_view converted)
 {
+    walked = converted;
+    if (inPractice) {
+        showPractice(session.start(converted));
+        return;
+    }
     model.emplace(converted);
     cursor = WalkCursor(model->stepCount());
     followMove(false);
@@ -209,49 +222,14 @@ void StepWalkWindow::followMove(bool moved)
 
 void StepWalkWindow::show(const WalkStep &step)
 {
-    // A tree about to be hidden hands the focus to the timeline first.
-    if (const HWND focused = GetFocus(); (focused == program.trees && !step.program.trees) ||
-                                         (focused == textbook.trees && !(step.textbook && step.textbook->trees)))
-        SetFocus(timeline);
-    setText(before, step.text.before);
-    setText(read, step.text.read);
+    setWindowText(before, step.text.before);
+    setWindowText(read, step.text.read);
     ShowWindow(read, step.text.read.empty() ? SW_HIDE : SW_SHOWNA);
-    setText(after, step.text.after);
-    reading = step.reading;
-    const std::pair<Column *, const WalkMethod *> columns[] = {{&program, &step.program},
-                                                               {&textbook, step.textbook ? &*step.textbook : nullptr}};
-    for (const auto &[column, method] : columns) {
-        const bool shown = method != nullptr;
-        const bool trees = shown && method->trees;
-        ShowWindow(column->stack, shown && !trees ? SW_SHOWNA : SW_HIDE);
-        ShowWindow(column->trees, trees ? SW_SHOWNA : SW_HIDE);
-        ShowWindow(column->output, shown ? SW_SHOWNA : SW_HIDE);
-        setText(column->action,
-                shown ? std::u16string_view(method->row.action) : std::u16string_view(step.textbookNote));
-        const bool formShown = shown && step.reading;
-        ShowWindow(column->before, formShown ? SW_SHOWNA : SW_HIDE);
-        ShowWindow(column->after, formShown ? SW_SHOWNA : SW_HIDE);
-        ShowWindow(column->read, formShown && !method->form.read.empty() ? SW_SHOWNA : SW_HIDE);
-        if (!shown)
-            continue;
-        setText(column->before, method->form.before);
-        setText(column->read, method->form.read);
-        setText(column->after, method->form.after);
-        column->shown = method->stack;
-        setText(column->stack, method->stack.description);
-        InvalidateRect(column->stack, nullptr, TRUE);
-        if (trees) {
-            // A picture to a screen reader: named by its reading, described
-            // by where it differs from the other method's.
-            column->treesShown = *method->trees;
-            setText(column->trees, method->trees->name);
-            setAccessibleDescription(column->trees, method->trees->description);
-            InvalidateRect(column->trees, nullptr, TRUE);
-        }
-        setText(column->output, method->output);
-    }
-    setText(note, step.note);
-    setText(position, step.position);
+    setWindowText(after, step.text.after);
+    showColumn(program, &step.program, {}, step.reading);
+    showColumn(textbook, step.textbook ? &*step.textbook : nullptr, step.textbookNote, step.reading);
+    setWindowText(note, step.note);
+    setWindowText(position, step.position);
     SendMessageW(timeline, TBM_SETPOS, TRUE, static_cast<LPARAM>(step.number));
     setAccessibleName(timeline, model->timelineText(step.number));
     // A button about to be disabled hands the focus to the timeline first:
@@ -265,16 +243,77 @@ void StepWalkWindow::show(const WalkStep &step)
     EnableWindow(next, hasNext);
 }
 
+void StepWalkWindow::showColumn(Column &column, const WalkMethod *method, std::u16string_view absent, bool readingBack)
+{
+    const bool shown = method != nullptr;
+    const bool trees = shown && method->trees;
+    // A tree about to be hidden hands the focus to the timeline first.
+    if (!trees && GetFocus() == column.trees)
+        SetFocus(timeline);
+    reading = readingBack;
+    ShowWindow(column.stack, shown && !trees ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(column.trees, trees ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(column.output, shown ? SW_SHOWNA : SW_HIDE);
+    setWindowText(column.action, shown ? std::u16string_view(method->row.action) : absent);
+    const bool formShown = shown && readingBack;
+    ShowWindow(column.before, formShown ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(column.after, formShown ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(column.read, formShown && !method->form.read.empty() ? SW_SHOWNA : SW_HIDE);
+    if (!shown)
+        return;
+    setWindowText(column.before, method->form.before);
+    setWindowText(column.read, method->form.read);
+    setWindowText(column.after, method->form.after);
+    column.shown = method->stack;
+    setWindowText(column.stack, method->stack.description);
+    InvalidateRect(column.stack, nullptr, TRUE);
+    if (trees) {
+        // A picture to a screen reader: named by its reading, described by
+        // where it differs from the other method's.
+        column.treesShown = *method->trees;
+        setWindowText(column.trees, method->trees->name);
+        setAccessibleDescription(column.trees, method->trees->description);
+        InvalidateRect(column.trees, nullptr, TRUE);
+    }
+    setWindowText(column.output, method->output);
+}
+
+void StepWalkWindow::setColumnShown(const Column &column, bool shown)
+{
+    for (HWND part : {column.heading, column.action})
+        ShowWindow(part, shown ? SW_SHOWNA : SW_HIDE);
+    if (shown)
+        return;
+    for (HWND part : {column.stack, column.trees, column.output, column.before, column.read, column.after})
+        ShowWindow(part, SW_HIDE);
+}
+
 bool StepWalkWindow::translateKey(const MSG &msg)
 {
     if (msg.message != WM_KEYDOWN || !isOpen() || (msg.hwnd != window && !IsChild(window, msg.hwnd)))
         return false;
     switch (msg.wParam) {
-    case VK_LEFT: followMove(cursor.move(WalkMove::Previous)); return true;
-    case VK_RIGHT: followMove(cursor.move(WalkMove::Next)); return true;
-    case VK_HOME: followMove(cursor.move(WalkMove::First)); return true;
-    case VK_END: followMove(cursor.move(WalkMove::Last)); return true;
     case VK_ESCAPE: close(); return true;
+    case VK_RIGHT:
+        if (inPractice)
+            routePractice(PracticeKey::Next);
+        else
+            followMove(cursor.move(WalkMove::Next));
+        return true;
+    // Practising, the walk's other moves do nothing.
+    case VK_LEFT: followMove(!inPractice && cursor.move(WalkMove::Previous)); return true;
+    case VK_HOME: followMove(!inPractice && cursor.move(WalkMove::First)); return true;
+    case VK_END: followMove(!inPractice && cursor.move(WalkMove::Last)); return true;
     }
-    return false;
+    // A letter's key is named by its capital.
+    const bool letter = msg.wParam >= 'A' && msg.wParam <= 'Z';
+    if (!letter && msg.wParam != VK_BACK)
+        return false;
+    const PracticeKey asked =
+        practiceKey(letter ? static_cast<char16_t>(msg.wParam) : u'\b', GetKeyState(VK_CONTROL) < 0);
+    // Walking, only the tabs' keys; practising, every one.
+    if (asked == PracticeKey::None || (!inPractice && asked != PracticeKey::Practise && asked != PracticeKey::Walk))
+        return false;
+    routePractice(asked);
+    return true;
 }

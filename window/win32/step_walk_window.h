@@ -7,20 +7,25 @@
 // the message's reason arises, and a trackbar with buttons to move; past
 // the conversion's last step, both postfix forms read back, each beside its
 // operand stack, and at the last step each form's expression trees in its
-// stack's place. What it
-// shows comes from StepWalk; it only draws the step it is on and routes
-// keys, buttons, the trackbar and the play timer to it. Every move is said
-// through Form1's announcer.
+// stack's place. What it shows comes from StepWalk; it only draws the step
+// it is on and routes keys, buttons, the trackbar and the play timer to it.
+// Its other tab is the practice (PracticeSession): the learner's own column
+// in this program's column's place, the actions in the textbook's, each
+// step graded at 下一步. Every move and grade is said through Form1's
+// announcer.
 
+#include "window/practice/practice_session.h"
 #include "window/walk/step_walk.h"
 #include "window/walk_layout.h"
 #include "window/win32/announcer.h"
 #include "window/win32/gdi_handles.h"
+#include "window/win32/practice_controls.h"
 
 #include <windows.h>
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class StepWalkWindow {
@@ -50,8 +55,11 @@ public:
     static constexpr int idTextbookOutput = 3025;
     static constexpr UINT_PTR playTimer = 1;
 
-    // Created hidden; onClosed runs when the user closes it.
-    StepWalkWindow(HWND owner, HINSTANCE instance, const Announcer &announcer, std::function<void()> onClosed);
+    // Created hidden; onClosed runs when the user closes it, and
+    // onNewProblem with a made-up problem for the owner to convert as if
+    // typed.
+    StepWalkWindow(HWND owner, HINSTANCE instance, const Announcer &announcer, std::function<void()> onClosed,
+                   std::function<void(std::u16string_view)> onNewProblem);
     ~StepWalkWindow();
     StepWalkWindow(const StepWalkWindow &) = delete;
     StepWalkWindow &operator=(const StepWalkWindow &) = delete;
@@ -59,7 +67,11 @@ public:
     // Shows the walk through `converted` at step 1, beside the owner, with
     // the focus in it.
     void open(std::u16string_view converted, UINT dpi);
-    // Walks `converted` from step 1, quietly.
+    // Shows the practice of `converted` at its first step, beside the
+    // owner, with the focus in it.
+    void practise(std::u16string_view converted, UINT dpi);
+    // Walks `converted` from step 1, quietly, or practises it from its
+    // first step.
     void walk(std::u16string_view converted);
     // Hides the walk; closed by the user, it gives the owner the focus back.
     void close(bool byUser = true);
@@ -69,10 +81,14 @@ public:
     HWND handle() const { return window; }
     std::size_t current() const { return cursor.current(); }
     bool playing() const { return cursor.playing(); }
+    bool practising() const { return inPractice; }
+    const PracticeSession &practice() const { return session; }
     void setPlayInterval(UINT milliseconds) { playInterval = milliseconds; }
 
     // The walk's keys wherever the focus is in it, before the control's own:
-    // arrows, Home, End and Esc. Whether the message was one of them.
+    // arrows, Home, End and Esc; Z and L to switch tabs; practising, the
+    // actions' letters, Backspace and Ctrl+Z. Whether the message was one of
+    // them.
     bool translateKey(const MSG &msg);
 
 private:
@@ -86,11 +102,25 @@ private:
     void placeMarks();
     void show(const WalkStep &step);
     void followMove(bool moved);
+    struct Column;
+    // The method's step in its column, or, with none, why (absent).
+    void showColumn(Column &column, const WalkMethod *method, std::u16string_view absent, bool readingBack);
+    // The whole column shown or hidden (the practice takes its place).
+    static void setColumnShown(const Column &column, bool shown);
+    // Shown on `converted` beside the owner and activated: the walk or the
+    // practice, as the mode stands.
+    void showBeside(std::u16string_view converted, UINT ownerDpi);
+
+    // The practice (step_walk_practice.cpp).
+    void showMode(bool practice);
+    void showPractice(const PracticeShown &shown);
+    void routePractice(PracticeKey key);
 
     HWND owner;
     HINSTANCE instance;
     const Announcer &announcer;
     std::function<void()> onClosed;
+    std::function<void(std::u16string_view)> onNewProblem;
     HWND window = nullptr;
     HWND before = nullptr, read = nullptr, after = nullptr;
     struct Column {
@@ -113,4 +143,8 @@ private:
     UINT layoutDpi = 96; // the resolution the layout is drawn at: dpi, scaled as the walk grows
     POINT origin{};      // where the layout's top-left corner is drawn
     GdiObject<HFONT> font, bold;
+    PracticeControls practiceControls;
+    PracticeSession session;
+    bool inPractice = false;
+    std::u16string walked; // the text the walk and the practice are of
 };

@@ -36,6 +36,11 @@ void StepWalkWindow::createControls()
         return CreateWindowExW(0, kind, wide(terminated), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     };
+    // The tab order is the order made in: the tabs and the practice's
+    // controls first, as they stand at the top and in the textbook's
+    // column's place; then each tree, above the timeline; 换一题 after the
+    // moves, in whose row it stands.
+    practiceControls.make(window, instance);
     before = create(L"STATIC", u"", SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX);
     read = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, idRead);
     after = create(L"STATIC", u"", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX);
@@ -72,6 +77,7 @@ void StepWalkWindow::createControls()
     previous = create(L"BUTTON", captions::previousStep, WS_TABSTOP | BS_PUSHBUTTON, idPrevious);
     playButton = create(L"BUTTON", captions::play, WS_TABSTOP | BS_PUSHBUTTON, idPlay);
     next = create(L"BUTTON", captions::nextStep, WS_TABSTOP | BS_PUSHBUTTON, idNext);
+    practiceControls.makeNewProblem(window, instance);
     position = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, idPosition);
     closeButton = create(L"BUTTON", captions::closeWalk, WS_TABSTOP | BS_PUSHBUTTON, idClose);
 }
@@ -138,6 +144,7 @@ void StepWalkWindow::layOut()
                                                      {closeButton, layout::walk::close}};
     for (const auto &[control, place] : buttons)
         put(control, placed(place), font.get());
+    practiceControls.layOut([&](HWND control, const layout::Rect &r) { put(control, placed(r), font.get()); });
     SendMessageW(mark, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     SendMessageW(readingMark, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     placeMarks();

@@ -1,0 +1,205 @@
+// The practice: opened from TH's menu, done by the keyboard alone, each step
+// graded and said, the method switched, a new problem typed into TZ, and
+// closed with the focus back on TH.
+
+#include "tests/win32/main_window_fixture.h"
+
+#include <array>
+
+namespace {
+
+class Win32Practice : public Win32Walk {
+protected:
+    StepWalkWindow *openPractice(const std::u16string &input)
+    {
+        convert(input);
+        SendMessageW(form, WM_COMMAND, Form1::idPractise, 0);
+        return window->stepWalk();
+    }
+
+    // Keys pressed wherever the focus is, as the message loop hands them to
+    // the walk first: a letter, > for 下一步 (→), < for Backspace.
+    void keys(StepWalkWindow *walk, const std::u16string &typed)
+    {
+        for (const char16_t key : typed) {
+            const WPARAM code = key == u'>'   ? VK_RIGHT
+                                : key == u'<' ? VK_BACK
+                                              : static_cast<WPARAM>(key >= u'a' ? key - u'a' + 'A' : key);
+            EXPECT_TRUE(press(walk, GetFocus(), code)) << static_cast<char>(key);
+        }
+    }
+
+    bool shown(StepWalkWindow *walk, int id) { return IsWindowVisible(part(walk, id)) != FALSE; }
+};
+
+TEST_F(Win32Practice, OpensFromTheMenuWithTheFocusInIt)
+{
+    HMENU menu = window->createOutputMenu();
+    EXPECT_EQ(entryOf(menu, Form1::idPractise).caption, u"练习(&L)");
+    EXPECT_TRUE(entryOf(menu, Form1::idPractise).enabled) << "open with nothing converted: a new problem starts it";
+    DestroyMenu(menu);
+
+    StepWalkWindow *walk = openPractice(u"a-b+c");
+    ASSERT_TRUE(walk);
+    EXPECT_TRUE(walk->isOpen());
+    EXPECT_TRUE(walk->practising());
+    EXPECT_EQ(GetFocus(), part(walk, PracticeControls::idOutput));
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramAction)).substr(0, 6), u"第 1 步：");
+    EXPECT_FALSE(shown(walk, StepWalkWindow::idTextbookAction)) << "the actions stand in the textbook's place";
+    EXPECT_FALSE(shown(walk, StepWalkWindow::idTimeline));
+    EXPECT_EQ(SendMessageW(part(walk, PracticeControls::idPracticeTab), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(part(walk, PracticeControls::idTextbookChoice), BM_GETCHECK, 0, 0), BST_CHECKED);
+    // Every control shown lies inside the window, clear of every other.
+    RECT client;
+    GetClientRect(walk->handle(), &client);
+    std::vector<RECT> places;
+    for (HWND control = GetWindow(walk->handle(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(control) || textOf(control).empty())
+            continue;
+        RECT r;
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, walk->handle(), reinterpret_cast<POINT *>(&r), 2);
+        RECT inside;
+        EXPECT_TRUE(IntersectRect(&inside, &r, &client) && EqualRect(&inside, &r)) << textOf(control).size();
+        for (const RECT &other : places) {
+            RECT overlap;
+            EXPECT_FALSE(IntersectRect(&overlap, &r, &other)) << GetDlgCtrlID(control);
+        }
+        places.push_back(r);
+    }
+}
+
+TEST_F(Win32Practice, GradesEachStepDoneByKeys)
+{
+    const struct {
+        const char *name;
+        std::u16string keys; // the method's key first, then the steps, each ended by >
+        std::vector<std::u16string> notes;
+    } cases[] = {
+        {"the textbook, right", u"js>r>s>cr>s>c>", {u"对", u"对", u"对", u"对", u"对", u"练习完成：对 6 / 6 步"}},
+        {"the textbook, this program's move at +",
+         u"js>r>s>r>s>cc>", // the second C refused: only + is left above #
+         {u"对", u"对", u"对", u"不对：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）",
+          u"对", u"练习完成：对 5 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）"}},
+        {"this program, an action taken back",
+         u"bs>r>s>c<r>s>cc>",
+         {u"对", u"对", u"对", u"对", u"对", u"练习完成：对 6 / 6 步"}},
+    };
+    for (const auto &c : cases) {
+        StepWalkWindow *walk = openPractice(u"a-b+c");
+        ASSERT_TRUE(walk);
+        keys(walk, c.keys.substr(0, 1));
+        std::vector<std::u16string> notes;
+        std::u16string step;
+        for (const char16_t key : c.keys.substr(1)) {
+            step += key;
+            if (key != u'>')
+                continue;
+            keys(walk, step);
+            step.clear();
+            notes.push_back(textOf(part(walk, StepWalkWindow::idNote)));
+        }
+        EXPECT_EQ(notes, c.notes) << c.name;
+        // At the end both methods' columns, and the focus on 换一题, not
+        // on a hidden action or the disabled 下一步.
+        EXPECT_TRUE(shown(walk, StepWalkWindow::idTextbookAction)) << c.name;
+        EXPECT_FALSE(shown(walk, PracticeControls::idOutput)) << c.name;
+        EXPECT_FALSE(IsWindowEnabled(part(walk, StepWalkWindow::idNext))) << c.name;
+        EXPECT_EQ(GetFocus(), part(walk, PracticeControls::idNewProblem)) << c.name;
+    }
+}
+
+TEST_F(Win32Practice, EachActionAndGradeIsSaid)
+{
+    if (window->announcements().raisesNotifications())
+        GTEST_SKIP() << "this system raises UI Automation notifications, which only a UI Automation client hears";
+    StepWalkWindow *walk = openPractice(u"a+b");
+    ASSERT_TRUE(walk);
+    constexpr DWORD liveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED
+    const HWINEVENTHOOK hook = SetWinEventHook(liveRegionChanged, liveRegionChanged, nullptr, recordLiveRegionChange,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_TRUE(hook);
+    liveRegionChanges.clear();
+    keys(walk, u"cs>"); // a refusal, an action, a grade
+    pumpUntil([] { return liveRegionChanges.size() >= 3; });
+    UnhookWinEvent(hook);
+    EXPECT_EQ(liveRegionChanges, std::vector<HWND>(3, message));
+}
+
+TEST_F(Win32Practice, RefusesWhatCannotBeDoneAndChangesNothing)
+{
+    StepWalkWindow *walk = openPractice(u"a+b");
+    ASSERT_TRUE(walk);
+    keys(walk, u"jc"); // the method chosen last stays chosen: the textbook's here
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)), u"出栈 不能做：栈中只有栈底 #");
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramOutput)), u"输出：（空）");
+    // Ctrl+Z with nothing done takes nothing back.
+    std::array<BYTE, 256> state{};
+    GetKeyboardState(state.data());
+    std::array<BYTE, 256> control = state;
+    control[VK_CONTROL] = 0x80;
+    SetKeyboardState(control.data());
+    EXPECT_TRUE(press(walk, GetFocus(), 'Z'));
+    SetKeyboardState(state.data());
+    EXPECT_TRUE(walk->practising()) << "Ctrl+Z is not Z";
+    // A text the method cannot convert whole is not practised, and the
+    // focus leaves the hidden actions for a control still there.
+    convert(u"a+(b");
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)).substr(0, 15), u"不能练习：教科书算法括号不配对");
+    EXPECT_FALSE(shown(walk, PracticeControls::idOutput));
+    SetFocus(part(walk, PracticeControls::idNewProblem));
+    keys(walk, u"b"); // this program converts it
+    EXPECT_TRUE(shown(walk, PracticeControls::idOutput));
+    EXPECT_EQ(SendMessageW(part(walk, PracticeControls::idProgramChoice), BM_GETCHECK, 0, 0), BST_CHECKED);
+    // Nothing typed is practised too: the walk says why, and stays, by
+    // either method.
+    convert(u"");
+    EXPECT_TRUE(walk->isOpen());
+    SetFocus(part(walk, PracticeControls::idNewProblem));
+    keys(walk, u"j");
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)).substr(0, 5), u"不能练习：");
+    EXPECT_EQ(GetFocus(), part(walk, PracticeControls::idNewProblem));
+}
+
+TEST_F(Win32Practice, NewProblemIsTypedIntoTZAndUndone)
+{
+    StepWalkWindow *walk = openPractice(u"a*b");
+    ASSERT_TRUE(walk);
+    keys(walk, u"h");
+    const std::u16string problem = textOf(TZ);
+    EXPECT_NE(problem, u"a*b");
+    EXPECT_GE(problem.size(), 5u);
+    EXPECT_LE(problem.size(), 25u);
+    EXPECT_FALSE(textOf(TH).empty());
+    EXPECT_EQ(walk->practice().text(), problem);
+    EXPECT_TRUE(walk->practising());
+    // Ctrl+Z in TZ brings the text before back.
+    SendMessageW(TZ, EM_UNDO, 0, 0);
+    EXPECT_EQ(textOf(TZ), u"a*b");
+}
+
+TEST_F(Win32Practice, SwitchesWithTheWalkAndClosesToTH)
+{
+    StepWalkWindow *walk = openPractice(u"a-b");
+    ASSERT_TRUE(walk);
+    keys(walk, u"z");
+    EXPECT_FALSE(walk->practising());
+    EXPECT_TRUE(shown(walk, StepWalkWindow::idTimeline));
+    EXPECT_FALSE(shown(walk, PracticeControls::idNewProblem));
+    EXPECT_TRUE(IsWindowVisible(GetFocus()));
+    EXPECT_FALSE(press(walk, GetFocus(), 'S')) << "walking, an action's key is no key of the walk";
+    keys(walk, u"l");
+    EXPECT_TRUE(walk->practising());
+    EXPECT_FALSE(shown(walk, StepWalkWindow::idTimeline));
+    EXPECT_TRUE(IsWindowVisible(GetFocus()));
+    // The tabs' buttons switch too.
+    SendMessageW(part(walk, PracticeControls::idWalkTab), BM_CLICK, 0, 0);
+    EXPECT_FALSE(walk->practising());
+    SendMessageW(part(walk, PracticeControls::idPracticeTab), BM_CLICK, 0, 0);
+    EXPECT_TRUE(walk->practising());
+    EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
+    EXPECT_FALSE(walk->isOpen());
+    EXPECT_EQ(GetFocus(), TH);
+}
+
+} // namespace

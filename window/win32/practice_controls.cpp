@@ -1,0 +1,99 @@
+#include "window/win32/practice_controls.h"
+
+#include "window/captions.h"
+#include "window/win32/wide_text.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+// The tab and the method in use are shown pressed in, as a toggle, not as
+// a radio button: a radio button clicks itself as it takes the focus, and
+// tabbing past the other method would start the practice again.
+constexpr DWORD toggle = BS_CHECKBOX | BS_PUSHLIKE;
+
+HWND button(HWND parent, HINSTANCE instance, std::u16string_view caption, int id, DWORD style = BS_PUSHBUTTON)
+{
+    const std::u16string terminated(caption);
+    return CreateWindowExW(0, L"BUTTON", wide(terminated), WS_CHILD | WS_TABSTOP | style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+}
+
+void check(HWND control, bool checked)
+{
+    SendMessageW(control, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void showIf(HWND control, bool shown)
+{
+    ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
+}
+
+} // namespace
+
+void PracticeControls::make(HWND walk, HINSTANCE instance)
+{
+    walkTab = button(walk, instance, captions::walkSteps, idWalkTab, toggle);
+    practiceTab = button(walk, instance, captions::practise, idPracticeTab, toggle);
+    textbookChoice = button(walk, instance, captions::practiseTextbook, idTextbookChoice, toggle);
+    programChoice = button(walk, instance, captions::practiseProgram, idProgramChoice, toggle);
+    output = button(walk, instance, captions::outputAction, idOutput);
+    push = button(walk, instance, captions::pushAction, idPush);
+    pop = button(walk, instance, captions::popAction, idPop);
+    discard = button(walk, instance, captions::discardAction, idDiscard);
+    undo = button(walk, instance, captions::undoAction, idUndo);
+}
+
+void PracticeControls::makeNewProblem(HWND walk, HINSTANCE instance)
+{
+    newProblem = button(walk, instance, captions::newProblem, idNewProblem);
+}
+
+void PracticeControls::layOut(const std::function<void(HWND, const layout::Rect &)> &put) const
+{
+    namespace at = layout::walk::practice;
+    const std::pair<HWND, layout::Rect> places[] = {{walkTab, layout::walk::walkTab},
+                                                    {practiceTab, layout::walk::practiceTab},
+                                                    {textbookChoice, at::textbookChoice},
+                                                    {programChoice, at::programChoice},
+                                                    {output, at::outputButton},
+                                                    {push, at::pushButton},
+                                                    {pop, at::popButton},
+                                                    {discard, at::discardButton},
+                                                    {undo, at::undoButton},
+                                                    {newProblem, at::newProblemButton}};
+    for (const auto &[control, r] : places)
+        put(control, r);
+}
+
+void PracticeControls::show(bool practising, bool acting, PracticeMethod method) const
+{
+    check(walkTab, !practising);
+    check(practiceTab, practising);
+    check(textbookChoice, method == PracticeMethod::Textbook);
+    check(programChoice, method == PracticeMethod::Program);
+    showIf(walkTab, true);
+    showIf(practiceTab, true);
+    for (HWND control : {textbookChoice, programChoice, newProblem})
+        showIf(control, practising);
+    for (HWND control : actions())
+        showIf(control, practising && acting);
+}
+
+PracticeKey PracticeControls::keyOf(int id)
+{
+    switch (id) {
+    case idWalkTab: return PracticeKey::Walk;
+    case idPracticeTab: return PracticeKey::Practise;
+    case idTextbookChoice: return PracticeKey::Textbook;
+    case idProgramChoice: return PracticeKey::Program;
+    case idOutput: return PracticeKey::Output;
+    case idPush: return PracticeKey::Push;
+    case idPop: return PracticeKey::Pop;
+    case idDiscard: return PracticeKey::Discard;
+    case idUndo: return PracticeKey::Undo;
+    case idNewProblem: return PracticeKey::NewProblem;
+    default: return PracticeKey::None;
+    }
+}
