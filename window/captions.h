@@ -48,7 +48,9 @@ inline constexpr std::u16string_view outputAction = u"输出 (S)";
 inline constexpr std::u16string_view pushAction = u"入栈 (R)";
 inline constexpr std::u16string_view popAction = u"出栈 (C)";
 inline constexpr std::u16string_view discardAction = u"弃去 (Q)";
-inline constexpr std::u16string_view undoAction = u"撤销 (⌫)";
+// Backspace by its Chinese name: the Windows program's Song face has no
+// glyph for a key's symbol.
+inline constexpr std::u16string_view undoAction = u"撤销 (退格)";
 inline constexpr std::u16string_view newProblem = u"换一题 (H)";
 
 // The box's own entries, where the toolkit does not supply them in Chinese
