@@ -151,6 +151,25 @@ done
 sleep 0.5
 check "Esc closes the walk and hands the keys back to TH" 'ab*c+' "$(xclip -o -selection clipboard 2>/dev/null || true)"
 
+# The practice by the keyboard alone: 练习 from TH's menu by its access key,
+# a new problem (H), typed into TZ and converted, and Esc back to TH, which
+# copies the new problem's postfix form.
+printf 'clipboard-was-not-set' | xclip -selection clipboard >/dev/null 2>&1
+xdotool mousemove --window "$window" "${TH_AT[@]}" click 3
+sleep 0.5
+keys l
+sleep 0.5
+keys h
+keys Escape ctrl+a ctrl+c
+for _ in $(seq 50); do
+    [[ -z $(xdotool search --onlyvisible --name '^逐步演示$' 2>/dev/null || true) ]] && break
+    sleep 0.1
+done
+sleep 0.5
+practised=$(xclip -o -selection clipboard 2>/dev/null || true)
+[[ $practised =~ ^[[:alnum:]+*/%-]+$ && $practised != 'ab*c+' ]] && newProblem=converted || newProblem="not converted: $practised"
+check "H in the practice converts a new problem, and Esc hands the keys back to TH" converted "$newProblem"
+
 # Closing the window ends the program, cleanly: under the sanitizers a leak
 # or a fault at exit shows in the exit status.
 "$(dirname "$0")/close-window.py" "$window"
