@@ -9,6 +9,7 @@
 #include "window/qt/step_walk_view.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QSlider>
 
 namespace {
@@ -136,6 +137,12 @@ void MainWindowTest::practiceNewProblemIsTypedIntoTZAndUndone()
     // Ctrl+Z in TZ brings the text before back.
     TZ->undo();
     QCOMPARE(TZ->text(), QStringLiteral("a*b"));
+    // Pressed, the button hands the focus to the new problem's first action.
+    auto *newProblem = walk->findChild<QPushButton *>(QStringLiteral("newProblem"));
+    newProblem->setFocus();
+    QTest::keyClick(newProblem, Qt::Key_Space);
+    QVERIFY(TZ->text() != QStringLiteral("a*b"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("outputAction"));
 }
 
 void MainWindowTest::practiceSwitchesWithTheWalkAndClosesToTH()

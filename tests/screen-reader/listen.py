@@ -253,19 +253,18 @@ def main():
         keys('Escape')
         check('closing the walk gives the focus back to TH', orca.wait_for('后缀表达式') is not None, orca.since())
 
-        if kind == 'qt':
-            # The practice, from TH's menu by its access key: each action is
-            # heard with the state after it, and each grade.
-            keys('shift+F10')
-            time.sleep(0.5)
-            keys('l')
-            check('the practice opens, heard', orca.wait_for(PRACTICE['open']) is not None, orca.since())
-            for key, heard_as in (('s', 'output'), ('Right', 'right'), ('Right', 'wrong')):
-                keys(key)
-                check(f'{key} in the practice is heard ({heard_as})', orca.wait_for(PRACTICE[heard_as]) is not None,
-                      orca.since())
-            keys('Escape')
-            orca.wait_for('后缀表达式')
+        # The practice, from TH's menu by its access key: each action is
+        # heard with the state after it, and each grade.
+        keys('shift+F10')
+        time.sleep(0.5)
+        keys('l')
+        check('the practice opens, heard', orca.wait_for(PRACTICE['open']) is not None, orca.since())
+        for key, heard_as in (('s', 'output'), ('Right', 'right'), ('Right', 'wrong')):
+            keys(key)
+            check(f'{key} in the practice is heard ({heard_as})', orca.wait_for(PRACTICE[heard_as]) is not None,
+                  orca.since())
+        keys('Escape')
+        orca.wait_for('后缀表达式')
     finally:
         if window:
             window.terminate()

@@ -78,7 +78,14 @@ test.describe('the practice', () => {
     expect(problem.length).toBeGreaterThanOrEqual(5);
     expect(await form.value('#TH')).not.toBe('');
     expect(await form.text('#walk-read')).toBe(problem[0]);
+    // Pressed, the button hands the focus to the new problem's first action.
+    await form.focus('#practice-new-problem');
+    await form.press('Enter');
+    await settles(() => form.value('#TZ')).not.toBe(problem);
+    expect(await form.focused()).toBe('practice-output');
     await form.focus('#TZ');
+    await form.undo();
+    await settles(() => form.value('#TZ')).toBe(problem);
     await form.undo();
     await settles(() => form.value('#TZ')).toBe('a*b');
   });

@@ -176,6 +176,10 @@ TEST_F(Win32Practice, NewProblemIsTypedIntoTZAndUndone)
     // Ctrl+Z in TZ brings the text before back.
     SendMessageW(TZ, EM_UNDO, 0, 0);
     EXPECT_EQ(textOf(TZ), u"a*b");
+    // Pressed, the button hands the focus to the new problem's first action.
+    SendMessageW(part(walk, PracticeControls::idNewProblem), BM_CLICK, 0, 0);
+    EXPECT_NE(textOf(TZ), u"a*b");
+    EXPECT_EQ(GetFocus(), part(walk, PracticeControls::idOutput));
 }
 
 TEST_F(Win32Practice, SwitchesWithTheWalkAndClosesToTH)

@@ -137,6 +137,9 @@ void StepWalkView::walk(std::u16string_view converted)
     walked = converted;
     if (inPractice) {
         showPractice(session.start(converted));
+        // A new problem's practice starts at its first action.
+        if (session.shown().acting && practiceControls->newProblem->hasFocus())
+            practiceControls->output->setFocus();
         if (!isVisible()) {
             place();
             QWidget::show();

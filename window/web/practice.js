@@ -36,6 +36,8 @@ class Practice {
   start(converted) {
     this.text = converted;
     this.draw(this.walk.engine.practiceStart(converted));
+    // A new problem's practice starts at its first action.
+    if (this.shown.acting && document.activeElement === this.parts.newProblem) this.buttons[0][1].focus();
   }
 
   // The walk's own parts give way to the practice's, and back.

@@ -173,6 +173,9 @@ void StepWalkWindow::walk(std::u16string_view converted)
     walked = converted;
     if (inPractice) {
         showPractice(session.start(converted));
+        // A new problem's practice starts at its first action.
+        if (session.shown().acting && GetFocus() == practiceControls.newProblem)
+            SetFocus(practiceControls.output);
         return;
     }
     model.emplace(converted);
