@@ -4,6 +4,8 @@
 
 #include "tests/win32/main_window_fixture.h"
 
+#include <imm.h>
+
 #include <array>
 
 namespace {
@@ -49,6 +51,8 @@ TEST_F(Win32Practice, OpensFromTheMenuWithTheFocusInIt)
     EXPECT_FALSE(shown(walk, StepWalkWindow::idTimeline));
     EXPECT_EQ(SendMessageW(part(walk, PracticeControls::idPracticeTab), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(SendMessageW(part(walk, PracticeControls::idTextbookChoice), BM_GETCHECK, 0, 0), BST_CHECKED);
+    // No input method takes the letters meant as keys.
+    EXPECT_EQ(ImmGetContext(GetFocus()), nullptr);
     // Every control shown lies inside the window, clear of every other.
     RECT client;
     GetClientRect(walk->handle(), &client);

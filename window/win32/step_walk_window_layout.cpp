@@ -10,6 +10,7 @@
 #include "window/win32/wide_text.h"
 
 #include <commctrl.h>
+#include <imm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,9 @@ void StepWalkWindow::createControls()
     practiceControls.makeNewProblem(window, instance);
     position = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, idPosition);
     closeButton = create(L"BUTTON", captions::closeWalk, WS_TABSTOP | BS_PUSHBUTTON, idClose);
+    // Nothing here takes text: a Chinese input method left on would turn
+    // the practice's letters into a composition instead of keys.
+    ImmAssociateContextEx(window, nullptr, IACE_CHILDREN);
 }
 
 void StepWalkWindow::applyDpi(UINT newDpi)
