@@ -74,6 +74,23 @@ PracticeShown PracticeSession::next()
     return shown;
 }
 
+std::optional<PracticeShown> PracticeSession::answer(PracticeKey key)
+{
+    if (key == PracticeKey::Textbook || key == PracticeKey::Program)
+        return choose(key == PracticeKey::Textbook ? PracticeMethod::Textbook : PracticeMethod::Program);
+    if (!current)
+        return std::nullopt;
+    switch (key) {
+    case PracticeKey::Output: return act(PracticeAction::Output);
+    case PracticeKey::Push: return act(PracticeAction::Push);
+    case PracticeKey::Pop: return act(PracticeAction::Pop);
+    case PracticeKey::Discard: return act(PracticeAction::Discard);
+    case PracticeKey::Undo: return undo();
+    case PracticeKey::Next: return next();
+    default: return std::nullopt;
+    }
+}
+
 std::u16string PracticeSession::newProblem()
 {
     return problems.next();

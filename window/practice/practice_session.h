@@ -48,6 +48,10 @@ public:
     PracticeShown act(PracticeAction action);
     PracticeShown undo();
     PracticeShown next();
+    // What the practice shows after a key of its own: an action, taking one
+    // back, 下一步 or a method. None for the window's own keys (the tabs, a
+    // new problem) or before a practice started.
+    std::optional<PracticeShown> answer(PracticeKey key);
     // A made-up problem for the window to convert as if typed; the practice
     // then starts on it.
     std::u16string newProblem();

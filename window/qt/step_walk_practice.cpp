@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -101,20 +102,8 @@ void StepWalkView::routePractice(PracticeKey key)
     }
     if (!inPractice)
         return;
-    switch (key) {
-    case PracticeKey::Output: showPractice(session.act(PracticeAction::Output)); break;
-    case PracticeKey::Push: showPractice(session.act(PracticeAction::Push)); break;
-    case PracticeKey::Pop: showPractice(session.act(PracticeAction::Pop)); break;
-    case PracticeKey::Discard: showPractice(session.act(PracticeAction::Discard)); break;
-    case PracticeKey::Undo: showPractice(session.undo()); break;
-    case PracticeKey::Next:
-        if (session.shown().acting)
-            showPractice(session.next());
-        break;
-    case PracticeKey::Textbook: showPractice(session.choose(PracticeMethod::Textbook)); break;
-    case PracticeKey::Program: showPractice(session.choose(PracticeMethod::Program)); break;
-    default: break;
-    }
+    if (const std::optional<PracticeShown> shown = session.answer(key))
+        showPractice(*shown);
 }
 
 void StepWalkView::showPractice(const PracticeShown &shown)

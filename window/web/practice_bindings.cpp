@@ -8,11 +8,17 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
 namespace {
+
+// The keys' names as the page's script knows them, in PracticeKey's order.
+constexpr std::string_view keyNames[] = {"",     "output",     "push",     "pop",     "discard", "undo",
+                                         "next", "newProblem", "textbook", "program", "walk",    "practise"};
 
 PracticeSession &session()
 {
@@ -61,10 +67,8 @@ EMSCRIPTEN_KEEPALIVE const char *page_practice_key(std::size_t length, bool cont
 {
     const std::u16string_view key = inputText(length);
     const PracticeKey asked = key.size() == 1 ? practiceKey(key.front(), control) : PracticeKey::None;
-    constexpr std::string_view names[] = {"",     "output",     "push",     "pop",     "discard", "undo",
-                                          "next", "newProblem", "textbook", "program", "walk",    "practise"};
     JsonWriter json;
-    json.utf8(names[static_cast<int>(asked)]);
+    json.utf8(keyNames[static_cast<int>(asked)]);
     return answerWith(json);
 }
 
@@ -79,23 +83,12 @@ EMSCRIPTEN_KEEPALIVE const char *page_practice(std::size_t length)
         json.value(s.newProblem());
         return answerWith(json);
     }
-    if (asked == u"textbook" || asked == u"program")
-        return shown(s.choose(asked == u"textbook" ? PracticeMethod::Textbook : PracticeMethod::Program));
-    if (!s.practice())
-        return shown(s.start(u""));
-    if (asked == u"output")
-        return shown(s.act(PracticeAction::Output));
-    if (asked == u"push")
-        return shown(s.act(PracticeAction::Push));
-    if (asked == u"pop")
-        return shown(s.act(PracticeAction::Pop));
-    if (asked == u"discard")
-        return shown(s.act(PracticeAction::Discard));
-    if (asked == u"undo")
-        return shown(s.undo());
-    if (asked == u"next" && s.shown().acting)
-        return shown(s.next());
-    return shown(s.shown());
+    PracticeKey key = PracticeKey::None;
+    for (std::size_t i = 1; i < std::size(keyNames); ++i)
+        if (std::equal(asked.begin(), asked.end(), keyNames[i].begin(), keyNames[i].end()))
+            key = static_cast<PracticeKey>(i);
+    const std::optional<PracticeShown> answered = s.answer(key);
+    return shown(answered ? *answered : s.shown());
 }
 
 } // extern "C"

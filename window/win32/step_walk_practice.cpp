@@ -7,6 +7,7 @@
 #include "window/win32/wide_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 void StepWalkWindow::practise(std::u16string_view converted, UINT ownerDpi)
@@ -56,20 +57,8 @@ void StepWalkWindow::routePractice(PracticeKey key)
     }
     if (!inPractice)
         return;
-    switch (key) {
-    case PracticeKey::Output: showPractice(session.act(PracticeAction::Output)); break;
-    case PracticeKey::Push: showPractice(session.act(PracticeAction::Push)); break;
-    case PracticeKey::Pop: showPractice(session.act(PracticeAction::Pop)); break;
-    case PracticeKey::Discard: showPractice(session.act(PracticeAction::Discard)); break;
-    case PracticeKey::Undo: showPractice(session.undo()); break;
-    case PracticeKey::Next:
-        if (session.shown().acting)
-            showPractice(session.next());
-        break;
-    case PracticeKey::Textbook: showPractice(session.choose(PracticeMethod::Textbook)); break;
-    case PracticeKey::Program: showPractice(session.choose(PracticeMethod::Program)); break;
-    default: break;
-    }
+    if (const std::optional<PracticeShown> shown = session.answer(key))
+        showPractice(*shown);
 }
 
 void StepWalkWindow::showPractice(const PracticeShown &shown)

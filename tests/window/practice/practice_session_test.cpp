@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -88,6 +89,38 @@ TEST(PracticeSession, KeysAskForWhatTheButtonsShow)
     };
     for (const auto &k : keys)
         EXPECT_EQ(practiceKey(k.key, k.control), k.asks) << static_cast<int>(k.key);
+}
+
+// Each window hands the session the keys that are the practice's own and
+// keeps the tabs and a new problem for itself.
+TEST(PracticeSession, AnswersItsOwnKeysAndLeavesTheWindowsToIt)
+{
+    PracticeSession session(1);
+    EXPECT_FALSE(session.answer(PracticeKey::Output)) << "nothing to act on before a practice starts";
+    session.start(u"a");
+    for (const PracticeKey key : {PracticeKey::None, PracticeKey::Walk, PracticeKey::Practise, PracticeKey::NewProblem})
+        EXPECT_FALSE(session.answer(key)) << static_cast<int>(key);
+    const struct {
+        PracticeKey key;
+        std::u16string note;
+    } steps[] = {
+        {PracticeKey::Push, u"入栈 a"},
+        {PracticeKey::Undo, u"撤销 入栈 a"},
+        {PracticeKey::Output, u"输出 a"},
+        {PracticeKey::Next, u"对"},
+        {PracticeKey::Next, u"练习完成：对 2 / 2 步"}, // the end, nothing left to pop
+        // Past the end, an action and 下一步 say that the practice is done.
+        {PracticeKey::Pop, u"练习完成：对 2 / 2 步"},
+        {PracticeKey::Next, u"练习完成：对 2 / 2 步"},
+        {PracticeKey::Program, u""},
+    };
+    for (const auto &step : steps) {
+        const std::optional<PracticeShown> shown = session.answer(step.key);
+        ASSERT_TRUE(shown) << static_cast<int>(step.key);
+        EXPECT_EQ(shown->note, step.note) << static_cast<int>(step.key);
+    }
+    EXPECT_EQ(session.method(), PracticeMethod::Program);
+    EXPECT_EQ(session.shown().text.read, u"a");
 }
 
 TEST(PracticeSession, NewProblemsGrowWithStepsDoneRight)
