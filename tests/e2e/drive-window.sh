@@ -131,6 +131,14 @@ keys Return
 check "Enter converts" 'ab*c+' "$(copyFrom "${TH_AT[@]}")"
 check "the message before leaves no trace" 0 "$(redPixelsInMessage)"
 
+walkGone() { # waits until the walk's window is hidden, 5 s at most, and a moment more
+    for _ in $(seq 50); do
+        [[ -z $(xdotool search --onlyvisible --name '^逐步演示$' 2>/dev/null || true) ]] && break
+        sleep 0.1
+    done
+    sleep 0.5
+}
+
 # The walk by the keyboard alone, as a person types it: opened from TH's
 # menu by its access key, to its last step, closed with Esc. The keys typed
 # straight after go to TH again, which copies its text, even while the
@@ -144,11 +152,7 @@ keys z
 sleep 0.5
 keys End
 keys Escape ctrl+a ctrl+c
-for _ in $(seq 50); do
-    [[ -z $(xdotool search --onlyvisible --name '^逐步演示$' 2>/dev/null || true) ]] && break
-    sleep 0.1
-done
-sleep 0.5
+walkGone
 check "Esc closes the walk and hands the keys back to TH" 'ab*c+' "$(xclip -o -selection clipboard 2>/dev/null || true)"
 
 # The practice by the keyboard alone: 练习 from TH's menu by its access key,
@@ -161,11 +165,7 @@ keys l
 sleep 0.5
 keys h
 keys Escape ctrl+a ctrl+c
-for _ in $(seq 50); do
-    [[ -z $(xdotool search --onlyvisible --name '^逐步演示$' 2>/dev/null || true) ]] && break
-    sleep 0.1
-done
-sleep 0.5
+walkGone
 practised=$(xclip -o -selection clipboard 2>/dev/null || true)
 [[ $practised =~ ^[[:alnum:]+*/%-]+$ && $practised != 'ab*c+' ]] && newProblem=converted || newProblem="not converted: $practised"
 check "H in the practice converts a new problem, and Esc hands the keys back to TH" converted "$newProblem"
