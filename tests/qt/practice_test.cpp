@@ -155,6 +155,13 @@ void MainWindowTest::practiceSwitchesWithTheWalkAndClosesToTH()
     type(QStringLiteral("l"));
     QVERIFY(walk->practising());
     QVERIFY(!walk->findChild<QSlider *>(QStringLiteral("timeline"))->isVisible());
+    // Grown, it is laid out again: the timeline's marks stay away with
+    // the timeline.
+    const QSize size = walk->size();
+    walk->resize(size + QSize(200, 200));
+    QVERIFY(!walk->findChild<QLabel *>(QStringLiteral("partingMark"))->isVisible());
+    QVERIFY(!walk->findChild<QLabel *>(QStringLiteral("readingMark"))->isVisible());
+    walk->resize(size);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!walk->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), TH);

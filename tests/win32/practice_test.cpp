@@ -199,6 +199,18 @@ TEST_F(Win32Practice, SwitchesWithTheWalkAndClosesToTH)
     keys(walk, u"l");
     EXPECT_TRUE(walk->practising());
     EXPECT_FALSE(shown(walk, StepWalkWindow::idTimeline));
+    // Grown, it is laid out again: the timeline's marks stay away with
+    // the timeline.
+    RECT frame;
+    GetWindowRect(walk->handle(), &frame);
+    const auto resize = [&](int grow) {
+        SetWindowPos(walk->handle(), nullptr, 0, 0, frame.right - frame.left + grow, frame.bottom - frame.top + grow,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    resize(200);
+    EXPECT_FALSE(shown(walk, StepWalkWindow::idPartingMark));
+    EXPECT_FALSE(shown(walk, StepWalkWindow::idReadingMark));
+    resize(0);
     EXPECT_TRUE(IsWindowVisible(GetFocus()));
     // The tabs' buttons switch too.
     SendMessageW(part(walk, PracticeControls::idWalkTab), BM_CLICK, 0, 0);

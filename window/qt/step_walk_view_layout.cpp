@@ -48,7 +48,8 @@ void StepWalkView::layOut()
                                                        previous, playButton, next, closeButton})
         w->setFont(font);
     practiceControls->layOut(place, font);
-    if (model)
+    // Practising, the timeline and its marks give way.
+    if (model && !inPractice)
         placeMarks();
 }
 

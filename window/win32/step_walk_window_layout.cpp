@@ -183,6 +183,9 @@ void StepWalkWindow::place()
 // part, and at the step where reading the forms back begins.
 void StepWalkWindow::placeMarks()
 {
+    // Practising, the timeline and its marks give way.
+    if (inPractice)
+        return;
     const std::optional<std::size_t> parting = model ? model->partingStep() : std::nullopt;
     const std::optional<std::size_t> readingStart = model ? model->readingStart() : std::nullopt;
     ShowWindow(mark, parting ? SW_SHOWNA : SW_HIDE);
