@@ -97,6 +97,9 @@ test.describe('the practice', () => {
     expect(await form.visible('#practice-output')).toBe(false);
     await form.press('l');
     await settles(() => form.visible('#practice-output')).toBe(true);
+    // Laid out again, the timeline's marks stay away with the timeline.
+    await form.evaluate(() => window.dispatchEvent(new Event('resize')));
+    expect(await form.visible('#walk-reading-mark')).toBe(false);
     await form.press('Escape');
     await settles(() => form.focused()).toBe('TH');
     expect(await form.seriousViolations()).toEqual([]);

@@ -52,8 +52,7 @@ class Practice {
     parts.newProblem.hidden = !active;
     parts.actions.hidden = true;
     for (const hidden of [walkParts.timeline, walkParts.previous, walkParts.play]) hidden.hidden = active;
-    walkParts.mark.hidden = walkParts.mark.hidden || active;
-    walkParts.readingMark.hidden = walkParts.readingMark.hidden || active;
+    this.walk.placeMark();
     parts.textbookColumn.hidden = false;
     parts.heading.textContent = this.walk.words.programColumn;
     if (active) this.walk.move('pause');

@@ -233,11 +233,12 @@ class Walk {
 
   // Under the timeline's thumb as it stands at the step where the methods
   // part, and at the step where reading the forms back begins; the module
-  // keeps them apart.
+  // keeps them apart. Practising, they give way with the timeline.
   placeMark() {
     const { mark, readingMark, timeline } = this.parts;
-    mark.hidden = !this.walk || !this.walk.parting;
-    readingMark.hidden = !this.walk || !this.walk.readingStart;
+    const practising = this.practice?.active ?? false;
+    mark.hidden = practising || !this.walk?.parting;
+    readingMark.hidden = practising || !this.walk?.readingStart;
     if ((mark.hidden && readingMark.hidden) || !this.open) return;
     const { steps, parting, readingStart } = this.walk;
     const thumb = 16; // about a range input's thumb in every engine
