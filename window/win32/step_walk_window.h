@@ -102,14 +102,15 @@ private:
     void placeMarks();
     void show(const WalkStep &step);
     void followMove(bool moved);
-    struct Column;
-    // The method's step in its column, or, with none, why (absent).
-    void showColumn(Column &column, const WalkMethod *method, std::u16string_view absent, bool readingBack);
-    // The whole column shown or hidden (the practice takes its place).
-    static void setColumnShown(const Column &column, bool shown);
     // Shown on `converted` beside the owner and activated: the walk or the
     // practice, as the mode stands.
     void showBeside(std::u16string_view converted, UINT ownerDpi);
+
+    // One method's column (step_walk_column.cpp): its step, or, with none,
+    // why (absent); or the whole column hidden, the practice in its place.
+    struct Column;
+    void showColumn(Column &column, const WalkMethod *method, std::u16string_view absent, bool readingBack);
+    static void setColumnShown(const Column &column, bool shown);
 
     // The practice (step_walk_practice.cpp).
     void showMode(bool practice);
