@@ -64,7 +64,7 @@ TEST_F(Win32Practice, OpensFromTheMenuWithTheFocusInIt)
         GetWindowRect(control, &r);
         MapWindowPoints(nullptr, walk->handle(), reinterpret_cast<POINT *>(&r), 2);
         RECT inside;
-        EXPECT_TRUE(IntersectRect(&inside, &r, &client) && EqualRect(&inside, &r)) << textOf(control).size();
+        EXPECT_TRUE(IntersectRect(&inside, &r, &client) && EqualRect(&inside, &r)) << GetDlgCtrlID(control);
         for (const RECT &other : places) {
             RECT overlap;
             EXPECT_FALSE(IntersectRect(&overlap, &r, &other)) << GetDlgCtrlID(control);
