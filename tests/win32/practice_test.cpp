@@ -40,6 +40,12 @@ TEST_F(Win32Practice, OpensFromTheMenuWithTheFocusInIt)
     EXPECT_EQ(entryOf(menu, Form1::idPractise).caption, u"练习(&L)");
     EXPECT_TRUE(entryOf(menu, Form1::idPractise).enabled) << "open with nothing converted: a new problem starts it";
     DestroyMenu(menu);
+    // With nothing converted it says why there is nothing to practise, and
+    // waits on 换一题.
+    SendMessageW(form, WM_COMMAND, Form1::idPractise, 0);
+    ASSERT_TRUE(window->stepWalk());
+    EXPECT_EQ(textOf(part(window->stepWalk(), StepWalkWindow::idNote)).substr(0, 5), u"不能练习：");
+    EXPECT_EQ(GetFocus(), part(window->stepWalk(), PracticeControls::idNewProblem));
 
     StepWalkWindow *walk = openPractice(u"a-b+c");
     ASSERT_TRUE(walk);
