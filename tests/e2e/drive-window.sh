@@ -131,6 +131,13 @@ keys Return
 check "Enter converts" 'ab*c+' "$(copyFrom "${TH_AT[@]}")"
 check "the message before leaves no trace" 0 "$(redPixelsInMessage)"
 
+fromTHsMenu() { # access key: clears the clipboard to a marker, then opens TH's menu and picks the entry
+    printf 'clipboard-was-not-set' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool mousemove --window "$window" "${TH_AT[@]}" click 3
+    sleep 0.5
+    keys "$1"
+    sleep 0.5
+}
 walkGone() { # waits until the walk's window is hidden, 5 s at most, and a moment more
     for _ in $(seq 50); do
         [[ -z $(xdotool search --onlyvisible --name '^逐步演示$' 2>/dev/null || true) ]] && break
@@ -144,12 +151,8 @@ walkGone() { # waits until the walk's window is hidden, 5 s at most, and a momen
 # straight after go to TH again, which copies its text, even while the
 # walk is still on its way out (Wine with no window manager takes a while
 # to hide a window).
-printf 'clipboard-was-not-set' | xclip -selection clipboard >/dev/null 2>&1
 click "${TH_AT[@]}"
-xdotool mousemove --window "$window" "${TH_AT[@]}" click 3
-sleep 0.5
-keys z
-sleep 0.5
+fromTHsMenu z
 keys End
 keys Escape ctrl+a ctrl+c
 walkGone
@@ -158,11 +161,7 @@ check "Esc closes the walk and hands the keys back to TH" 'ab*c+' "$(xclip -o -s
 # The practice by the keyboard alone: 练习 from TH's menu by its access key,
 # a new problem (H), typed into TZ and converted, and Esc back to TH, which
 # copies the new problem's postfix form.
-printf 'clipboard-was-not-set' | xclip -selection clipboard >/dev/null 2>&1
-xdotool mousemove --window "$window" "${TH_AT[@]}" click 3
-sleep 0.5
-keys l
-sleep 0.5
+fromTHsMenu l
 keys h
 keys Escape ctrl+a ctrl+c
 walkGone
