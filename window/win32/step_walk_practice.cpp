@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string>
 
 void StepWalkWindow::practise(std::u16string_view converted, UINT ownerDpi)
 {
