@@ -38,23 +38,34 @@ std::size_t ProblemSource::longestNow() const
     return std::min(longestProblem, 9 + rightSteps / 4);
 }
 
-std::u16string ProblemSource::candidate(std::size_t operands)
+std::size_t ProblemSource::below(std::size_t bound)
 {
-    const auto chance = [this](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
-    const bool digits = chance(30);
+    // The engine's output taken modulo the bound, not a standard
+    // distribution: those differ between standard libraries, and a quiz's
+    // set must be the same in every window.
+    return static_cast<std::size_t>(random() % bound);
+}
+
+std::u16string ProblemSource::candidate(std::size_t operands, bool digits)
+{
+    const auto chance = [this](std::size_t percent) { return below(100) < percent; };
     std::size_t operandsWritten = 0;
     const auto grow = [&](auto &self, std::size_t leaves) -> std::unique_ptr<Node> {
         auto node = std::make_unique<Node>();
         if (leaves == 1) {
-            node->symbol = digits ? static_cast<char16_t>(u'1' + std::uniform_int_distribution<int>(0, 8)(random))
+            node->symbol = digits ? static_cast<char16_t>(u'1' + below(9))
                                   : static_cast<char16_t>(u'a' + operandsWritten % 26);
             ++operandsWritten;
             return node;
         }
         constexpr std::u16string_view operators = u"+-*/%";
         // Fewer "%" than the others, as in the textbooks' exercises.
-        node->symbol = operators[std::discrete_distribution<int>({5, 5, 5, 4, 1})(random)];
-        const std::size_t onLeft = std::uniform_int_distribution<std::size_t>(1, leaves - 1)(random);
+        constexpr std::size_t weights[] = {5, 5, 5, 4, 1};
+        std::size_t drawn = below(20), op = 0;
+        while (drawn >= weights[op])
+            drawn -= weights[op++];
+        node->symbol = operators[op];
+        const std::size_t onLeft = 1 + below(leaves - 1);
         node->left = self(self, onLeft);
         node->right = self(self, leaves - onLeft);
         return node;
@@ -85,13 +96,19 @@ std::u16string ProblemSource::candidate(std::size_t operands)
 std::u16string ProblemSource::next()
 {
     const std::size_t longest = longestNow();
-    const std::size_t shortest = std::max(shortestProblem, longest > 12 ? longest - 10 : shortestProblem);
+    return next({std::max(shortestProblem, longest > 12 ? longest - 10 : shortestProblem), longest, below(100) < 30});
+}
+
+std::u16string ProblemSource::next(const ProblemShape &shape)
+{
+    const std::size_t longest = std::clamp(shape.longest, shortestProblem, longestProblem);
+    const std::size_t shortest = std::clamp(shape.shortest, shortestProblem, longest);
     // One in ten may come out the same both ways; the rest must part.
-    const bool mayAgree = std::uniform_int_distribution<int>(0, 9)(random) == 0;
+    const bool mayAgree = below(10) == 0;
     for (;;) {
         // n operands make at least 2n - 1 characters.
-        const std::size_t operands = std::uniform_int_distribution<std::size_t>(3, (longest + 1) / 2)(random);
-        std::u16string text = candidate(operands);
+        const std::size_t operands = 3 + below((longest + 1) / 2 - 2);
+        std::u16string text = candidate(operands, shape.digits);
         if (text.size() < shortest || text.size() > longest || text == last || !usesBothPriorities(text))
             continue;
         const ConversionResult ours = convertInfix(text);

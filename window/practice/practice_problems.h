@@ -15,12 +15,25 @@
 inline constexpr std::size_t shortestProblem = 5;
 inline constexpr std::size_t longestProblem = 25;
 
+// What a problem must be like: its length, and whether its operands are
+// digits (else letters).
+struct ProblemShape {
+    std::size_t shortest = shortestProblem;
+    std::size_t longest = longestProblem;
+    bool digits = false;
+};
+
+// The same seed makes the same problems with every standard library.
 class ProblemSource {
 public:
     explicit ProblemSource(std::uint32_t seed);
 
     // The next problem, as long as the steps done right so far call for.
     std::u16string next();
+    // The next problem of that shape, within 5 to 25 characters.
+    std::u16string next(const ProblemShape &shape);
+    // A number below `bound`, from the same draws.
+    std::size_t below(std::size_t bound);
     // Told of steps done right, in any practice: the problems grow with them.
     void recordRightSteps(std::size_t steps) { rightSteps += steps; }
 
@@ -28,7 +41,7 @@ public:
     std::size_t longestNow() const;
 
 private:
-    std::u16string candidate(std::size_t operands);
+    std::u16string candidate(std::size_t operands, bool digits);
 
     std::mt19937 random;
     std::u16string last;

@@ -1,0 +1,253 @@
+// What every window shows of a quiz: sets of ten made from a number, the
+// learner's own text first, the grade with the mistake and where it shows,
+// a skip, the summary, the result line and the set's link; and the sets'
+// promises over thousands of them.
+
+#include "engine/convert.h"
+#include "engine/textbook.h"
+#include "window/quiz/quiz_session.h"
+#include "window/u16text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace {
+
+std::string narrow(std::u16string_view text)
+{
+    return toUtf8(text);
+}
+
+std::size_t wrongOption(const QuizShown &, const QuizSession &session)
+{
+    return session.question()->right == 0 ? 1 : 0;
+}
+
+TEST(QuizSession, AsksFirstAboutTheLearnersTextThenAboutMadeUpProblems)
+{
+    QuizSession session(1);
+    QuizShown shown = session.start(u"a-b+c", 42);
+    EXPECT_EQ(shown.setName, u"题组 42");
+    EXPECT_TRUE(shown.problem.empty()); // TZ holds the question's text already
+    EXPECT_TRUE(shown.answering);
+    EXPECT_EQ(shown.position, u"测验 第 1 / 10 题，对 0");
+    EXPECT_TRUE(shown.question.starts_with(u"a-b+c 按")) << narrow(shown.question);
+    EXPECT_TRUE(shown.options[0].starts_with(u"A. "));
+    EXPECT_TRUE(shown.options[3].starts_with(u"D. "));
+    EXPECT_TRUE(shown.announcement.starts_with(u"题组 42，第 1 题。a-b+c 按")) << narrow(shown.announcement);
+    EXPECT_NE(shown.announcement.find(shown.options[3]), std::u16string::npos);
+
+    shown = session.choose(session.question()->right);
+    EXPECT_EQ(shown.note, u"对");
+    EXPECT_FALSE(shown.answering);
+    EXPECT_EQ(shown.marks[session.question()->right], QuizMark::Right);
+    EXPECT_EQ(shown.position, u"测验 第 1 / 10 题，对 1");
+    // Chosen once, the choice stays.
+    EXPECT_EQ(session.choose(0).note, u"对");
+
+    shown = session.next();
+    EXPECT_FALSE(shown.problem.empty());
+    EXPECT_EQ(shown.problem, session.question()->text);
+    EXPECT_EQ(shown.position, u"测验 第 2 / 10 题，对 1");
+    // The window converts it; the question stays.
+    const std::u16string asked = shown.question;
+    shown = session.converted(shown.problem);
+    EXPECT_TRUE(shown.problem.empty());
+    EXPECT_EQ(shown.question, asked);
+}
+
+TEST(QuizSession, AWrongChoiceSaysTheRightAnswerTheMistakeAndWhereItShows)
+{
+    QuizSession session(1);
+    session.start(u"a-b+c", 7);
+    const std::size_t chosen = session.question()->right == 0 ? 1 : 0;
+    const QuizOption &option = session.question()->options[chosen];
+    const QuizShown shown = session.choose(chosen);
+    const std::u16string right(1, optionLetter(session.question()->right));
+    EXPECT_TRUE(shown.note.starts_with(u"不对：正确答案是 " + right + u"。你选的 " +
+                                       std::u16string(1, optionLetter(chosen))))
+        << narrow(shown.note);
+    EXPECT_EQ(shown.marks[chosen], QuizMark::Wrong);
+    EXPECT_EQ(shown.marks[session.question()->right], QuizMark::Right);
+    if (!option.where.empty()) {
+        EXPECT_NE(shown.note.find(option.where), std::u16string::npos);
+    }
+    EXPECT_EQ(shown.walkStep, option.walkStep.value_or(1));
+    EXPECT_EQ(shown.announcement, shown.note);
+}
+
+TEST(QuizSession, SaysWhyATextCannotBeAskedAboutAndAsksAboutAMadeUpProblem)
+{
+    struct Case {
+        std::u16string text;
+        std::u16string_view says;
+    };
+    // Twenty-one "(" fill this program's stack and are left open in the
+    // textbook's.
+    for (const Case &c : {Case{u"", u"不能就这个式子出题：还没有转换过式子"},
+                          Case{u"a+b$c", u"不能就这个式子出题：第 4 个字符"},
+                          Case{std::u16string(21, u'(') + u"a", u"不能就这个式子出题：这个式子两种方法都不能完整转换"}}) {
+        SCOPED_TRACE(narrow(c.text));
+        QuizSession session(3);
+        const QuizShown shown = session.start(c.text, 5);
+        EXPECT_TRUE(shown.note.starts_with(c.says)) << narrow(shown.note);
+        EXPECT_FALSE(shown.problem.empty());
+        EXPECT_TRUE(shown.answering);
+    }
+}
+
+TEST(QuizSession, ANewConversionIsAskedAboutAndNeverGradedAgainstTheTextBefore)
+{
+    QuizSession session(1);
+    session.start(u"a-b+c", 9);
+    QuizShown shown = session.converted(u"(a+b)*c-d");
+    EXPECT_TRUE(shown.question.starts_with(u"(a+b)*c-d 按")) << narrow(shown.question);
+    EXPECT_EQ(shown.position, u"测验 第 1 / 10 题，对 0");
+    EXPECT_TRUE(shown.answering);
+    // Answered, a new text is the next question's.
+    session.choose(session.question()->right);
+    shown = session.converted(u"x*y-z/w");
+    EXPECT_TRUE(shown.question.starts_with(u"x*y-z/w 按")) << narrow(shown.question);
+    EXPECT_EQ(shown.position, u"测验 第 2 / 10 题，对 1");
+}
+
+TEST(QuizSession, SkipsShowsTheAnswerAndEndsWithTheSummary)
+{
+    QuizSession session(1);
+    QuizShown shown = session.start(u"", 11);
+    for (std::size_t question = 0; question < quizSetSize; ++question) {
+        session.converted(shown.problem);
+        if (question == 0) {
+            shown = session.next(); // skipped
+            EXPECT_TRUE(shown.note.starts_with(u"跳过：正确答案是 ")) << narrow(shown.note);
+            EXPECT_EQ(shown.marks[session.question()->right], QuizMark::Right);
+        } else if (question < 4) {
+            session.choose(wrongOption(shown, session));
+        } else {
+            session.choose(session.question()->right);
+        }
+        shown = session.next();
+    }
+    EXPECT_TRUE(shown.finished);
+    EXPECT_TRUE(shown.question.empty());
+    EXPECT_TRUE(shown.note.starts_with(u"测验完成：对 6 / 10 题")) << narrow(shown.note);
+    EXPECT_NE(shown.note.find(u"第 1 题 跳过"), std::u16string::npos) << narrow(shown.note);
+    const std::u16string line = session.resultLine();
+    EXPECT_TRUE(line.starts_with(u"题组 11，对 6 / 10：1 跳过；2 错（")) << narrow(line);
+    EXPECT_TRUE(line.ends_with(u"10 对"));
+    EXPECT_EQ(line.find(u'\n'), std::u16string::npos);
+    // → once more: a new set.
+    shown = session.next();
+    EXPECT_FALSE(shown.finished);
+    EXPECT_EQ(shown.position, u"测验 第 1 / 10 题，对 0");
+    EXPECT_NE(session.set(), 11u);
+}
+
+TEST(QuizSession, PutsTheMistakesMadeMoreThanOnceFirstInTheSummary)
+{
+    QuizSession session(1);
+    QuizShown shown = session.start(u"", 12);
+    std::size_t otherMethod = 0;
+    for (std::size_t question = 0; question < quizSetSize; ++question) {
+        session.converted(shown.problem);
+        const QuizQuestion &q = *session.question();
+        const auto other = std::find_if(q.options.begin(), q.options.end(),
+                                        [](const QuizOption &o) { return o.mistake == QuizMistake::OtherMethod; });
+        const std::size_t chosen =
+            other != q.options.end() ? static_cast<std::size_t>(other - q.options.begin()) : q.right;
+        otherMethod += other != q.options.end() && q.method == PracticeMethod::Textbook;
+        session.choose(chosen);
+        shown = session.next();
+    }
+    ASSERT_GT(otherMethod, 1u);
+    EXPECT_NE(shown.note.find(u"。常犯：这是本程序的答案 ×"), std::u16string::npos) << narrow(shown.note);
+}
+
+TEST(QuizSession, KeysAndTheSetsLink)
+{
+    EXPECT_EQ(quizKey(u'a'), QuizKey::Option1);
+    EXPECT_EQ(quizKey(u'2'), QuizKey::Option2);
+    EXPECT_EQ(quizKey(u'C'), QuizKey::Option3);
+    EXPECT_EQ(quizKey(u'4'), QuizKey::Option4);
+    EXPECT_EQ(quizKey(u'K'), QuizKey::Quiz);
+    EXPECT_EQ(quizKey(u'z'), QuizKey::Walk);
+    EXPECT_EQ(quizKey(u'x'), QuizKey::None);
+
+    EXPECT_EQ(quizFragment(123), u"#quiz=123");
+    EXPECT_EQ(quizSetOfFragment(u"#quiz=123"), 123u);
+    EXPECT_EQ(quizSetOfFragment(u"#quiz=99999"), 99999u);
+    for (const std::u16string_view bad : {u"", u"#quiz=", u"#quiz=0", u"#quiz=100000", u"#quiz=12a", u"#quiz=-1",
+                                          u"#practice=1", u"#quiz=1 "})
+        EXPECT_FALSE(quizSetOfFragment(bad)) << narrow(bad);
+}
+
+TEST(QuizSets, KeepTheirPromisesOverThousandsOfSets)
+{
+    for (std::uint32_t set = 1; set <= 1500; ++set) {
+        SCOPED_TRACE(set);
+        std::array<std::size_t, quizKindCount> kinds{};
+        std::size_t onTextbook = 0;
+        std::u16string previous;
+        for (std::size_t i = 0; i < quizSetSize; ++i) {
+            const QuizQuestion q = madeUpQuestion(set, i, previous);
+            ++kinds[static_cast<std::size_t>(q.kind)];
+            onTextbook += q.method == PracticeMethod::Textbook;
+            EXPECT_NE(q.text, previous);
+            EXPECT_GE(q.text.size(), 5u);
+            EXPECT_LE(q.text.size(), 25u);
+            const ConversionResult ours = convertInfix(q.text);
+            EXPECT_FALSE(ours.invalidSeen);
+            EXPECT_EQ(ours.failure, ConversionFailure::None);
+            EXPECT_EQ(textbookInfix(q.text).problem, TextbookProblem::None);
+            std::set<std::u16string> answers;
+            std::size_t rightOnes = 0;
+            for (const QuizOption &o : q.options) {
+                answers.insert(o.answer);
+                rightOnes += !o.mistake;
+                EXPECT_NE(o.mistake, QuizMistake::NearValue);
+            }
+            EXPECT_EQ(rightOnes, 1u);
+            EXPECT_FALSE(q.options[q.right].mistake);
+            EXPECT_EQ(answers.size(), quizOptionCount);
+            if (q.kind == QuizKind::Postfix) {
+                EXPECT_EQ(q.options[q.right].answer, q.method == PracticeMethod::Program
+                                                         ? ours.output
+                                                         : textbookInfix(q.text).output);
+            }
+            previous = q.text;
+        }
+        for (const std::size_t k : kinds)
+            EXPECT_EQ(k, 2u);
+        EXPECT_GE(onTextbook, 6u);
+        EXPECT_LE(onTextbook, 8u);
+    }
+}
+
+TEST(QuizSets, TheSameNumberMakesTheSameSet)
+{
+    for (const std::uint32_t set : {1u, 4242u, 99999u})
+        for (std::size_t i = 0; i < quizSetSize; ++i) {
+            const QuizQuestion a = madeUpQuestion(set, i, u""), b = madeUpQuestion(set, i, u"");
+            EXPECT_EQ(a.sentence, b.sentence);
+            EXPECT_EQ(a.right, b.right);
+            for (std::size_t o = 0; o < quizOptionCount; ++o)
+                EXPECT_EQ(a.options[o].answer, b.options[o].answer);
+        }
+    // And a set pinned here, which this suite checks under each standard
+    // library (natively, under Wine and in WebAssembly): a class's link
+    // names the same questions in every window.
+    const QuizQuestion first = madeUpQuestion(4242, 0, u"");
+    EXPECT_EQ(narrow(first.sentence), "5-3*9*2 按本程序转换，后缀式是？");
+    EXPECT_EQ(first.right, 1u);
+    EXPECT_EQ(narrow(first.options[1].answer), "5392**-");
+    const QuizQuestion fifth = madeUpQuestion(4242, 4, u"");
+    EXPECT_EQ(narrow(fifth.sentence),
+              "a+b+((c+d)/(e+f)+g) 按教科书算法转换，读入第 17 个字符 + 并处理完之后，栈（自底向上，# 为栈底）是？");
+    EXPECT_EQ(narrow(fifth.options[fifth.right].answer), "#+(+");
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+// One exam question on a text: of five kinds, each on one method, with four
+// options of which one is right and each wrong one the answer a named
+// mistake gives, run on the same text. The right answer is the engine's:
+// its trace, its reading of the form, its value, computed when the question
+// is asked and never stored with it.
+
+#include "window/practice/practice.h"
+#include "window/quiz/quiz_mistakes.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class QuizKind : std::uint8_t {
+    Postfix, // 后缀式: the postfix form
+    Stack,   // 栈: the stack after a character is handled
+    Most,    // 最多: the most operators on the stack at once
+    Value,   // 值: the value of the postfix form of digits
+    Reading, // 读回: the postfix form written back as infix
+};
+inline constexpr std::size_t quizKindCount = 5;
+
+inline constexpr std::size_t quizOptionCount = 4;
+
+struct QuizOption {
+    std::u16string answer;              // as the rest of the program writes it
+    std::optional<QuizMistake> mistake; // none for the right one
+    // Where the mistake shows: the walk's step, from 1 (none where it shows
+    // nowhere in particular), and that step in the step table's words.
+    std::optional<std::size_t> walkStep;
+    std::u16string where;
+};
+
+struct QuizQuestion {
+    std::u16string text;
+    PracticeMethod method = PracticeMethod::Textbook;
+    QuizKind kind = QuizKind::Postfix;
+    std::size_t asked = 0;  // 栈: the index of the character asked about
+    std::u16string form;    // 值 and 读回: the postfix form P the question gives
+    std::u16string sentence; // the question, whole
+    std::array<QuizOption, quizOptionCount> options;
+    std::size_t right = 0;
+};
+
+// The question of that kind on the text by the method, its options in an
+// order drawn from `draws`; none where the method does not convert the text
+// whole or the kind does not apply (值 for digits alone, with a value). A
+// made-up problem is asked only where three mistakes give three different
+// wrong answers; on the learner's own text a count or a value may make up
+// the options with its neighbours.
+std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod method, QuizKind kind,
+                                        bool madeUp, std::uint32_t draws);
+
+// "A. " and the answer; a long one cut around where the options part, so
+// that all four still differ.
+std::array<std::u16string, quizOptionCount> optionsShown(const QuizQuestion &question);
+
+// The question as it is shown: a long text cut to its ends around "…".
+std::u16string sentenceShown(const QuizQuestion &question);
+
+// The option's letter, "A" to "D".
+char16_t optionLetter(std::size_t option);

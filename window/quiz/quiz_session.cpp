@@ -1,0 +1,356 @@
+#include "window/quiz/quiz_session.h"
+
+#include "engine/trace.h"
+#include "window/explain/explanation.h"
+#include "window/practice/practice_problems.h"
+#include "window/u16text.h"
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t shortestAsked = 7;
+constexpr std::size_t longestAsked = 19;
+
+std::u16string count(std::size_t n)
+{
+    return decimal(static_cast<std::int64_t>(n));
+}
+
+std::u16string questionNumber(std::size_t index)
+{
+    return u"第 " + count(index + 1) + u" 题";
+}
+
+// Why the learner's text is not asked about.
+std::u16string refusalOf(std::u16string_view text)
+{
+    if (text.empty())
+        return u"还没有转换过式子";
+    const ConversionTrace trace = traceInfix(text);
+    for (const ConversionStep &s : trace.steps)
+        if (s.action == StepAction::InvalidCharacter)
+            return invalidCharacterLine(s);
+    return u"这个式子两种方法都不能完整转换，出不了题";
+}
+
+// What the chosen option is, and where it shows.
+std::u16string mistakeWords(const QuizOption &o, std::size_t option, PracticeMethod method)
+{
+    const std::u16string letter(1, optionLetter(option));
+    std::u16string words;
+    switch (*o.mistake) {
+    case QuizMistake::OtherMethod: words = u"你选的 " + letter + u"：" + quizMistakeName(*o.mistake, method); break;
+    case QuizMistake::NearValue: words = u"你选的 " + letter + u" 与正确答案相近，但不对"; break;
+    case QuizMistake::OperandsSwapped:
+        words = u"你选的 " + letter + u" 是“操作数顺序反了”的结果：先弹出的是右操作数";
+        break;
+    default: words = u"你选的 " + letter + u" 是“" + quizMistakeName(*o.mistake, method) + u"”的结果"; break;
+    }
+    if (!o.where.empty())
+        words += u"，" + o.where;
+    return words + u"。";
+}
+
+} // namespace
+
+QuizKey quizKey(char16_t key)
+{
+    switch (key) {
+    case u'a':
+    case u'A':
+    case u'1': return QuizKey::Option1;
+    case u'b':
+    case u'B':
+    case u'2': return QuizKey::Option2;
+    case u'c':
+    case u'C':
+    case u'3': return QuizKey::Option3;
+    case u'd':
+    case u'D':
+    case u'4': return QuizKey::Option4;
+    case u'n':
+    case u'N': return QuizKey::Next;
+    case u'z':
+    case u'Z': return QuizKey::Walk;
+    case u'l':
+    case u'L': return QuizKey::Practise;
+    case u'k':
+    case u'K': return QuizKey::Quiz;
+    default: return QuizKey::None;
+    }
+}
+
+QuizPlan::QuizPlan(std::uint32_t set)
+{
+    std::mt19937 random(set);
+    std::array<QuizKind, quizKindCount> order{QuizKind::Postfix, QuizKind::Stack, QuizKind::Most, QuizKind::Value,
+                                              QuizKind::Reading};
+    // Drawn by the engine's own output, the same with every standard
+    // library.
+    for (std::size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[random() % i]);
+    for (std::size_t i = 0; i < quizSetSize; ++i) {
+        kinds[i] = order[i % quizKindCount];
+        methods[i] = PracticeMethod::Textbook;
+    }
+    // Three on this program's rules, one in each part of the set at least.
+    const std::size_t first = random() % quizKindCount;
+    const std::size_t second = quizKindCount + random() % quizKindCount;
+    std::size_t third = random() % quizSetSize;
+    while (third == first || third == second)
+        third = (third + 1) % quizSetSize;
+    for (const std::size_t i : {first, second, third})
+        methods[i] = PracticeMethod::Program;
+}
+
+QuizQuestion madeUpQuestion(std::uint32_t set, std::size_t index, std::u16string_view previous)
+{
+    const QuizPlan plan(set);
+    ProblemSource problems(set * 16 + static_cast<std::uint32_t>(index));
+    for (;;) {
+        const bool digits = plan.kinds[index] == QuizKind::Value || problems.below(100) < 30;
+        const std::u16string text = problems.next({shortestAsked, longestAsked, digits});
+        if (text == previous)
+            continue;
+        const std::uint32_t draws = static_cast<std::uint32_t>(problems.below(UINT32_MAX));
+        if (std::optional<QuizQuestion> q = askQuestion(text, plan.methods[index], plan.kinds[index], true, draws))
+            return std::move(*q);
+    }
+}
+
+std::u16string quizFragment(std::uint32_t set)
+{
+    return u"#quiz=" + decimal(set);
+}
+
+std::optional<std::uint32_t> quizSetOfFragment(std::u16string_view fragment)
+{
+    constexpr std::u16string_view prefix = u"#quiz=";
+    if (fragment.substr(0, prefix.size()) != prefix)
+        return std::nullopt;
+    const std::u16string_view digits = fragment.substr(prefix.size());
+    if (digits.empty() || digits.size() > 5)
+        return std::nullopt;
+    std::uint32_t set = 0;
+    for (const char16_t c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        set = set * 10 + (c - u'0');
+    }
+    if (set < 1 || set > largestQuizSet)
+        return std::nullopt;
+    return set;
+}
+
+QuizSession::QuizSession(std::uint32_t seed) : nextSet(seed) {}
+
+QuizShown QuizSession::start(std::u16string_view text, std::optional<std::uint32_t> set)
+{
+    if (!set) {
+        std::mt19937 random(nextSet);
+        nextSet = random();
+        set = 1 + nextSet % largestQuizSet;
+    }
+    setNumber = *set;
+    index = 0;
+    done.clear();
+    ended = false;
+    return ask(text);
+}
+
+QuizShown QuizSession::ask(std::optional<std::u16string_view> own)
+{
+    const QuizPlan plan(setNumber);
+    chosen.reset();
+    skipped = false;
+    std::optional<QuizQuestion> q;
+    if (own) {
+        // The set's kind and method first, then any other that the text
+        // can be asked by; a count can always be.
+        std::vector<QuizKind> kinds{plan.kinds[index]};
+        for (const QuizKind k : {QuizKind::Postfix, QuizKind::Stack, QuizKind::Value, QuizKind::Reading,
+                                 QuizKind::Most})
+            if (k != plan.kinds[index])
+                kinds.push_back(k);
+        const PracticeMethod method = plan.methods[index];
+        const PracticeMethod other =
+            method == PracticeMethod::Program ? PracticeMethod::Textbook : PracticeMethod::Program;
+        const std::uint32_t draws = setNumber * 16 + static_cast<std::uint32_t>(index);
+        for (const QuizKind k : kinds) {
+            for (const PracticeMethod m : {method, other})
+                if ((q = askQuestion(*own, m, k, false, draws)))
+                    break;
+            if (q)
+                break;
+        }
+    }
+    std::u16string note;
+    std::u16string problem;
+    if (!q) {
+        if (own)
+            note = u"不能就这个式子出题：" + refusalOf(*own) + u"；这一题换了一个新式子";
+        q = madeUpQuestion(setNumber, index, current ? std::u16string_view(current->text) : own.value_or(u""));
+        problem = q->text;
+    }
+    current = std::move(q);
+    std::u16string announcement = u"题组 " + decimal(setNumber) + u"，" + questionNumber(index) + u"。" +
+                                  (note.empty() ? u"" : note + u"。") + sentenceShown(*current);
+    for (const std::u16string &o : optionsShown(*current))
+        announcement += u" " + o;
+    QuizShown s = show(note, announcement);
+    s.problem = problem;
+    lastShown.problem = problem;
+    return s;
+}
+
+QuizShown QuizSession::converted(std::u16string_view text)
+{
+    if (current && !ended && text == current->text) {
+        lastShown.problem.clear();
+        return lastShown;
+    }
+    // A text of the learner's own: asked about at once, never graded
+    // against the question before.
+    if (ended || !current)
+        return start(text);
+    if (chosen || skipped) {
+        if (index + 1 >= quizSetSize)
+            return start(text);
+        ++index;
+    }
+    return ask(text);
+}
+
+QuizShown QuizSession::choose(std::size_t option)
+{
+    if (!current || ended || chosen || skipped || option >= quizOptionCount)
+        return lastShown;
+    chosen = option;
+    const QuizOption &o = current->options[option];
+    QuizRecord record;
+    record.method = current->method;
+    record.right = !o.mistake;
+    record.mistake = o.mistake;
+    done.push_back(record);
+    std::u16string note = u"对";
+    if (o.mistake)
+        note = u"不对：正确答案是 " + std::u16string(1, optionLetter(current->right)) + u"。" +
+               mistakeWords(o, option, current->method);
+    QuizShown s = show(note, note);
+    s.walkStep = o.walkStep.value_or(1);
+    lastShown.walkStep = s.walkStep;
+    return s;
+}
+
+QuizShown QuizSession::next()
+{
+    if (!current)
+        return lastShown;
+    if (ended)
+        return start(u"");
+    if (!chosen && !skipped) {
+        skipped = true;
+        QuizRecord record;
+        record.method = current->method;
+        record.skipped = true;
+        done.push_back(record);
+        const std::u16string note = u"跳过：正确答案是 " + std::u16string(1, optionLetter(current->right)) + u"。";
+        return show(note, note);
+    }
+    if (index + 1 >= quizSetSize) {
+        ended = true;
+        const std::u16string words = summary();
+        return show(words, words);
+    }
+    ++index;
+    return ask(std::nullopt);
+}
+
+std::optional<QuizShown> QuizSession::answer(QuizKey key)
+{
+    if (!current)
+        return std::nullopt;
+    switch (key) {
+    case QuizKey::Option1: return choose(0);
+    case QuizKey::Option2: return choose(1);
+    case QuizKey::Option3: return choose(2);
+    case QuizKey::Option4: return choose(3);
+    case QuizKey::Next: return next();
+    default: return std::nullopt;
+    }
+}
+
+std::size_t QuizSession::rightCount() const
+{
+    return static_cast<std::size_t>(std::count_if(done.begin(), done.end(), [](const QuizRecord &r) { return r.right; }));
+}
+
+QuizShown QuizSession::show(std::u16string note, std::u16string announcement)
+{
+    QuizShown s;
+    s.setName = u"题组 " + decimal(setNumber);
+    s.finished = ended;
+    s.position = u"测验 第 " + count(index + 1) + u" / " + count(quizSetSize) + u" 题，对 " + count(rightCount());
+    s.note = std::move(note);
+    s.announcement = std::move(announcement);
+    if (!ended && current) {
+        s.question = sentenceShown(*current);
+        s.options = optionsShown(*current);
+        s.answering = !chosen && !skipped;
+        if (!s.answering) {
+            s.marks[current->right] = QuizMark::Right;
+            if (chosen && *chosen != current->right)
+                s.marks[*chosen] = QuizMark::Wrong;
+        }
+    }
+    lastShown = s;
+    return s;
+}
+
+std::u16string QuizSession::summary() const
+{
+    std::u16string words = u"测验完成：对 " + count(rightCount()) + u" / " + count(quizSetSize) + u" 题";
+    // Each mistake by its name; the ones made more than once first.
+    std::vector<std::pair<std::u16string, std::size_t>> made;
+    for (const QuizRecord &r : done) {
+        if (!r.mistake)
+            continue;
+        const std::u16string name = quizMistakeName(*r.mistake, r.method);
+        const auto found =
+            std::find_if(made.begin(), made.end(), [&](const auto &m) { return m.first == name; });
+        if (found == made.end())
+            made.push_back({name, 1});
+        else
+            ++found->second;
+    }
+    std::vector<std::u16string> often;
+    for (const auto &[name, times] : made)
+        if (times > 1)
+            often.push_back(name + u" ×" + count(times));
+    if (!often.empty())
+        words += u"。常犯：" + joined(often, u"，");
+    std::vector<std::u16string> missed;
+    for (std::size_t i = 0; i < done.size(); ++i)
+        if (!done[i].right)
+            missed.push_back(questionNumber(i) + u" " +
+                             (done[i].skipped ? std::u16string(u"跳过") : quizMistakeName(*done[i].mistake, done[i].method)));
+    if (!missed.empty())
+        words += u"。" + joined(missed, u"；");
+    return words;
+}
+
+std::u16string QuizSession::resultLine() const
+{
+    std::vector<std::u16string> marks;
+    for (std::size_t i = 0; i < done.size(); ++i)
+        marks.push_back(count(i + 1) + u" " +
+                        (done[i].right     ? std::u16string(u"对")
+                         : done[i].skipped ? std::u16string(u"跳过")
+                                           : u"错（" + quizMistakeName(*done[i].mistake, done[i].method) + u"）"));
+    return u"题组 " + decimal(setNumber) + u"，对 " + count(rightCount()) + u" / " + count(quizSetSize) + u"：" +
+           joined(marks, u"；");
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+// What every window shows of a quiz, and what it does with the learner's
+// keys and buttons: sets of ten questions made from a set's number, the
+// first on the text converted last where it can be asked, each next one on
+// a made-up problem that the window writes into TZ and converts, as 换一题
+// does. Each choice is graded at once and says which mistake it was and
+// where it shows; the set's end sums up. The same number makes the same ten
+// questions in every window.
+
+#include "window/quiz/quiz_question.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::size_t quizSetSize = 10;
+
+// How an option is marked once the question is answered or skipped.
+enum class QuizMark : std::uint8_t { None, Right, Wrong };
+
+struct QuizShown {
+    std::u16string setName;  // "题组 N"
+    std::u16string question; // the sentence, a long text cut; empty at the set's end
+    std::array<std::u16string, quizOptionCount> options; // "A. …"
+    std::array<QuizMark, quizOptionCount> marks{};
+    bool answering = false; // the options can be chosen
+    bool finished = false;  // the set's summary shows, and no question
+    std::u16string note;    // why the learner's text is not asked about, the grade, or the summary
+    std::u16string position; // "测验 第 k / 10 题，对 m"
+    std::u16string announcement;
+    // A made-up problem for the window to write into TZ and convert, as
+    // 换一题 does; empty where TZ holds the question's text.
+    std::u16string problem;
+    // Where Z opens the walk on the question's text: the step where the
+    // chosen mistake shows, else the first.
+    std::size_t walkStep = 1;
+};
+
+// A key pressed anywhere in the quiz, and what it asks for. Z, L and K
+// switch the walk's window between walking, practising and the quiz.
+enum class QuizKey { None, Option1, Option2, Option3, Option4, Next, Walk, Practise, Quiz };
+QuizKey quizKey(char16_t key);
+
+// One question of a set as it went: its mistake where the choice was
+// wrong, skipped where it was not answered.
+struct QuizRecord {
+    bool right = false;
+    bool skipped = false;
+    std::optional<QuizMistake> mistake;
+    PracticeMethod method = PracticeMethod::Textbook;
+};
+
+// What the set's number decides: each question's kind and method, and the
+// made-up problems. Ten kinds, each of the five twice; seven questions on
+// the textbook method and three on this program's.
+struct QuizPlan {
+    explicit QuizPlan(std::uint32_t set);
+    std::array<QuizKind, quizSetSize> kinds{};
+    std::array<PracticeMethod, quizSetSize> methods{};
+};
+
+// Question `index` of set `set` on a made-up problem, other than `previous`.
+QuizQuestion madeUpQuestion(std::uint32_t set, std::size_t index, std::u16string_view previous);
+
+// The set's number in a page's address, "#quiz=N", and back; none where the
+// fragment names no set.
+inline constexpr std::uint32_t largestQuizSet = 99999;
+std::u16string quizFragment(std::uint32_t set);
+std::optional<std::uint32_t> quizSetOfFragment(std::u16string_view fragment);
+
+class QuizSession {
+public:
+    explicit QuizSession(std::uint32_t seed);
+
+    // A new set, of a drawn number or the one given; its first question on
+    // `converted` where that can be asked, else on a made-up problem and
+    // the note says why.
+    QuizShown start(std::u16string_view converted, std::optional<std::uint32_t> set = std::nullopt);
+    // TZ's text converted while the quiz is open: the question stays where
+    // it is that question's own text; otherwise the question is asked anew
+    // on it, never graded against the text before.
+    QuizShown converted(std::u16string_view text);
+    QuizShown choose(std::size_t option);
+    // The next question; before an answer, the answer shown and the
+    // question counted not right; after the tenth, the summary, then a new
+    // set.
+    QuizShown next();
+    std::optional<QuizShown> answer(QuizKey key);
+
+    bool started() const { return current.has_value(); }
+    std::uint32_t set() const { return setNumber; }
+    const QuizShown &shown() const { return lastShown; }
+    const std::optional<QuizQuestion> &question() const { return current; }
+    const std::vector<QuizRecord> &records() const { return done; }
+
+    // The set's result in one line, for the clipboard.
+    std::u16string resultLine() const;
+    // "测验完成：对 m / 10 题", the mistakes made more than once, then each
+    // question not right.
+    std::u16string summary() const;
+
+private:
+    // The question on the learner's own text where it can be asked, else
+    // on a made-up problem (saying why, where there was a text).
+    QuizShown ask(std::optional<std::u16string_view> own);
+    QuizShown show(std::u16string note, std::u16string announcement);
+    std::size_t rightCount() const;
+
+    std::uint32_t nextSet;
+    std::uint32_t setNumber = 0;
+    std::size_t index = 0; // the question being asked, from 0
+    std::optional<QuizQuestion> current;
+    std::optional<std::size_t> chosen;
+    bool skipped = false;
+    bool ended = false;
+    std::vector<QuizRecord> done;
+    QuizShown lastShown;
+};
