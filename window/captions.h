@@ -22,6 +22,7 @@ inline constexpr std::u16string_view copyProgramSteps = u"复制步骤表（本�
 inline constexpr std::u16string_view copyTextbookSteps = u"复制步骤表（教科书算法）(&J)";
 inline constexpr std::u16string_view walkSteps = u"逐步演示(&Z)";
 inline constexpr std::u16string_view practise = u"练习(&L)";
+inline constexpr std::u16string_view takeQuiz = u"测验(&K)";
 
 // The walk through the last conversion's steps: its name, its buttons, and
 // the headings of its two columns.
@@ -52,6 +53,15 @@ inline constexpr std::u16string_view discardAction = u"弃去 (Q)";
 // glyph for a key's symbol.
 inline constexpr std::u16string_view undoAction = u"撤销 (退格)";
 inline constexpr std::u16string_view newProblem = u"换一题 (H)";
+
+// The quiz, the walk's third tab: the next question, and the set's result
+// and link copied for a class.
+inline constexpr std::u16string_view quiz = u"测验";
+inline constexpr std::u16string_view nextQuestion = u"下一题";
+inline constexpr std::u16string_view copyResult = u"复制成绩";
+inline constexpr std::u16string_view copyLink = u"复制链接";
+inline constexpr std::u16string_view copiedResult = u"成绩已复制";
+inline constexpr std::u16string_view copiedLink = u"链接已复制";
 
 // The box's own entries, where the toolkit does not supply them in Chinese
 // (a Windows EDIT control's menu cannot be extended, so it is rebuilt).

@@ -20,10 +20,16 @@ namespace layout::walk {
 inline constexpr int width = 9600;
 inline constexpr int height = 8640;
 
-// Above everything, the tabs that switch between walking through the steps
-// and practising them.
-inline constexpr Rect walkTab{240, 90, 2100, 420};
-inline constexpr Rect practiceTab{2460, 90, 1500, 420};
+// Above everything, the tabs that switch between walking through the steps,
+// practising them and the quiz; left of where the practice's methods stand.
+inline constexpr Rect walkTab{240, 90, 1920, 420};
+inline constexpr Rect practiceTab{2280, 90, 1260, 420};
+inline constexpr Rect quizTab{3660, 90, 1260, 420};
+// Each caption whole on its tab: "逐步演示(Z)", four characters at the
+// font's size and three at half of it; "练习(L)" and "测验(K)", two and three.
+static_assert(walkTab.width * 2 >= (4 * 2 + 3) * fontPoints * 20 + 2 * 120);
+static_assert(quizTab.width * 2 >= (2 * 2 + 3) * fontPoints * 20 + 2 * 120);
+static_assert(quizTab.left + quizTab.width + 120 <= 5040, "clear of the practice's methods");
 
 inline constexpr Rect text{240, 570, 9120, 480};
 
@@ -86,6 +92,30 @@ inline constexpr Rect newProblemButton{240, 8130, 2640, 480};
 // three at half of it, "教科书算法(J)".
 static_assert(textbookChoice.width * 2 >= (5 * 2 + 3) * fontPoints * 20 + 2 * 120);
 } // namespace practice
+
+// The quiz, in the same window: the set's name where the practice's methods
+// stand; the question in three lines over both columns; the four options,
+// each a wide target a line and a half tall; the grade under them, four
+// lines tall; then the next question and the result's copies. The
+// position and the close button stay in the moves' row.
+namespace quiz {
+inline constexpr Rect setName{5040, 90, 4320, 420};
+inline constexpr Rect question{240, 570, 9120, 1440};
+inline constexpr Rect firstOption{240, 2130, 9120, 720};
+inline constexpr int optionStep = 840;
+inline constexpr Rect note{240, 5490, 9120, 1440};
+inline constexpr Rect nextButton{240, 7050, 1500, 480};
+inline constexpr Rect copyResultButton{1860, 7050, 1740, 480};
+// The page's alone: its address with the set's number.
+inline constexpr Rect copyLinkButton{3720, 7050, 1740, 480};
+inline constexpr Rect optionAt(int option)
+{
+    return {firstOption.left, firstOption.top + option * optionStep, firstOption.width, firstOption.height};
+}
+static_assert(optionAt(3).top + optionAt(3).height <= note.top);
+// An option at least 44 pixels tall at 96 dots per inch, as a finger needs.
+static_assert(firstOption.height >= 44 * 15);
+} // namespace quiz
 
 // Between the main window and the walk beside or below it.
 inline constexpr int gap = 120;

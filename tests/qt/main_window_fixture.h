@@ -87,6 +87,11 @@ private slots:
     void practiceNewProblemIsTypedIntoTZAndUndone();
     void practiceSwitchesWithTheWalkAndClosesToTH();
 
+    // quiz_test.cpp
+    void quizOpensFromTheMenuOnTheConvertedText();
+    void quizGradesChoicesByKeysThroughASet();
+    void quizAsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows();
+
     // reading_and_trees_test.cpp
     void walkReadsBothFormsBackAfterTheConversion();
     void walkDrawsBothTreesAtTheLastStep_data();
@@ -97,6 +102,7 @@ private:
     QAction *menuAction(QMenu &menu, const QString &name);
     StepWalkView *openWalk(const QString &input);
     StepWalkView *openPractice(const QString &input);
+    StepWalkView *openQuiz(const QString &input);
 
     std::unique_ptr<Form1> window;
     QLineEdit *TZ = nullptr;

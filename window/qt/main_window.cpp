@@ -106,6 +106,9 @@ QMenu *Form1::createOutputMenu()
     QAction *practise = menu->addAction(fromView(captions::practise));
     practise->setObjectName(QStringLiteral("practise"));
     connect(practise, &QAction::triggered, this, [this] { openWalk(true); });
+    QAction *quiz = menu->addAction(fromView(captions::takeQuiz));
+    quiz->setObjectName(QStringLiteral("takeQuiz"));
+    connect(quiz, &QAction::triggered, this, [this] { openQuiz(); });
     return menu;
 }
 
@@ -118,10 +121,25 @@ void Form1::copySteps(StepMethod method)
     QApplication::clipboard()->setMimeData(mime);
 }
 
+void Form1::openQuiz()
+{
+    createWalk();
+    walkView->quiz(lastConverted);
+}
+
 void Form1::openWalk(bool practising)
 {
     if (lastConverted.empty() && !practising)
         return;
+    createWalk();
+    if (practising)
+        walkView->practise(lastConverted);
+    else
+        walkView->open(lastConverted);
+}
+
+void Form1::createWalk()
+{
     if (!walkView) {
         walkView = new StepWalkView(this, announcer);
         connect(walkView, &StepWalkView::closed, this, [this] {
@@ -135,10 +153,6 @@ void Form1::openWalk(bool practising)
             convert();
         });
     }
-    if (practising)
-        walkView->practise(lastConverted);
-    else
-        walkView->open(lastConverted);
 }
 
 void Form1::paintEvent(QPaintEvent *)
@@ -165,8 +179,9 @@ void Form1::convert()
     announcer->announce(fromView(outcome.announcement));
     // The walk never shows another conversion than the last.
     if (walkView && walkView->isVisible()) {
-        // The practice says why an empty text cannot be practised.
-        if (lastConverted.empty() && !walkView->practising())
+        // The practice says why an empty text cannot be practised, and
+        // the quiz why it asks about another.
+        if (lastConverted.empty() && !walkView->practising() && !walkView->quizzing())
             walkView->hide(); // the focus stays where the conversion was asked for
         else
             walkView->walk(lastConverted);

@@ -51,6 +51,8 @@ private:
     void convert();
     void copySteps(StepMethod method);
     void openWalk(bool practising);
+    void openQuiz();
+    void createWalk();
     static void attachExplanation(const Explanation &explanation, QWidget *control);
 
     QPixmap background;

@@ -6,6 +6,7 @@
 #include "window/qt/announcer.h"
 #include "window/qt/practice_controls.h"
 #include "window/qt/qt_bridge.h"
+#include "window/qt/quiz_controls.h"
 #include "window/qt/step_walk_view.h"
 #include "window/qt/walk_column.h"
 
@@ -53,6 +54,16 @@ void StepWalkView::keyPressEvent(QKeyEvent *event)
     const QString text = event->text();
     const char16_t key = event->key() == Qt::Key_Backspace ? u'\b' : text.size() == 1 ? text.at(0).unicode() : 0;
     const bool control = event->modifiers() & Qt::ControlModifier;
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    // In the quiz, its own keys; elsewhere K opens it.
+    if (plain && (inQuiz || ::quizKey(key) == QuizKey::Quiz) && ::quizKey(key) != QuizKey::None) {
+        routeQuiz(::quizKey(key));
+        return;
+    }
+    if (inQuiz) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const PracticeKey asked = event->modifiers() & Qt::AltModifier ? PracticeKey::None : ::practiceKey(key, control);
     // Walking, only the tabs' keys; practising, every one.
     if (asked == PracticeKey::None || (!inPractice && asked != PracticeKey::Practise && asked != PracticeKey::Walk)) {
@@ -67,6 +78,13 @@ void StepWalkView::keyPressEvent(QKeyEvent *event)
 void StepWalkView::showMode(bool practice)
 {
     inPractice = practice;
+    if (inQuiz) {
+        inQuiz = false;
+        quizControls->show(false, nullptr);
+        for (QWidget *w : std::initializer_list<QWidget *>{before, after, note, next})
+            w->show();
+        program->setShown(true);
+    }
     cursor.pause();
     followMove(false);
     for (QWidget *w : std::initializer_list<QWidget *>{timeline, previous, playButton})
@@ -86,7 +104,7 @@ void StepWalkView::routePractice(PracticeKey key)
     case PracticeKey::None: return;
     case PracticeKey::Walk:
         // There is no walk through nothing: the practice stays.
-        if (inPractice && !walked.empty())
+        if ((inPractice || inQuiz) && !walked.empty())
             open(walked);
         else
             practiceControls->show(inPractice, session.shown().acting, session.method());

@@ -4,6 +4,7 @@
 #include "window/qt/announcer.h"
 #include "window/qt/practice_controls.h"
 #include "window/qt/qt_bridge.h"
+#include "window/qt/quiz_controls.h"
 #include "window/qt/stack_drawing.h"
 #include "window/qt/tree_drawing.h"
 #include "window/qt/walk_column.h"
@@ -44,7 +45,8 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
       next(new QPushButton(fromView(captions::nextStep), this)), position(plainLabel(this, false)),
       closeButton(new QPushButton(fromView(captions::closeWalk), this)), partingMark(plainLabel(this, false)),
       readingMark(plainLabel(this, false)), player(new QTimer(this)),
-      practiceControls(std::make_unique<PracticeControls>(this)), session(std::random_device{}())
+      practiceControls(std::make_unique<PracticeControls>(this)), session(std::random_device{}()),
+      quizControls(std::make_unique<QuizControls>(this)), quizSession(std::random_device{}())
 {
     setObjectName(QStringLiteral("walk"));
     setWindowTitle(fromView(captions::walk));
@@ -74,7 +76,8 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
     // and in the textbook's column's place; at the last step, each tree
     // before the timeline, as they stand above it.
     setTabOrder(practiceControls->walkTab, practiceControls->practiceTab);
-    setTabOrder(practiceControls->practiceTab, practiceControls->textbookChoice);
+    setTabOrder(practiceControls->practiceTab, quizControls->quizTab);
+    setTabOrder(quizControls->quizTab, practiceControls->textbookChoice);
     setTabOrder(practiceControls->textbookChoice, practiceControls->programChoice);
     setTabOrder(practiceControls->programChoice, practiceControls->output);
     setTabOrder(practiceControls->output, practiceControls->push);
@@ -88,9 +91,18 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
     setTabOrder(previous, playButton);
     setTabOrder(playButton, next);
     setTabOrder(next, practiceControls->newProblem);
-    setTabOrder(practiceControls->newProblem, closeButton);
+    // The quiz's options, then its buttons, as they stand top to bottom.
+    QWidget *last = practiceControls->newProblem;
+    for (QWidget *w : {static_cast<QWidget *>(quizControls->options[0]), static_cast<QWidget *>(quizControls->options[1]),
+                       static_cast<QWidget *>(quizControls->options[2]), static_cast<QWidget *>(quizControls->options[3]),
+                       static_cast<QWidget *>(quizControls->next), static_cast<QWidget *>(quizControls->copyResult),
+                       static_cast<QWidget *>(closeButton)}) {
+        setTabOrder(last, w);
+        last = w;
+    }
     layOut();
     connectPractice();
+    connectQuiz();
 
     player->setInterval(1000);
     connect(player, &QTimer::timeout, this, [this] { followMove(cursor.beat()); });
@@ -115,11 +127,18 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
 
     // Wherever the focus is in the walk, before the control's own keys.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
-        {QKeySequence(Qt::Key_Left), [this] { followMove(!inPractice && cursor.move(WalkMove::Previous)); }},
+        {QKeySequence(Qt::Key_Left), [this] { followMove(walking() && cursor.move(WalkMove::Previous)); }},
         {QKeySequence(Qt::Key_Right),
-         [this] { inPractice ? routePractice(PracticeKey::Next) : followMove(cursor.move(WalkMove::Next)); }},
-        {QKeySequence(Qt::Key_Home), [this] { followMove(!inPractice && cursor.move(WalkMove::First)); }},
-        {QKeySequence(Qt::Key_End), [this] { followMove(!inPractice && cursor.move(WalkMove::Last)); }},
+         [this] {
+             if (inQuiz)
+                 routeQuiz(QuizKey::Next);
+             else if (inPractice)
+                 routePractice(PracticeKey::Next);
+             else
+                 followMove(cursor.move(WalkMove::Next));
+         }},
+        {QKeySequence(Qt::Key_Home), [this] { followMove(walking() && cursor.move(WalkMove::First)); }},
+        {QKeySequence(Qt::Key_End), [this] { followMove(walking() && cursor.move(WalkMove::Last)); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { routePractice(PracticeKey::Undo); }},
         {QKeySequence(Qt::Key_Escape), [this] { close(); }},
     };
@@ -135,6 +154,10 @@ StepWalkView::~StepWalkView() = default;
 void StepWalkView::walk(std::u16string_view converted)
 {
     walked = converted;
+    if (inQuiz) {
+        showQuiz(quizSession.converted(converted));
+        return;
+    }
     if (inPractice) {
         showPractice(session.start(converted));
         // A new problem's practice starts at its first action.

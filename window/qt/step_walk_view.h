@@ -8,11 +8,14 @@
 // postfix forms read back, each beside its operand stack. What it shows comes from StepWalk; it only
 // draws the step it is on and routes keys, buttons, the timeline and the
 // play timer to it. Every move is said through Form1's announcer. Its
-// other tab is the practice (PracticeSession): the learner's own column in
+// other tabs are the practice (PracticeSession): the learner's own column in
 // this program's column's place, the actions in the textbook's, each key and
-// button routed to the session and each outcome drawn and said.
+// button routed to the session and each outcome drawn and said; and the
+// quiz (QuizSession): a question, four options and the grade, drawn and
+// said the same way.
 
 #include "window/practice/practice_session.h"
+#include "window/quiz/quiz_session.h"
 #include "window/walk/step_walk.h"
 #include "window/walk_layout.h"
 
@@ -20,7 +23,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class Announcer;
@@ -31,6 +36,7 @@ class QTimer;
 class StackDrawing;
 class WalkColumn;
 struct PracticeControls;
+struct QuizControls;
 
 class StepWalkView : public QWidget {
     Q_OBJECT
@@ -55,10 +61,18 @@ public:
     bool practising() const { return inPractice; }
     const PracticeSession &practice() const { return session; }
 
+    // Shows the quiz, a new set (of the number given, else a drawn one)
+    // whose first question is on `converted` where it can be; a later
+    // walk() asks about the new text unless it is the question's own.
+    void quiz(std::u16string_view converted, std::optional<std::uint32_t> set = std::nullopt);
+    bool quizzing() const { return inQuiz; }
+    const QuizSession &quizzes() const { return quizSession; }
+
 signals:
     // The walk was closed; the owner takes the focus back.
     void closed();
-    // 换一题: the owner converts the text as if typed, then walks it.
+    // 换一题, or a quiz's made-up problem: the owner converts the text as if
+    // typed, then walks it.
     void newProblemWanted(const QString &text);
 
 protected:
@@ -80,6 +94,12 @@ private:
     void showMode(bool practice);
     void showPractice(const PracticeShown &shown);
     void routePractice(PracticeKey key);
+    // The quiz (step_walk_quiz.cpp).
+    void connectQuiz();
+    void showQuizMode();
+    void showQuiz(const QuizShown &shown);
+    void routeQuiz(QuizKey key);
+    bool walking() const { return !inPractice && !inQuiz; }
 
     Announcer *announcer;
     double scale = 1; // how much larger than its default size the walk is drawn
@@ -104,5 +124,8 @@ private:
     std::unique_ptr<PracticeControls> practiceControls;
     PracticeSession session;
     bool inPractice = false;
+    std::unique_ptr<QuizControls> quizControls;
+    QuizSession quizSession;
+    bool inQuiz = false;
     std::u16string walked; // the text the walk and the practice are of
 };

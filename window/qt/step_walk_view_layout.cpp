@@ -3,6 +3,7 @@
 
 #include "window/qt/practice_controls.h"
 #include "window/qt/qt_bridge.h"
+#include "window/qt/quiz_controls.h"
 #include "window/qt/step_walk_view.h"
 #include "window/qt/walk_column.h"
 #include "window/walk_layout.h"
@@ -48,8 +49,9 @@ void StepWalkView::layOut()
                                                        previous, playButton, next, closeButton})
         w->setFont(font);
     practiceControls->layOut(place, font);
-    // Practising, the timeline and its marks give way.
-    if (model && !inPractice)
+    quizControls->layOut(place, font);
+    // Practising or quizzing, the timeline and its marks give way.
+    if (model && walking())
         placeMarks();
 }
 

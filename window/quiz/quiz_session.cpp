@@ -302,9 +302,13 @@ QuizShown QuizSession::show(std::u16string note, std::u16string announcement)
         s.options = optionsShown(*current);
         s.answering = !chosen && !skipped;
         if (!s.answering) {
+            // Said in words too, so that it is seen without colour and heard.
             s.marks[current->right] = QuizMark::Right;
-            if (chosen && *chosen != current->right)
+            s.options[current->right] += u"（正确答案）";
+            if (chosen && *chosen != current->right) {
                 s.marks[*chosen] = QuizMark::Wrong;
+                s.options[*chosen] += u"（你选的）";
+            }
         }
     }
     lastShown = s;

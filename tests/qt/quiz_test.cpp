@@ -1,0 +1,120 @@
+// The quiz: opened from TH's menu, answered by the keyboard alone, each
+// choice graded and heard, every question after the first a made-up problem
+// typed into TZ, a new conversion asked about at once, and closed with the
+// focus back on TH.
+
+#include "tests/qt/main_window_fixture.h"
+
+#include "window/qt/announcer.h"
+#include "window/qt/qt_bridge.h"
+#include "window/qt/step_walk_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QSlider>
+
+StepWalkView *MainWindowTest::openQuiz(const QString &input)
+{
+    convert(input);
+    const std::unique_ptr<QMenu> menu(window->createOutputMenu());
+    QAction *quiz = menuAction(*menu, QStringLiteral("takeQuiz"));
+    if (!quiz || !quiz->isEnabled())
+        return nullptr;
+    quiz->trigger();
+    StepWalkView *walk = window->stepWalk();
+    if (!walk || !QTest::qWaitForWindowExposed(walk) || !QTest::qWaitFor([walk] { return walk->isActiveWindow(); }))
+        return nullptr;
+    return walk;
+}
+
+void MainWindowTest::quizOpensFromTheMenuOnTheConvertedText()
+{
+    convert(QString());
+    const std::unique_ptr<QMenu> menu(window->createOutputMenu());
+    QAction *quiz = menuAction(*menu, QStringLiteral("takeQuiz"));
+    QVERIFY(quiz);
+    QCOMPARE(quiz->text(), QStringLiteral("测验(&K)"));
+    QVERIFY2(quiz->isEnabled(), "open with nothing converted: a made-up problem starts it");
+    // After 练习 in the menu.
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.indexOf(quiz), actions.indexOf(menuAction(*menu, QStringLiteral("practise"))) + 1);
+
+    StepWalkView *walk = openQuiz(QStringLiteral("a-b+c*d"));
+    QVERIFY(walk && walk->isVisible() && walk->quizzing());
+    QVERIFY(walk->isAncestorOf(QApplication::focusWidget()));
+    auto *question = walk->findChild<QLabel *>(QStringLiteral("quizQuestion"));
+    QVERIFY2(question->text().startsWith(QStringLiteral("a-b+c*d 按")), qPrintable(question->text()));
+    QCOMPARE(TZ->text(), QStringLiteral("a-b+c*d"));
+    for (const char *name : {"optionA", "optionB", "optionC", "optionD"})
+        QVERIFY(walk->findChild<QPushButton *>(QString::fromLatin1(name))->isVisible());
+    QVERIFY(!walk->findChild<QSlider *>(QStringLiteral("timeline"))->isVisible());
+    QVERIFY(!walk->findChild<QLabel *>(QStringLiteral("note"))->isVisible());
+    // Heard: the question with its four options.
+    const QString heard = window->findChild<Announcer *>()->sentence();
+    QVERIFY2(heard.contains(question->text()) && heard.contains(QStringLiteral(" D. ")), qPrintable(heard));
+}
+
+void MainWindowTest::quizGradesChoicesByKeysThroughASet()
+{
+    StepWalkView *walk = openQuiz(QString());
+    QVERIFY(walk);
+    auto *note = walk->findChild<QLabel *>(QStringLiteral("quizNote"));
+    auto *position = walk->findChild<QLabel *>(QStringLiteral("position"));
+    QVERIFY2(note->text().startsWith(QStringLiteral("不能就这个式子出题：还没有转换过式子")), qPrintable(note->text()));
+    const auto *announcer = window->findChild<Announcer *>();
+    for (int question = 0; question < 10; ++question) {
+        // Each question's text is in TZ, converted, so that the walk and
+        // the practice are on it.
+        const QuizQuestion &q = *walk->quizzes().question();
+        QCOMPARE(TZ->text(), fromView(q.text));
+        QCOMPARE(TH->text().isEmpty(), false);
+        const QChar right(optionLetter(q.right));
+        const QChar wrong(optionLetter(q.right == 0 ? 1 : 0));
+        if (question % 3 == 0) {
+            QTest::keyClick(QApplication::focusWidget(), wrong.toLower().toLatin1());
+            QVERIFY2(note->text().startsWith(QStringLiteral("不对：正确答案是 %1。你选的 %2").arg(right, wrong)),
+                     qPrintable(note->text()));
+            QCOMPARE(announcer->sentence(), note->text());
+        } else {
+            // The digits answer as the letters do.
+            QTest::keyClick(QApplication::focusWidget(), static_cast<char>('1' + q.right));
+            QCOMPARE(note->text(), QStringLiteral("对"));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    }
+    QVERIFY2(note->text().startsWith(QStringLiteral("测验完成：对 6 / 10 题")), qPrintable(note->text()));
+    QCOMPARE(position->text(), QStringLiteral("测验 第 10 / 10 题，对 6"));
+    QVERIFY(!walk->findChild<QPushButton *>(QStringLiteral("optionA"))->isVisible());
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
+    // The result copied as one line.
+    walk->findChild<QPushButton *>(QStringLiteral("copyResult"))->click();
+    QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("题组 %1，对 6 / 10：1 错（")
+                                                              .arg(walk->quizzes().set())),
+             qPrintable(QApplication::clipboard()->text()));
+}
+
+void MainWindowTest::quizAsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows()
+{
+    StepWalkView *walk = openQuiz(QStringLiteral("a-b+c*d"));
+    QVERIFY(walk);
+    auto *question = walk->findChild<QLabel *>(QStringLiteral("quizQuestion"));
+    // Typed and converted while the quiz is open: asked about at once.
+    convert(QStringLiteral("x*(y-z)+w"));
+    QVERIFY2(question->text().startsWith(QStringLiteral("x*(y-z)+w 按")), qPrintable(question->text()));
+    const QuizQuestion &q = *walk->quizzes().question();
+    std::size_t chosen = q.right == 0 ? 1 : 0;
+    walk->findChild<QPushButton *>(QStringLiteral("option%1").arg(QChar(optionLetter(chosen))))->click();
+    const std::size_t step = walk->quizzes().shown().walkStep;
+    QTest::keyClick(QApplication::focusWidget(), 'z');
+    QVERIFY(!walk->quizzing());
+    QCOMPARE(walk->current(), step);
+    QVERIFY(walk->findChild<QSlider *>(QStringLiteral("timeline"))->isVisible());
+    // K back to the quiz: a new set on the text, then Esc to TH.
+    QTest::keyClick(QApplication::focusWidget(), 'k');
+    QVERIFY(walk->quizzing());
+    QVERIFY(!walk->findChild<QSlider *>(QStringLiteral("timeline"))->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!walk->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), TH);
+}

@@ -1,0 +1,86 @@
+#include "window/qt/quiz_controls.h"
+
+#include "window/captions.h"
+#include "window/qt/qt_bridge.h"
+#include "window/qt/walk_column.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+QPushButton *button(QWidget *parent, std::u16string_view caption, const QString &name)
+{
+    auto *b = new QPushButton(fromView(caption), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+QuizControls::QuizControls(QWidget *walk)
+    : quizTab(button(walk, captions::takeQuiz, QStringLiteral("quizTab"))), setName(plainLabel(walk, false)),
+      question(plainLabel(walk, true)), note(plainLabel(walk, true)), options{},
+      next(button(walk, captions::nextQuestion, QStringLiteral("nextQuestion"))),
+      copyResult(button(walk, captions::copyResult, QStringLiteral("copyResult")))
+{
+    quizTab->setCheckable(true);
+    setName->setObjectName(QStringLiteral("quizSet"));
+    setName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    question->setObjectName(QStringLiteral("quizQuestion"));
+    note->setObjectName(QStringLiteral("quizNote"));
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        options[i] = button(walk, u"", QStringLiteral("option%1").arg(QChar(optionLetter(i))));
+        // Left-aligned as a list of answers reads; a mark is the check.
+        options[i]->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
+        options[i]->setCheckable(true);
+    }
+    show(false, nullptr);
+}
+
+void QuizControls::layOut(const std::function<QRect(const layout::Rect &)> &place, const QFont &font)
+{
+    namespace at = layout::walk::quiz;
+    std::vector<std::pair<QWidget *, layout::Rect>> places = {{quizTab, layout::walk::quizTab},
+                                                             {setName, at::setName},
+                                                             {question, at::question},
+                                                             {note, at::note},
+                                                             {next, at::nextButton},
+                                                             {copyResult, at::copyResultButton}};
+    for (std::size_t i = 0; i < options.size(); ++i)
+        places.push_back({options[i], at::optionAt(static_cast<int>(i))});
+    for (const auto &[control, r] : places) {
+        control->setGeometry(place(r));
+        control->setFont(font);
+    }
+}
+
+std::vector<QWidget *> QuizControls::parts() const
+{
+    std::vector<QWidget *> all{setName, question, note, next, copyResult};
+    all.insert(all.end(), options.begin(), options.end());
+    return all;
+}
+
+void QuizControls::show(bool quizzing, const QuizShown *shown)
+{
+    quizTab->setChecked(quizzing);
+    for (QWidget *w : parts())
+        w->setVisible(quizzing);
+    if (!quizzing || !shown)
+        return;
+    setName->setText(fromView(shown->setName));
+    question->setText(fromView(shown->finished ? std::u16string_view(u"") : std::u16string_view(shown->question)));
+    note->setText(fromView(shown->note));
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        options[i]->setVisible(!shown->finished);
+        // Answered, the right option and a wrong choice stay pressed; their
+        // text says which is which. Never disabled: the focus stays put.
+        options[i]->setText(fromView(shown->options[i]));
+        options[i]->setChecked(shown->marks[i] != QuizMark::None);
+    }
+}
