@@ -158,8 +158,9 @@ void Form1::convert()
     announcer->announce(last.announcement);
     // The walk never shows another conversion than the last.
     if (walk && walk->isOpen()) {
-        // The practice says why an empty text cannot be practised.
-        if (last.converted.empty() && !walk->practising())
+        // The practice says why an empty text cannot be practised, and
+        // the quiz why it asks about another.
+        if (last.converted.empty() && !walk->practising() && !walk->quizzing())
             walk->close(false);
         else
             walk->walk(last.converted);

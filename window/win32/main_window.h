@@ -60,6 +60,7 @@ public:
     static constexpr int idCopyTextbookSteps = 2102;
     static constexpr int idWalkSteps = 2103;
     static constexpr int idPractise = 2104;
+    static constexpr int idQuiz = 2105;
 
     // A copy finding the clipboard open in another program tries again this
     // often, for this long, before it says that it failed.
@@ -111,6 +112,9 @@ private:
     void showOutputMenu(LPARAM at);
     void copySteps(StepMethod method);
     void openWalk(bool practising);
+    void openQuiz();
+    // The walk's window, made on first use.
+    void createWalk();
     void tryCopying();
     // message's caption and what its tooltip and description say.
     void showMessage(const std::u16string &text, const Explanation &reason);

@@ -48,6 +48,7 @@ HMENU Form1::createOutputMenu() const
         {idWalkSteps, captions::walkSteps, converted},
         // Open with nothing converted too: a new problem starts it.
         {idPractise, captions::practise, true},
+        {idQuiz, captions::takeQuiz, true},
     };
     const HMENU menu = CreatePopupMenu();
     for (const auto &entry : entries) {
@@ -90,6 +91,7 @@ void Form1::command(int id)
     case idCopyTextbookSteps: copySteps(StepMethod::Textbook); break;
     case idWalkSteps: openWalk(false); break;
     case idPractise: openWalk(true); break;
+    case idQuiz: openQuiz(); break;
     }
 }
 
@@ -106,10 +108,25 @@ void Form1::copySteps(StepMethod method)
     tryCopying();
 }
 
+void Form1::openQuiz()
+{
+    createWalk();
+    walk->quiz(last.converted, dpi);
+}
+
 void Form1::openWalk(bool practising)
 {
     if (last.converted.empty() && !practising)
         return;
+    createWalk();
+    if (practising)
+        walk->practise(last.converted, dpi);
+    else
+        walk->open(last.converted, dpi);
+}
+
+void Form1::createWalk()
+{
     if (!walk) {
         walk = std::make_unique<StepWalkWindow>(
             hwnd, instance, *announcer,
@@ -132,10 +149,6 @@ void Form1::openWalk(bool practising)
         tips->keepClearOf(walk->handle());
     }
     SendMessageW(tips->handle(), TTM_POP, 0, 0); // the step tooltip gives way to the walk
-    if (practising)
-        walk->practise(last.converted, dpi);
-    else
-        walk->open(last.converted, dpi);
 }
 
 // Clipboard managers, remote desktops and office suites hold the clipboard

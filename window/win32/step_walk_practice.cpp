@@ -20,6 +20,7 @@ void StepWalkWindow::practise(std::u16string_view converted, UINT ownerDpi)
 // back.
 void StepWalkWindow::showMode(bool practice)
 {
+    leaveQuiz();
     inPractice = practice;
     cursor.pause();
     followMove(false);
@@ -40,7 +41,7 @@ void StepWalkWindow::routePractice(PracticeKey key)
     case PracticeKey::None: return;
     case PracticeKey::Walk:
         // There is no walk through nothing: the practice stays.
-        if (inPractice && !walked.empty())
+        if ((inPractice || inQuiz) && !walked.empty())
             open(walked, dpi);
         else
             practiceControls.show(inPractice, session.shown().acting, session.method());

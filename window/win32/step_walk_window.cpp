@@ -17,7 +17,7 @@
 StepWalkWindow::StepWalkWindow(HWND ownerWindow, HINSTANCE module, const Announcer &voice, std::function<void()> closed,
                                std::function<void(std::u16string_view)> newProblem)
     : owner(ownerWindow), instance(module), announcer(voice), onClosed(std::move(closed)),
-      onNewProblem(std::move(newProblem)), session(std::random_device{}())
+      onNewProblem(std::move(newProblem)), session(std::random_device{}()), quizSession(std::random_device{}())
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -64,7 +64,9 @@ LRESULT StepWalkWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         switch (LOWORD(wParam)) {
         case idPrevious: followMove(cursor.move(WalkMove::Previous)); return 0;
         case idNext:
-            if (inPractice)
+            if (inQuiz)
+                routeQuiz(QuizKey::Next);
+            else if (inPractice)
                 routePractice(PracticeKey::Next);
             else
                 followMove(cursor.move(WalkMove::Next));
@@ -79,6 +81,14 @@ LRESULT StepWalkWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
             return 0;
         case idClose:
         case IDCANCEL: close(); return 0;
+        }
+        if (LOWORD(wParam) == QuizControls::idCopyResult) {
+            copyQuizResult();
+            return 0;
+        }
+        if (const QuizKey key = QuizControls::keyOf(LOWORD(wParam)); key != QuizKey::None) {
+            routeQuiz(key);
+            return 0;
         }
         if (const PracticeKey key = PracticeControls::keyOf(LOWORD(wParam)); key != PracticeKey::None) {
             routePractice(key);
@@ -171,6 +181,10 @@ void StepWalkWindow::showBeside(std::u16string_view converted, UINT ownerDpi)
 void StepWalkWindow::walk(std::u16string_view converted)
 {
     walked = converted;
+    if (inQuiz) {
+        showQuiz(quizSession.converted(converted));
+        return;
+    }
     if (inPractice) {
         showPractice(session.start(converted));
         // A new problem's practice starts at its first action.
@@ -253,18 +267,32 @@ bool StepWalkWindow::translateKey(const MSG &msg)
     switch (msg.wParam) {
     case VK_ESCAPE: close(); return true;
     case VK_RIGHT:
-        if (inPractice)
+        if (inQuiz)
+            routeQuiz(QuizKey::Next);
+        else if (inPractice)
             routePractice(PracticeKey::Next);
         else
             followMove(cursor.move(WalkMove::Next));
         return true;
-    // Practising, the walk's other moves do nothing.
-    case VK_LEFT: followMove(!inPractice && cursor.move(WalkMove::Previous)); return true;
-    case VK_HOME: followMove(!inPractice && cursor.move(WalkMove::First)); return true;
-    case VK_END: followMove(!inPractice && cursor.move(WalkMove::Last)); return true;
+    // Practising or in the quiz, the walk's other moves do nothing.
+    case VK_LEFT: followMove(walking() && cursor.move(WalkMove::Previous)); return true;
+    case VK_HOME: followMove(walking() && cursor.move(WalkMove::First)); return true;
+    case VK_END: followMove(walking() && cursor.move(WalkMove::Last)); return true;
     }
-    // A letter's key is named by its capital.
+    // A letter's key is named by its capital, a digit's by the digit.
     const bool letter = msg.wParam >= 'A' && msg.wParam <= 'Z';
+    const bool digit = msg.wParam >= '0' && msg.wParam <= '9';
+    const bool plain = GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+    // In the quiz, its own keys; elsewhere K opens it.
+    if ((letter || digit) && plain) {
+        const QuizKey key = quizKey(static_cast<char16_t>(msg.wParam));
+        if (key != QuizKey::None && (inQuiz || key == QuizKey::Quiz)) {
+            routeQuiz(key);
+            return true;
+        }
+    }
+    if (inQuiz)
+        return false;
     if (!letter && msg.wParam != VK_BACK)
         return false;
     const PracticeKey asked =

@@ -11,18 +11,22 @@
 // it is on and routes keys, buttons, the trackbar and the play timer to it.
 // Its other tab is the practice (PracticeSession): the learner's own column
 // in this program's column's place, the actions in the textbook's, each
-// step graded at 下一步. Every move and grade is said through Form1's
+// step graded at 下一步; and the quiz (QuizSession): a question, four
+// options and the grade. Every move and grade is said through Form1's
 // announcer.
 
 #include "window/practice/practice_session.h"
+#include "window/quiz/quiz_session.h"
 #include "window/walk/step_walk.h"
 #include "window/walk_layout.h"
 #include "window/win32/announcer.h"
 #include "window/win32/gdi_handles.h"
 #include "window/win32/practice_controls.h"
+#include "window/win32/quiz_controls.h"
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -70,8 +74,12 @@ public:
     // Shows the practice of `converted` at its first step, beside the
     // owner, with the focus in it.
     void practise(std::u16string_view converted, UINT dpi);
+    // Shows the quiz, a new set (of the number given, else a drawn one)
+    // whose first question is on `converted` where it can be, beside the
+    // owner, with the focus on its first option.
+    void quiz(std::u16string_view converted, UINT dpi, std::optional<std::uint32_t> set = std::nullopt);
     // Walks `converted` from step 1, quietly, or practises it from its
-    // first step.
+    // first step, or asks the quiz's question on it.
     void walk(std::u16string_view converted);
     // Hides the walk; closed by the user, it gives the owner the focus back.
     void close(bool byUser = true);
@@ -83,12 +91,14 @@ public:
     bool playing() const { return cursor.playing(); }
     bool practising() const { return inPractice; }
     const PracticeSession &practice() const { return session; }
+    bool quizzing() const { return inQuiz; }
+    const QuizSession &quizzes() const { return quizSession; }
     void setPlayInterval(UINT milliseconds) { playInterval = milliseconds; }
 
     // The walk's keys wherever the focus is in it, before the control's own:
-    // arrows, Home, End and Esc; Z and L to switch tabs; practising, the
-    // actions' letters, Backspace and Ctrl+Z. Whether the message was one of
-    // them.
+    // arrows, Home, End and Esc; Z, L and K to switch tabs; practising, the
+    // actions' letters, Backspace and Ctrl+Z; in the quiz, A-D and 1-4.
+    // Whether the message was one of them.
     bool translateKey(const MSG &msg);
 
 private:
@@ -116,6 +126,13 @@ private:
     void showMode(bool practice);
     void showPractice(const PracticeShown &shown);
     void routePractice(PracticeKey key);
+    // The quiz (step_walk_quiz.cpp).
+    void showQuizMode();
+    void leaveQuiz();
+    void showQuiz(const QuizShown &shown);
+    void routeQuiz(QuizKey key);
+    void copyQuizResult();
+    bool walking() const { return !inPractice && !inQuiz; }
 
     HWND owner;
     HINSTANCE instance;
@@ -147,5 +164,8 @@ private:
     PracticeControls practiceControls;
     PracticeSession session;
     bool inPractice = false;
+    QuizControls quizControls;
+    QuizSession quizSession;
+    bool inQuiz = false;
     std::u16string walked; // the text the walk and the practice are of
 };

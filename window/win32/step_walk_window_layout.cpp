@@ -42,6 +42,7 @@ void StepWalkWindow::createControls()
     // column's place; then each tree, above the timeline; 换一题 after the
     // moves, in whose row it stands.
     practiceControls.make(window, instance);
+    quizControls.makeTab(window, instance, practiceControls.practiceTab);
     before = create(L"STATIC", u"", SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX);
     read = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, idRead);
     after = create(L"STATIC", u"", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX);
@@ -79,10 +80,12 @@ void StepWalkWindow::createControls()
     playButton = create(L"BUTTON", captions::play, WS_TABSTOP | BS_PUSHBUTTON, idPlay);
     next = create(L"BUTTON", captions::nextStep, WS_TABSTOP | BS_PUSHBUTTON, idNext);
     practiceControls.makeNewProblem(window, instance);
+    // The quiz's options and buttons, as they stand top to bottom.
+    quizControls.make(window, instance);
     position = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, idPosition);
     closeButton = create(L"BUTTON", captions::closeWalk, WS_TABSTOP | BS_PUSHBUTTON, idClose);
     // Nothing here takes text: a Chinese input method left on would turn
-    // the practice's letters into a composition instead of keys.
+    // the practice's and the quiz's letters into a composition instead of keys.
     ImmAssociateContextEx(window, nullptr, IACE_CHILDREN);
 }
 
@@ -149,6 +152,7 @@ void StepWalkWindow::layOut()
     for (const auto &[control, place] : buttons)
         put(control, placed(place), font.get());
     practiceControls.layOut([&](HWND control, const layout::Rect &r) { put(control, placed(r), font.get()); });
+    quizControls.layOut([&](HWND control, const layout::Rect &r) { put(control, placed(r), font.get()); });
     SendMessageW(mark, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     SendMessageW(readingMark, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     placeMarks();
@@ -183,8 +187,8 @@ void StepWalkWindow::place()
 // part, and at the step where reading the forms back begins.
 void StepWalkWindow::placeMarks()
 {
-    // Practising, the timeline and its marks give way.
-    if (inPractice)
+    // Practising or quizzing, the timeline and its marks give way.
+    if (!walking())
         return;
     const std::optional<std::size_t> parting = model ? model->partingStep() : std::nullopt;
     const std::optional<std::size_t> readingStart = model ? model->readingStart() : std::nullopt;

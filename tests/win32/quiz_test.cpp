@@ -1,0 +1,132 @@
+// The quiz: opened from TH's menu, answered by the keyboard alone, each
+// choice graded and said, every question after the first a made-up problem
+// typed into TZ, a new conversion asked about at once, and closed with the
+// focus back on TH.
+
+#include "tests/win32/main_window_fixture.h"
+
+#include <imm.h>
+
+namespace {
+
+class Win32Quiz : public Win32Walk {
+protected:
+    StepWalkWindow *openQuiz(const std::u16string &input)
+    {
+        convert(input);
+        SendMessageW(form, WM_COMMAND, Form1::idQuiz, 0);
+        return window->stepWalk();
+    }
+
+    bool shown(StepWalkWindow *walk, int id) { return IsWindowVisible(part(walk, id)) != FALSE; }
+    HWND option(StepWalkWindow *walk, std::size_t i)
+    {
+        return part(walk, QuizControls::idFirstOption + static_cast<int>(i));
+    }
+};
+
+TEST_F(Win32Quiz, OpensFromTheMenuOnTheConvertedText)
+{
+    HMENU menu = window->createOutputMenu();
+    EXPECT_EQ(entryOf(menu, Form1::idQuiz).caption, u"测验(&K)");
+    EXPECT_TRUE(entryOf(menu, Form1::idQuiz).enabled) << "open with nothing converted: a made-up problem starts it";
+    // After 练习.
+    EXPECT_EQ(GetMenuItemID(menu, GetMenuItemCount(menu) - 1), static_cast<UINT>(Form1::idQuiz));
+    EXPECT_EQ(GetMenuItemID(menu, GetMenuItemCount(menu) - 2), static_cast<UINT>(Form1::idPractise));
+    DestroyMenu(menu);
+
+    StepWalkWindow *walk = openQuiz(u"a-b+c*d");
+    ASSERT_TRUE(walk);
+    EXPECT_TRUE(walk->isOpen());
+    EXPECT_TRUE(walk->quizzing());
+    EXPECT_EQ(GetFocus(), option(walk, 0));
+    EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)).substr(0, 9), u"a-b+c*d 按");
+    EXPECT_EQ(textOf(TZ), u"a-b+c*d");
+    for (std::size_t i = 0; i < quizOptionCount; ++i)
+        EXPECT_EQ(textOf(option(walk, i)).substr(0, 3), std::u16string(1, optionLetter(i)) + u". ");
+    EXPECT_FALSE(shown(walk, StepWalkWindow::idTimeline));
+    EXPECT_FALSE(shown(walk, StepWalkWindow::idNote));
+    EXPECT_FALSE(shown(walk, StepWalkWindow::idProgramAction));
+    EXPECT_EQ(SendMessageW(part(walk, QuizControls::idQuizTab), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(ImmGetContext(GetFocus()), nullptr);
+    // Every control shown lies inside the window, clear of every other.
+    RECT client;
+    GetClientRect(walk->handle(), &client);
+    std::vector<RECT> places;
+    for (HWND control = GetWindow(walk->handle(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(control) || textOf(control).empty())
+            continue;
+        RECT r;
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, walk->handle(), reinterpret_cast<POINT *>(&r), 2);
+        RECT inside;
+        EXPECT_TRUE(IntersectRect(&inside, &r, &client) && EqualRect(&inside, &r)) << GetDlgCtrlID(control);
+        for (const RECT &other : places) {
+            RECT overlap;
+            EXPECT_FALSE(IntersectRect(&overlap, &r, &other)) << GetDlgCtrlID(control);
+        }
+        places.push_back(r);
+    }
+    // Tab goes from the practice's tab to the quiz's, and on to the options.
+    EXPECT_EQ(GetNextDlgTabItem(walk->handle(), part(walk, PracticeControls::idPracticeTab), FALSE),
+              part(walk, QuizControls::idQuizTab));
+}
+
+TEST_F(Win32Quiz, GradesChoicesByKeysThroughASet)
+{
+    StepWalkWindow *walk = openQuiz(u"");
+    ASSERT_TRUE(walk);
+    const HWND note = part(walk, QuizControls::idNote);
+    EXPECT_TRUE(textOf(note).starts_with(u"不能就这个式子出题：还没有转换过式子"));
+    for (int question = 0; question < 10; ++question) {
+        const QuizQuestion &q = *walk->quizzes().question();
+        EXPECT_EQ(textOf(TZ), q.text);
+        EXPECT_FALSE(textOf(TH).empty());
+        const char16_t right = optionLetter(q.right);
+        const char16_t wrong = optionLetter(q.right == 0 ? 1 : 0);
+        if (question % 3 == 0) {
+            EXPECT_TRUE(press(walk, GetFocus(), wrong));
+            const std::u16string expected =
+                u"不对：正确答案是 " + std::u16string(1, right) + u"。你选的 " + std::u16string(1, wrong);
+            EXPECT_EQ(textOf(note).substr(0, expected.size()), expected);
+            EXPECT_EQ(SendMessageW(option(walk, q.right), BM_GETCHECK, 0, 0), BST_CHECKED);
+        } else {
+            EXPECT_TRUE(press(walk, GetFocus(), '1' + q.right));
+            EXPECT_EQ(textOf(note), u"对");
+        }
+        EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
+    }
+    EXPECT_TRUE(textOf(note).starts_with(u"测验完成：对 6 / 10 题"));
+    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"测验 第 10 / 10 题，对 6");
+    EXPECT_FALSE(shown(walk, QuizControls::idFirstOption));
+    EXPECT_TRUE(IsWindowVisible(GetFocus()));
+    // The result copied as one line.
+    SendMessageW(part(walk, QuizControls::idCopyResult), BM_CLICK, 0, 0);
+    const std::u16string copied = clipboardText(form);
+    EXPECT_EQ(copied.substr(0, 3), u"题组 ");
+    EXPECT_NE(copied.find(u"，对 6 / 10：1 错（"), std::u16string::npos);
+}
+
+TEST_F(Win32Quiz, AsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows)
+{
+    StepWalkWindow *walk = openQuiz(u"a-b+c*d");
+    ASSERT_TRUE(walk);
+    convert(u"x*(y-z)+w");
+    EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)).substr(0, 11), u"x*(y-z)+w 按");
+    const QuizQuestion &q = *walk->quizzes().question();
+    SendMessageW(option(walk, q.right == 0 ? 1 : 0), BM_CLICK, 0, 0);
+    const std::size_t step = walk->quizzes().shown().walkStep;
+    EXPECT_TRUE(press(walk, GetFocus(), 'Z'));
+    EXPECT_FALSE(walk->quizzing());
+    EXPECT_EQ(walk->current(), step);
+    EXPECT_TRUE(shown(walk, StepWalkWindow::idTimeline));
+    EXPECT_FALSE(shown(walk, QuizControls::idQuestion));
+    EXPECT_TRUE(press(walk, GetFocus(), 'K'));
+    EXPECT_TRUE(walk->quizzing());
+    EXPECT_FALSE(shown(walk, StepWalkWindow::idTimeline));
+    EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
+    EXPECT_FALSE(walk->isOpen());
+    EXPECT_EQ(GetFocus(), TH);
+}
+
+} // namespace

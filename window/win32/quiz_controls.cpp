@@ -1,0 +1,96 @@
+#include "window/win32/quiz_controls.h"
+
+#include "window/captions.h"
+#include "window/win32/wide_text.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+// Pressed in, as a toggle, where it stands for what is shown: the tab in
+// use, and an option once graded (the right one and a wrong choice). A
+// toggle that is not automatic never presses itself on a click.
+constexpr DWORD toggle = BS_CHECKBOX | BS_PUSHLIKE;
+
+HWND control(HWND parent, HINSTANCE instance, const wchar_t *kind, std::u16string_view caption, int id, DWORD style)
+{
+    const std::u16string terminated(caption);
+    return CreateWindowExW(0, kind, wide(terminated), WS_CHILD | style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+}
+
+void showIf(HWND c, bool shown)
+{
+    ShowWindow(c, shown ? SW_SHOWNA : SW_HIDE);
+}
+
+} // namespace
+
+void QuizControls::makeTab(HWND walk, HINSTANCE instance, HWND after)
+{
+    quizTab = control(walk, instance, L"BUTTON", captions::takeQuiz, idQuizTab, WS_TABSTOP | WS_VISIBLE | toggle);
+    // The tab order is the windows' order: right after the practice's tab.
+    SetWindowPos(quizTab, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void QuizControls::make(HWND walk, HINSTANCE instance)
+{
+    setName = control(walk, instance, L"STATIC", u"", idSetName, SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX);
+    question = control(walk, instance, L"STATIC", u"", idQuestion, SS_LEFT | SS_NOPREFIX);
+    for (std::size_t i = 0; i < options.size(); ++i)
+        options[i] = control(walk, instance, L"BUTTON", u"", idFirstOption + static_cast<int>(i),
+                             WS_TABSTOP | toggle | BS_LEFT | BS_MULTILINE);
+    note = control(walk, instance, L"STATIC", u"", idNote, SS_LEFT | SS_NOPREFIX);
+    next = control(walk, instance, L"BUTTON", captions::nextQuestion, idNext, WS_TABSTOP | BS_PUSHBUTTON);
+    copyResult = control(walk, instance, L"BUTTON", captions::copyResult, idCopyResult, WS_TABSTOP | BS_PUSHBUTTON);
+}
+
+void QuizControls::layOut(const std::function<void(HWND, const layout::Rect &)> &put) const
+{
+    namespace at = layout::walk::quiz;
+    const std::pair<HWND, layout::Rect> places[] = {{quizTab, layout::walk::quizTab}, {setName, at::setName},
+                                                    {question, at::question},         {note, at::note},
+                                                    {next, at::nextButton},           {copyResult, at::copyResultButton}};
+    for (const auto &[c, r] : places)
+        put(c, r);
+    for (std::size_t i = 0; i < options.size(); ++i)
+        put(options[i], at::optionAt(static_cast<int>(i)));
+}
+
+std::vector<HWND> QuizControls::parts() const
+{
+    std::vector<HWND> all{setName, question, note, next, copyResult};
+    all.insert(all.end(), options.begin(), options.end());
+    return all;
+}
+
+void QuizControls::show(bool quizzing, const QuizShown *shown) const
+{
+    SendMessageW(quizTab, BM_SETCHECK, quizzing ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (HWND c : parts())
+        showIf(c, quizzing);
+    if (!quizzing || !shown)
+        return;
+    setWindowText(setName, shown->setName);
+    setWindowText(question, shown->finished ? std::u16string() : shown->question);
+    setWindowText(note, shown->note);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        showIf(options[i], !shown->finished);
+        setWindowText(options[i], shown->options[i]);
+        SendMessageW(options[i], BM_SETCHECK, shown->marks[i] != QuizMark::None ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+QuizKey QuizControls::keyOf(int id)
+{
+    switch (id) {
+    case idQuizTab: return QuizKey::Quiz;
+    case idFirstOption: return QuizKey::Option1;
+    case idFirstOption + 1: return QuizKey::Option2;
+    case idFirstOption + 2: return QuizKey::Option3;
+    case idFirstOption + 3: return QuizKey::Option4;
+    case idNext: return QuizKey::Next;
+    default: return QuizKey::None;
+    }
+}
