@@ -271,9 +271,11 @@ export class FormPage {
   }
 }
 
-// A request that leaves the page: anything but the page itself and the
-// pictures inlined in it.
-const isRequest = (requested, url) => requested !== url && !requested.startsWith('data:');
+// A request that leaves the page: anything but the page itself (whatever
+// fragment its address names, which no request carries) and the pictures
+// inlined in it.
+const withoutFragment = (address) => address.replace(/#.*$/, '');
+const isRequest = (requested, url) => withoutFragment(requested) !== withoutFragment(url) && !requested.startsWith('data:');
 
 // Playwright's and Puppeteer's pages answer to the same calls: what each
 // reports of the page's problems, and the primitives they share. Their
@@ -483,8 +485,10 @@ async function launchWebKit() {
         height: view.height + (view.height - inner[1]),
       });
       const file = fileURLToPath(url);
+      // The copy that is watched keeps the address's fragment (a quiz's set).
       const target = watched
-        ? pathToFileURL(pageWithScriptFirst(`${path.basename(file, '.html')}-watched`, watchScript, file)).href
+        ? pathToFileURL(pageWithScriptFirst(`${path.basename(file, '.html')}-watched`, watchScript, file)).href +
+          new URL(url).hash
         : url;
       // Now and then the driver answers before the page has replaced the
       // blank one it started with, or the page never comes: asked again.

@@ -67,7 +67,7 @@ const { words } = setup;
 
 // The styles in the order they override each other: the form, the walk,
 // forced colours, then the phone's.
-const styleParts = ['form.css', 'walk.css', 'practice.css', 'forced-colours.css', 'phone.css'];
+const styleParts = ['form.css', 'walk.css', 'practice.css', 'quiz.css', 'forced-colours.css', 'phone.css'];
 const style = asciiCss(fill(
   styleParts.map(source).join('\n'),
   {
@@ -90,7 +90,9 @@ const loaderScript = scriptText(source('load-module.js'), 'load-module.js');
 const moduleScript = scriptText(readFileSync(modulePath, 'utf8'), path.basename(modulePath));
 // The page's script, from its parts in this order, in one strict block, so
 // that it adds nothing to the global scope.
-const pageParts = ['popup.js', 'explanation-tooltip.js', 'output-menu.js', 'announcer.js', 'walk.js', 'practice.js', 'page.js'];
+const pageParts = [
+  'popup.js', 'explanation-tooltip.js', 'output-menu.js', 'announcer.js', 'walk.js', 'practice.js', 'quiz.js', 'page.js',
+];
 const pageScript = scriptText(["'use strict';", '{', ...pageParts.map(source), '}'].join('\n'), 'the page script');
 
 const csp = [
@@ -115,6 +117,7 @@ const page = fill(
       copyTextbookSteps: menuEntry(words.copyTextbookSteps),
       walkSteps: menuEntry(words.walkSteps),
       practise: menuEntry(words.practise),
+      takeQuiz: menuEntry(words.takeQuiz),
       practiseTextbook: menuEntry(words.practiseTextbook),
       practiseProgram: menuEntry(words.practiseProgram),
     },

@@ -1,14 +1,14 @@
 // TH's menu, the page's own: copy (while TH has a selection), select all
 // (while it has text), then the two step tables to copy and the walk
-// through the steps and the practice. A right click, Shift+F10,
+// through the steps, the practice and the quiz. A right click, Shift+F10,
 // the menu key or a long press opens it; arrows, Home and End move, Enter
 // or an access key chooses, Esc closes, and the focus returns to TH.
 class OutputMenu {
   // canCopySteps() says whether there is a step table to copy (and a
   // conversion to walk through), copySteps(textbook) copies one,
-  // copyText(text) copies the selection, walkSteps() opens the walk and
-  // practise() the practice.
-  constructor(element, box, { beforeOpening, canCopySteps, copySteps, copyText, walkSteps, practise }) {
+  // copyText(text) copies the selection, walkSteps() opens the walk,
+  // practise() the practice and quiz() the quiz.
+  constructor(element, box, { beforeOpening, canCopySteps, copySteps, copyText, walkSteps, practise, quiz }) {
     this.element = element;
     this.box = box;
     this.beforeOpening = beforeOpening;
@@ -17,6 +17,7 @@ class OutputMenu {
     this.copyText = copyText;
     this.walkSteps = walkSteps;
     this.practise = practise;
+    this.quiz = quiz;
     this.items = Array.from(element.querySelectorAll('[role="menuitem"]'));
     this.selection = { start: 0, end: 0 };
     this.returningFocus = false;
@@ -31,15 +32,16 @@ class OutputMenu {
     this.beforeOpening();
     const box = this.box;
     this.selection = { start: box.selectionStart || 0, end: box.selectionEnd || 0 };
-    const [copy, selectAll, copyProgram, copyTextbook, walk, practice] = this.items;
+    const [copy, selectAll, copyProgram, copyTextbook, walk, practice, quiz] = this.items;
     const steps = this.canCopySteps();
     enable(copy, this.selection.start !== this.selection.end);
     enable(selectAll, box.value !== '');
     enable(copyProgram, steps);
     enable(copyTextbook, steps);
     enable(walk, steps);
-    // With nothing converted too: a new problem starts it.
+    // With nothing converted too: a new problem starts each.
     enable(practice, true);
+    enable(quiz, true);
     this.element.hidden = false;
     placeNear(this.element, { left: x, top: y, right: x, bottom: y });
     const first = this.items.find((item) => item.getAttribute('aria-disabled') !== 'true');
@@ -79,10 +81,10 @@ class OutputMenu {
         break;
       case 4:
       case 5:
+      case 6:
         // The focus goes into the walk, not back to the box.
         this.close(false);
-        if (this.items.indexOf(item) === 4) this.walkSteps();
-        else this.practise();
+        [this.walkSteps, this.practise, this.quiz][this.items.indexOf(item) - 4]();
         return;
     }
     // The selection is given back to the box, all of it after select all.

@@ -51,7 +51,20 @@ function startPage() {
     engineRuns();
     return;
   }
-  requestAnimationFrame(() => setTimeout(engineRuns, 0));
+  // A class's link, "#quiz=N", opens the quiz on set N once the module
+  // runs, and again whenever the address names another set.
+  function openLinkedQuiz() {
+    const set = engine.quizSetOf(location.hash);
+    if (set) quiz.show(lastConverted, set);
+  }
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      if (engineRuns()) openLinkedQuiz();
+    }, 0),
+  );
+  window.addEventListener('hashchange', () => {
+    if (engineRuns()) openLinkedQuiz();
+  });
   // TZ's autofocus puts the focus there once the page is laid out; a
   // browser that ignores it is asked at the same moment. (Focusing it now
   // would force that layout while the page is still starting.)
@@ -76,6 +89,7 @@ function startPage() {
     copyText: (text) => copy(text, null),
     walkSteps: () => walk.show(lastConverted),
     practise: () => practice.show(lastConverted),
+    quiz: () => quiz.show(lastConverted),
   });
   tooltip.enabled = () => !menu.open;
   let restoringFocus = false; // while TZ is emptied, the focus goes there and back
@@ -92,13 +106,19 @@ function startPage() {
     },
   });
 
-  // A new problem: typed into TZ as a person would (Ctrl+Z brings the text
-  // before back), and converted.
-  const practice = new Practice(walk, {
-    newProblem: (problem) => {
-      replaceUndoably(TZ, problem);
-      convert();
-    },
+  // A new problem, the practice's or the quiz's: typed into TZ as a person
+  // would (Ctrl+Z brings the text before back), and converted.
+  function typeProblem(problem) {
+    replaceUndoably(TZ, problem);
+    convert();
+  }
+  const practice = new Practice(walk, { newProblem: typeProblem });
+  // The quiz's result and link are copied as every other copy is, and said
+  // when copied.
+  const quiz = new Quiz(walk, {
+    newProblem: typeProblem,
+    copy: (text, said) => copy(text, null, () => announcer.announce(said)),
+    converted: () => lastConverted,
   });
 
   // message's text, and why it shows in its tooltip and description.
@@ -110,7 +130,7 @@ function startPage() {
   }
 
   let copies = 0;
-  function copy(plainText, html) {
+  function copy(plainText, html, copiedThen = null) {
     if (copyFailureShown) {
       explainNow(); // the message's reason, if still to be made
       showMessage(lastOutcome.message, lastOutcome.reason);
@@ -118,6 +138,7 @@ function startPage() {
     const copying = ++copies;
     copyToClipboard(plainText, html).then((copied) => {
       // A later copy speaks for itself.
+      if (copied && copying === copies) copiedThen?.();
       if (copied || copying !== copies) return;
       const notice = engine.copyFailureNotice();
       tooltip.hide();

@@ -44,6 +44,7 @@ class Practice {
   setMode(active) {
     const { parts } = this;
     const walkParts = this.walk.parts;
+    if (active) this.walk.quiz?.setMode(false);
     this.active = active;
     this.walk.element.classList.toggle('practising', active);
     parts.walkTab.setAttribute('aria-selected', String(!active));
@@ -63,9 +64,11 @@ class Practice {
     if (name === 'newProblem') {
       this.newProblem(this.walk.engine.practice('newProblem'));
     } else if (name === 'walk') {
-      if (this.active && this.text) this.walk.show(this.text);
+      if (this.walk.quiz?.active) this.walk.quiz.request('walk');
+      else if (this.active && this.text) this.walk.show(this.text);
     } else if (name === 'practise') {
-      if (!this.active) this.show(this.walk.lastShown ?? '');
+      if (this.walk.quiz?.active) this.show(this.walk.quiz.text);
+      else if (!this.active) this.show(this.walk.lastShown ?? '');
     } else if (this.active) {
       this.draw(this.walk.engine.practice(name));
     }

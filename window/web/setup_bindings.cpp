@@ -83,6 +83,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"close", layout::walk::close},
         {"walkTab", layout::walk::walkTab},
         {"practiceTab", layout::walk::practiceTab},
+        {"quizTab", layout::walk::quizTab},
     };
     for (const auto &[name, place] : walk)
         cssPlace(json.key(name), place);
@@ -95,6 +96,18 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"undoButton", practice::undoButton},         {"newProblemButton", practice::newProblemButton},
     };
     for (const auto &[name, place] : practising)
+        cssPlace(json.key(name), place);
+    json.endObject();
+    json.key("quiz").beginObject();
+    namespace quiz = layout::walk::quiz;
+    const std::pair<std::string_view, layout::Rect> quizzing[] = {
+        {"setName", quiz::setName},       {"question", quiz::question},
+        {"option1", quiz::optionAt(0)},   {"option2", quiz::optionAt(1)},
+        {"option3", quiz::optionAt(2)},   {"option4", quiz::optionAt(3)},
+        {"note", quiz::note},             {"nextButton", quiz::nextButton},
+        {"copyResult", quiz::copyResultButton}, {"copyLink", quiz::copyLinkButton},
+    };
+    for (const auto &[name, place] : quizzing)
         cssPlace(json.key(name), place);
     json.endObject();
     json.key("reading").beginObject();
@@ -156,6 +169,13 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"discardAction", captions::discardAction},
         {"undoAction", captions::undoAction},
         {"newProblem", captions::newProblem},
+        {"quiz", captions::quiz},
+        {"takeQuiz", captions::takeQuiz},
+        {"nextQuestion", captions::nextQuestion},
+        {"copyResult", captions::copyResult},
+        {"copyLink", captions::copyLink},
+        {"copiedResult", captions::copiedResult},
+        {"copiedLink", captions::copiedLink},
     };
     for (const auto &[name, text] : words)
         json.key(name).value(text);

@@ -29,7 +29,8 @@ class Walk {
       };
     });
     this.walk = null;
-    this.practice = null; // its other tab, once attached (practice.js)
+    this.practice = null; // its other tabs, once attached (practice.js, quiz.js)
+    this.quiz = null;
     this.player = 0;
     this.playInterval = Walk.playInterval;
     this.listen();
@@ -51,6 +52,7 @@ class Walk {
 
   // Shows the walk through `converted` at its first step, with the focus in it.
   show(converted) {
+    this.quiz?.setMode(false);
     this.practice?.setMode(false);
     this.follow(converted);
     if (!this.open) this.element.show();
@@ -68,6 +70,10 @@ class Walk {
   // A new conversion while the walk is open: its first step, quietly, as
   // the conversion itself is announced; nothing converted closes it.
   follow(converted) {
+    if (this.quiz?.active) {
+      this.quiz.converted(converted);
+      return;
+    }
     if (this.practice?.active) {
       this.practice.start(converted);
       return;
@@ -233,10 +239,11 @@ class Walk {
 
   // Under the timeline's thumb as it stands at the step where the methods
   // part, and at the step where reading the forms back begins; the module
-  // keeps them apart. Practising, they give way with the timeline.
+  // keeps them apart. Practising or quizzing, they give way with the
+  // timeline.
   placeMark() {
     const { mark, readingMark, timeline } = this.parts;
-    const practising = this.practice?.active ?? false;
+    const practising = (this.practice?.active || this.quiz?.active) ?? false;
     mark.hidden = practising || !this.walk?.parting;
     readingMark.hidden = practising || !this.walk?.readingStart;
     if ((mark.hidden && readingMark.hidden) || !this.open) return;
@@ -273,7 +280,7 @@ class Walk {
       if (event.key === 'Escape') {
         event.preventDefault();
         this.close();
-      } else if (this.practice?.key(event)) {
+      } else if (this.quiz?.key(event) || this.practice?.key(event)) {
         event.preventDefault();
       } else if (moves[event.key] && !event.altKey && !event.ctrlKey && !event.metaKey) {
         event.preventDefault();

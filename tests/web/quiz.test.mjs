@@ -1,0 +1,108 @@
+// The quiz: opened from TH's menu and by a class's link, answered by the
+// keyboard alone, each choice graded and heard, every question after the
+// first a made-up problem typed into TZ, its result and link copied, and on
+// a phone the question and its four options on the screen together.
+import { pathToFileURL } from 'node:url';
+import { test, expect, convertText, settles, heard } from './fixtures.mjs';
+import { pagePath } from './engines.mjs';
+
+async function openQuiz(form, text) {
+  await convertText(form, text);
+  await form.focus('#TH');
+  await form.press('Shift+F10');
+  await settles(() => form.visible('#menu')).toBe(true);
+  await form.press('k');
+  await settles(() => form.visible('#quiz-option1')).toBe(true);
+}
+
+test.describe('the quiz', () => {
+  test('is offered in TH\'s menu after 练习 and asks first about the converted text', async ({ form }) => {
+    await form.click('#TH', { button: 'right' });
+    await settles(() => form.visible('#menu')).toBe(true);
+    expect(await form.text('#menu-quiz')).toBe('测验(K)');
+    expect(await form.attribute('#menu-quiz', 'aria-disabled')).toBe('false');
+    await form.press('Escape');
+    await openQuiz(form, 'a-b+c*d');
+    expect(await form.focused()).toBe('quiz-option1');
+    expect(await form.text('#quiz-question')).toMatch(/^a-b\+c\*d 按/);
+    expect(await form.attribute('#quiz-tab', 'aria-selected')).toBe('true');
+    for (const hidden of ['#walk-timeline', '#walk-program', '#walk-note', '#walk-next']) {
+      expect(await form.visible(hidden), hidden).toBe(false);
+    }
+    for (const n of [1, 2, 3, 4]) expect(await form.text(`#quiz-option${n}`)).toMatch(/^[A-D]\. /);
+    await settles(() => heard(form)).toContain(' D. ');
+    expect(await form.seriousViolations()).toEqual([]);
+  });
+
+  test('a new conversion is asked about at once; Z opens the walk where the mistake shows; Esc closes to TH', async ({ form }) => {
+    await openQuiz(form, 'a-b+c*d');
+    await convertText(form, 'x*(y-z)+w');
+    await settles(() => form.text('#quiz-question')).toMatch(/^x\*\(y-z\)\+w 按/);
+    await form.focus('#quiz-option1');
+    await form.press('a');
+    await settles(() => form.text('#quiz-note')).toMatch(/^(对|不对：正确答案是 [B-D]。你选的 A)/);
+    await form.press('z');
+    await settles(() => form.visible('#walk-timeline')).toBe(true);
+    expect(await form.visible('#quiz-option1')).toBe(false);
+    await form.press('k');
+    await settles(() => form.visible('#quiz-option1')).toBe(true);
+    expect(await form.visible('#walk-timeline')).toBe(false);
+    await form.press('Escape');
+    await settles(() => form.focused()).toBe('TH');
+  });
+
+  test.describe('from a class\'s link', () => {
+    test.use({ url: `${pathToFileURL(pagePath).href}#quiz=4242` });
+
+    test('opens on the set, grades by letters and digits, sums up and copies the result and the link', async ({ form }) => {
+      // Set 4242 opens on 5-3*9*2 by this program's rules, B right.
+      await settles(() => form.text('#quiz-question')).toBe('5-3*9*2 按本程序转换，后缀式是？');
+      expect(await form.text('#quiz-set')).toBe('题组 4242');
+      expect(await form.value('#TZ')).toBe('5-3*9*2');
+      await form.focus('#quiz-option1');
+      await form.press('a');
+      await settles(() => form.text('#quiz-note')).toMatch(/^不对：正确答案是 B。你选的 A/);
+      expect(await form.attribute('#quiz-option2', 'data-mark')).toBe('right');
+      expect(await form.attribute('#quiz-option1', 'data-mark')).toBe('wrong');
+      await settles(() => heard(form)).toMatch(/^不对：正确答案是 B。/);
+      await form.press('ArrowRight');
+      // Each next question is on a made-up problem, typed into TZ.
+      await settles(() => form.value('#TZ')).not.toBe('5-3*9*2');
+      for (let question = 2; question <= 10; ++question) {
+        await form.press(String(1 + (question % 4)));
+        await settles(() => form.text('#quiz-note')).toMatch(/^(对|不对)/);
+        await form.press('ArrowRight');
+      }
+      await settles(() => form.text('#quiz-note')).toMatch(/^测验完成：对 \d+ \/ 10 题/);
+      expect(await form.visible('#quiz-option1')).toBe(false);
+      expect(await form.text('#walk-position')).toMatch(/^测验 第 10 \/ 10 题，对 \d+$/);
+      await form.click('#quiz-copy-result');
+      await settles(async () => (await form.copied()).event?.plain).toMatch(/^题组 4242，对 \d+ \/ 10：1 错（/);
+      await settles(() => heard(form)).toBe('成绩已复制');
+      // The page's own address, with the set's number.
+      const address = await form.evaluate(() => location.href.replace(/#.*$/, ''));
+      await form.click('#quiz-copy-link');
+      await settles(async () => (await form.copied()).event?.plain).toBe(`${address}#quiz=4242`);
+    });
+  });
+
+  test.describe('on a phone', () => {
+    test.use({ view: { width: 360, height: 640, deviceScaleFactor: 3, touch: true } });
+
+    test('the question whole and the four options on the screen together, each a thumb\'s height', async ({ form }) => {
+      await openQuiz(form, '1-2+3-4+5*6/(7-8)%9-1+2*3');
+      const screen = await form.evaluate(() => window.innerHeight);
+      for (const part of ['#quiz-question', '#quiz-option1', '#quiz-option2', '#quiz-option3', '#quiz-option4']) {
+        const b = await form.box(part);
+        expect(b.y, part).toBeGreaterThanOrEqual(0);
+        expect(b.y + b.height, part).toBeLessThanOrEqual(screen);
+        if (part !== '#quiz-question') expect(b.height, part).toBeGreaterThanOrEqual(44);
+      }
+      expect(await form.evaluate(() => {
+        const q = document.getElementById('quiz-question');
+        return q.scrollHeight <= q.clientHeight + 1;
+      })).toBe(true);
+      expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
+    });
+  });
+});

@@ -1,0 +1,100 @@
+// The quiz of the page, kept here between the learner's choices: each
+// answer is what the window shows and says after it, as plain values.
+
+#include "window/quiz/quiz_session.h"
+#include "window/web/module_io.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// The keys' names as the page's script knows them, in QuizKey's order.
+constexpr std::string_view keyNames[] = {"",     "option1", "option2",  "option3", "option4",
+                                         "next", "walk",    "practise", "quiz"};
+
+QuizSession &session()
+{
+    static QuizSession kept(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return kept;
+}
+
+const char *shown(const QuizShown &s)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.key("setName").value(s.setName);
+    json.key("question").value(s.question);
+    json.key("options").texts(s.options);
+    json.key("marks").beginArray();
+    for (const QuizMark mark : s.marks)
+        json.utf8(mark == QuizMark::Right ? "right" : mark == QuizMark::Wrong ? "wrong" : "");
+    json.endArray();
+    json.key("answering").value(s.answering);
+    json.key("finished").value(s.finished);
+    json.key("note").value(s.note);
+    json.key("position").value(s.position);
+    json.key("announcement").value(s.announcement);
+    json.key("problem").value(s.problem);
+    json.key("walkStep").value(s.walkStep);
+    json.key("fragment").value(quizFragment(session().set()));
+    json.key("result").value(session().resultLine());
+    json.endObject();
+    return answerWith(json);
+}
+
+} // namespace
+
+extern "C" {
+
+// A new set on the text: of the number given (1 to 99999), or of a drawn
+// one for 0.
+EMSCRIPTEN_KEEPALIVE const char *page_quiz_start(std::size_t length, std::uint32_t set)
+{
+    return shown(session().start(inputText(length), set ? std::optional<std::uint32_t>(set) : std::nullopt));
+}
+
+// The text converted while the quiz is open.
+EMSCRIPTEN_KEEPALIVE const char *page_quiz_converted(std::size_t length)
+{
+    return shown(session().converted(inputText(length)));
+}
+
+// What a key asks of the quiz, by its name ("option1", "next", …), or "" for
+// nothing.
+EMSCRIPTEN_KEEPALIVE const char *page_quiz_key(std::size_t length)
+{
+    const std::u16string_view key = inputText(length);
+    const QuizKey asked = key.size() == 1 ? quizKey(key.front()) : QuizKey::None;
+    JsonWriter json;
+    json.utf8(keyNames[static_cast<int>(asked)]);
+    return answerWith(json);
+}
+
+// The learner's request by the same names, answered with what to show.
+EMSCRIPTEN_KEEPALIVE const char *page_quiz(std::size_t length)
+{
+    const std::u16string_view asked = inputText(length);
+    QuizKey key = QuizKey::None;
+    for (std::size_t i = 1; i < std::size(keyNames); ++i)
+        if (std::equal(asked.begin(), asked.end(), keyNames[i].begin(), keyNames[i].end()))
+            key = static_cast<QuizKey>(i);
+    QuizSession &s = session();
+    const std::optional<QuizShown> answered = s.answer(key);
+    return shown(answered ? *answered : s.shown());
+}
+
+// The set named by a page's address fragment ("#quiz=N"), or 0 for none.
+EMSCRIPTEN_KEEPALIVE const char *page_quiz_set_of(std::size_t length)
+{
+    JsonWriter json;
+    json.value(static_cast<double>(quizSetOfFragment(inputText(length)).value_or(0)));
+    return answerWith(json);
+}
+
+} // extern "C"
