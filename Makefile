@@ -52,6 +52,7 @@ bench: build
 	$(PRESET_DIR)/bench/step_table_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(PRESET_DIR)/bench/step_walk_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(PRESET_DIR)/bench/practice_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	$(PRESET_DIR)/bench/quiz_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	xvfb-run -a -s '-screen 0 1024x768x24' $(PRESET_DIR)/bench/click_bench \
 		--benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 	xvfb-run -a -s '-screen 0 1024x768x24' bench/startup.py \

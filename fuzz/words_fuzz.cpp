@@ -6,7 +6,8 @@
 // forms' trees stay in their place, no two shapes overlapping. A practice
 // of either method, driven by the text's own code units, keeps its bottom
 // entry, changes nothing where it refuses, and ends with the method's own
-// output.
+// output. A quiz's question of each kind on the text has one right option,
+// the method's own answer, and four that differ, as shown too.
 
 #include "engine/convert.h"
 #include "engine/textbook.h"
@@ -16,6 +17,7 @@
 #include "window/explain/step_table.h"
 #include "window/explain/step_table_copy.h"
 #include "window/practice/practice.h"
+#include "window/quiz/quiz_question.h"
 #include "window/tree/expression_tree.h"
 #include "window/tree/tree_difference.h"
 #include "window/u16text.h"
@@ -24,6 +26,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -241,6 +244,31 @@ void checkPractice(std::u16string_view text, PracticeMethod method, std::u16stri
     check(method == PracticeMethod::Program || practice.stack() == u"#");
 }
 
+// Every kind of question the text can be asked by: one right option, the
+// engine's own answer, four different answers, each wrong one named.
+void checkQuiz(std::u16string_view text, PracticeMethod method, std::u16string_view methodOutput, bool whole)
+{
+    for (const QuizKind kind : {QuizKind::Postfix, QuizKind::Stack, QuizKind::Most, QuizKind::Value,
+                                QuizKind::Reading}) {
+        const std::optional<QuizQuestion> q = askQuestion(text, method, kind, false, static_cast<std::uint32_t>(text.size()));
+        if (!q)
+            continue;
+        check(whole);
+        check(!q->options[q->right].mistake);
+        if (kind == QuizKind::Postfix)
+            check(q->options[q->right].answer == methodOutput);
+        for (std::size_t i = 0; i < quizOptionCount; ++i) {
+            check(i == q->right || q->options[i].mistake.has_value());
+            for (std::size_t j = 0; j < i; ++j)
+                check(q->options[i].answer != q->options[j].answer);
+        }
+        const auto shown = optionsShown(*q);
+        for (std::size_t i = 0; i < quizOptionCount; ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                check(shown[i] != shown[j]);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -262,5 +290,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     checkPractice(text, PracticeMethod::Program, convertInfix(text).output);
     checkPractice(text, PracticeMethod::Textbook, textbookInfix(text).output);
+
+    const ConversionResult ours = convertInfix(text);
+    const TextbookResult theirs = textbookInfix(text);
+    checkQuiz(text, PracticeMethod::Program, ours.output,
+              !text.empty() && !ours.invalidSeen && ours.failure == ConversionFailure::None);
+    checkQuiz(text, PracticeMethod::Textbook, theirs.output, !text.empty() && theirs.problem == TextbookProblem::None);
     return 0;
 }

@@ -4,15 +4,16 @@
 // invalid character, and docs/screenshot-walk-web.png, the walk through the
 // steps of a-b+c at its fourth step, and docs/screenshot-walk-phone.png, that
 // walk on the phone, as it opens in view; then the walk's last step for
-// 9-3+2, both trees drawn, on the desktop and on the phone.
-//   node scripts/make-web-screenshot.mjs PAGE DESKTOP.png PHONE.png WALK.png WALK-PHONE.png TREES.png TREES-PHONE.png
+// 9-3+2, both trees drawn, on the desktop and on the phone; and the quiz
+// opened by a class's link on set 4242, its first question answered wrong.
+//   node scripts/make-web-screenshot.mjs PAGE DESKTOP.png PHONE.png WALK.png WALK-PHONE.png TREES.png TREES-PHONE.png QUIZ.png
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { chromium } = createRequire(path.join(here, '../tests/web/package.json'))('@playwright/test');
-const [pagePath, desktopOutput, phoneOutput, walkOutput, walkPhoneOutput, treesOutput, treesPhoneOutput] =
+const [pagePath, desktopOutput, phoneOutput, walkOutput, walkPhoneOutput, treesOutput, treesPhoneOutput, quizOutput] =
   process.argv.slice(2);
 const url = pathToFileURL(path.resolve(pagePath)).href;
 
@@ -68,4 +69,12 @@ for (const [output, view] of [
   await trees.locator('#walk-program .walk-trees').scrollIntoViewIfNeeded();
   await trees.screenshot({ path: output });
 }
+// Set 4242 opens on 5-3*9*2 by this program's rules, where A is the
+// textbook's answer.
+const quiz = await browser.newPage({ viewport: { width: 900, height: 860 }, locale: 'zh-CN' });
+await quiz.goto(`${url}#quiz=4242`);
+await quiz.locator('#quiz-option1').waitFor();
+await quiz.keyboard.press('a');
+await quiz.locator('#quiz-option1[data-mark="wrong"]').waitFor();
+await quiz.screenshot({ path: quizOutput });
 await browser.close();

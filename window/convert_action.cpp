@@ -4,6 +4,7 @@
 #include "engine/convert.h"
 #include "engine/trace.h"
 #include "window/announcement.h"
+#include "window/explain/menu_hint.h"
 
 namespace {
 
@@ -25,10 +26,12 @@ ConvertShown shownFrom(const ConversionResult &result)
     return shown;
 }
 
-ConvertExplained explainedFrom(std::u16string_view input, const ConversionTrace &trace, const ConvertShown &shown)
+ConvertExplained explainedFrom(std::u16string_view input, const ConversionTrace &trace, const ConvertShown &shown,
+                               PointerKind pointer)
 {
     ConvertExplained explained;
-    explained.steps = explainSteps(trace, compareWithTextbook(input, trace));
+    // TH's menu named last, where the learner reads the steps.
+    explained.steps = withMenuHint(explainSteps(trace, compareWithTextbook(input, trace)), pointer);
     explained.reason = explainMessage(trace);
     explained.announcement = conversionAnnouncement(shown.output, shown.message, explained.reason.plainText);
     return explained;
@@ -36,13 +39,13 @@ ConvertExplained explainedFrom(std::u16string_view input, const ConversionTrace 
 
 } // namespace
 
-ConvertOutcome convertAction(std::u16string_view input)
+ConvertOutcome convertAction(std::u16string_view input, PointerKind pointer)
 {
     // The traced conversion returns exactly convertInfix's result, and the
     // steps that explain it.
     const ConversionTrace trace = traceInfix(input);
     ConvertShown shown = shownFrom(trace.result);
-    ConvertExplained explained = explainedFrom(input, trace, shown);
+    ConvertExplained explained = explainedFrom(input, trace, shown, pointer);
     ConvertOutcome outcome;
     outcome.output = std::move(shown.output);
     outcome.message = std::move(shown.message);
@@ -59,8 +62,13 @@ ConvertShown convertShown(std::u16string_view input)
     return shownFrom(convertInfix(input));
 }
 
-ConvertExplained explainConversion(std::u16string_view input)
+ConvertExplained explainConversion(std::u16string_view input, PointerKind pointer)
 {
     const ConversionTrace trace = traceInfix(input);
-    return explainedFrom(input, trace, shownFrom(trace.result));
+    return explainedFrom(input, trace, shownFrom(trace.result), pointer);
+}
+
+Explanation explainBeforeConverting(PointerKind pointer)
+{
+    return withMenuHint({}, pointer);
 }

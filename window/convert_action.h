@@ -6,6 +6,7 @@
 // the label and the two explanations in their tooltips.
 
 #include "window/explain/explanation.h"
+#include "window/explain/menu_hint.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ struct ConvertOutcome {
     std::u16string output;       // TH's text
     std::u16string message;      // the label's caption; empty when all went well
     bool inputCleared = false;   // an invalid character empties TZ
-    Explanation steps;           // for TH: every step, and the textbook method beside it
+    Explanation steps;           // for TH: every step, the textbook method beside it, and TH's menu last
     Explanation reason;          // for message: why it is shown
     std::u16string converted;    // the text converted, for copying its step tables
     std::u16string announcement; // what a screen reader says: TH, then message and its reason
@@ -24,7 +25,11 @@ inline constexpr std::u16string_view invalidInputMessage = u"输入错误！！"
 inline constexpr std::u16string_view stackFullMessage = u"栈已满！！";
 inline constexpr std::u16string_view inputTooLongMessage = u"输入过长！！";
 
-ConvertOutcome convertAction(std::u16string_view input);
+// A window on a touch screen names the long press first.
+ConvertOutcome convertAction(std::u16string_view input, PointerKind pointer = PointerKind::Mouse);
+
+// TH's explanation before anything is converted: its menu alone.
+Explanation explainBeforeConverting(PointerKind pointer = PointerKind::Mouse);
 
 // The same outcome in two parts, for a window that shows the first at once
 // and makes the second after the click's frame: together they hold exactly
@@ -46,4 +51,4 @@ struct ConvertExplained {
     Explanation reason;
     std::u16string announcement;
 };
-ConvertExplained explainConversion(std::u16string_view input);
+ConvertExplained explainConversion(std::u16string_view input, PointerKind pointer = PointerKind::Mouse);

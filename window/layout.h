@@ -30,6 +30,14 @@ inline constexpr Rect message{7200, 720, 1935, 495};
 inline constexpr Rect inputCaption{765, 615, 2640, 540};
 inline constexpr Rect outputCaption{720, 1620, 2685, 540};
 
+// The page's row of the walk's tabs, outside Form1: beside its right edge
+// where the screen is wide enough, a button under another; else under it.
+namespace page {
+inline constexpr int rowGap = 180;
+inline constexpr int rowButtonWidth = 1950;
+inline constexpr int rowButtonHeight = 495;
+} // namespace page
+
 // Twips as pixels at a resolution, rounded to the nearest: at 96 dots per
 // inch, 15 twips are one pixel.
 constexpr int toPixels(int twips, int dotsPerInch)

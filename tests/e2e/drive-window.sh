@@ -169,6 +169,29 @@ practised=$(xclip -o -selection clipboard 2>/dev/null || true)
 [[ $practised =~ ^[[:alnum:]+*/%-]+$ && $practised != 'ab*c+' ]] && newProblem=converted || newProblem="not converted: $practised"
 check "H in the practice converts a new problem, and Esc hands the keys back to TH" converted "$newProblem"
 
+# TH's menu from the keyboard, as a person opens it: Shift+F10 and the
+# menu key, each then choosing an entry by its access key. The menu key
+# copies this program's step table; Shift+F10 opens the quiz (K), where 1
+# answers the first question, and Esc hands the keys back to TH.
+click "${TH_AT[@]}"
+printf 'clipboard-was-not-set' | xclip -selection clipboard >/dev/null 2>&1
+keys Menu
+sleep 0.5
+keys b
+sleep 0.3
+check "the menu key opens TH's menu" '中缀表达式' \
+    "$(xclip -o -selection clipboard 2>/dev/null | head -1 | grep -o '^中缀表达式' || true)"
+click "${TH_AT[@]}"
+keys shift+F10
+sleep 0.5
+keys k
+sleep 0.5
+keys 1 Escape ctrl+a ctrl+c
+walkGone
+quizzed=$(xclip -o -selection clipboard 2>/dev/null || true)
+[[ $quizzed =~ ^[[:alnum:]+*/%-]+$ ]] && quiz=answered || quiz="not answered: $quizzed"
+check "Shift+F10 opens TH's menu, K the quiz, 1 answers, and Esc hands the keys back to TH" answered "$quiz"
+
 # Closing the window ends the program, cleanly: under the sanitizers a leak
 # or a fault at exit shows in the exit status.
 "$(dirname "$0")/close-window.py" "$window"

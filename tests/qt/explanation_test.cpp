@@ -31,7 +31,7 @@ void MainWindowTest::tooltipsExplainTheConversion_data()
     QTest::newRow("stack full after an invalid character names both")
         << "a$b" + QString(21, u'(') << QStringList{}
         << "第 2 个字符“$”不是字母、数字或运算符\n运算符栈已满：最多只能有 20 个未处理的运算符和括号";
-    QTest::newRow("empty input leaves no tooltip") << "" << QStringList{} << "";
+    QTest::newRow("empty input leaves only TH's menu named") << "" << QStringList{} << "";
 }
 
 void MainWindowTest::tooltipsExplainTheConversion()
@@ -45,8 +45,11 @@ void MainWindowTest::tooltipsExplainTheConversion()
     const QString steps = TH->accessibleDescription();
     for (const QString &part : stepsMention)
         QVERIFY2(steps.contains(part), qPrintable(part + " not in:\n" + steps));
-    QCOMPARE(TH->toolTip().isEmpty(), input.isEmpty());
-    QCOMPARE(steps.isEmpty(), input.isEmpty());
+    // TH's menu is named last, and alone where nothing was converted.
+    const QString menuLine = QStringLiteral("右键本框（或按 Shift+F10、长按）：复制步骤表、逐步演示、练习、测验");
+    QCOMPARE(steps.split(u'\n').last(), menuLine);
+    QCOMPARE(steps == menuLine, input.isEmpty());
+    QVERIFY(TH->toolTip().endsWith(QStringLiteral("<p>") + menuLine + QStringLiteral("</p>")));
     QVERIFY(!steps.contains(u'<'));
     // The tooltip is the same table, as markup.
     if (!input.isEmpty())
@@ -56,6 +59,13 @@ void MainWindowTest::tooltipsExplainTheConversion()
     QCOMPARE(message->toolTip().isEmpty(), messageExplanation.isEmpty());
     for (const QString &line : messageExplanation.split(u'\n', Qt::SkipEmptyParts))
         QVERIFY(message->toolTip().contains(line.toHtmlEscaped()));
+}
+
+void MainWindowTest::thsMenuIsNamedBeforeTheFirstConversion()
+{
+    const QString menuLine = QStringLiteral("右键本框（或按 Shift+F10、长按）：复制步骤表、逐步演示、练习、测验");
+    QCOMPARE(TH->accessibleDescription(), menuLine);
+    QVERIFY(TH->toolTip().contains(menuLine));
 }
 
 void MainWindowTest::longConversionsShowBothEndsOfTheSteps()

@@ -51,6 +51,7 @@ private slots:
     // explanation_test.cpp
     void tooltipsExplainTheConversion_data();
     void tooltipsExplainTheConversion();
+    void thsMenuIsNamedBeforeTheFirstConversion();
     void longConversionsShowBothEndsOfTheSteps();
     void comparesWithTheTextbookMethod_data();
     void comparesWithTheTextbookMethod();

@@ -55,6 +55,11 @@ PRACTICE = {
     'wrong': '第 2 步不对：“-”入栈；栈应为 #-，输出应为 a',
 }
 
+# The quiz on a-b+c: its first question with the four options, then a
+# choice graded, right or wrong with the right answer named.
+QUIZ_OPEN = '第 1 题。a-b+c 按'
+QUIZ_GRADES = ('对', '不对：正确答案是 ')
+
 failures = []
 
 
@@ -263,6 +268,21 @@ def main():
             keys(key)
             check(f'{key} in the practice is heard ({heard_as})', orca.wait_for(PRACTICE[heard_as]) is not None,
                   orca.since())
+        keys('Escape')
+        orca.wait_for('后缀表达式')
+
+        # The quiz, from TH's menu by its access key: the question is heard
+        # with its options, and a choice's grade.
+        keys('shift+F10')
+        time.sleep(0.5)
+        keys('k')
+        opened = orca.wait_for(QUIZ_OPEN)
+        check('the quiz opens, its question heard with four options', opened is not None and ' D. ' in opened,
+              opened or orca.since())
+        keys('a')
+        graded = orca.wait_for('对')
+        check('a choice in the quiz is heard graded', graded is not None and graded.startswith(QUIZ_GRADES),
+              graded or orca.since())
         keys('Escape')
         orca.wait_for('后缀表达式')
     finally:

@@ -35,6 +35,7 @@ test.describe('copying the step tables', () => {
         ['逐步演示(Z)', 'true'],
         // A new problem starts the practice with nothing converted.
         ['练习(L)', 'false'],
+        ['测验(K)', 'false'],
       ]);
       await form.press('Escape');
       await settles(() => form.visible('#menu')).toBe(false);
@@ -66,6 +67,7 @@ test.describe('copying the step tables', () => {
         ['复制步骤表（教科书算法）(J)', 'false'],
         ['逐步演示(Z)', 'false'],
         ['练习(L)', 'false'],
+        ['测验(K)', 'false'],
       ]);
       const entry = c.entry === 3 ? 'menu-copy-textbook-steps' : 'menu-copy-program-steps';
       if (c.choose === 'click') {

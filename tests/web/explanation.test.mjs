@@ -78,14 +78,14 @@ test.describe('explanations', () => {
     expect(texts.filter((text) => text.includes('本程序：ab+'))).toEqual([]);
   });
 
-  test('nothing is shown before a conversion or for an empty text', async ({ form }) => {
+  test('before a conversion or for an empty text, TH names its menu alone', async ({ form }) => {
+    const menuLine = '右键本框（或按 Shift+F10、长按）：复制步骤表、逐步演示、练习、测验';
     await form.hover('#TH');
-    await form.wait(300);
-    expect(await form.visible('#tooltip')).toBe(false);
+    await settles(() => form.text('#tooltip')).toBe(menuLine);
+    await form.hover('#Crun');
     await form.click('#Crun');
     await form.hover('#TH');
-    await form.wait(300);
-    expect(await form.visible('#tooltip')).toBe(false);
+    await settles(() => form.text('#tooltip')).toBe(menuLine);
   });
 
   test('screen readers get the same explanations as descriptions', async ({ form }) => {

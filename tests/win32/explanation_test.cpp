@@ -21,9 +21,17 @@ TEST_F(Win32Window, TooltipsCarryThePlainTextExplanations)
     convert(u"a&b");
     EXPECT_EQ(tipText(message), u"第 2 个字符“&”不是字母、数字或运算符");
 
+    // With nothing converted, TH's menu is named alone; after a
+    // conversion, last.
+    EXPECT_EQ(steps.substr(steps.rfind(u'\n') + 1), u"右键本框（或按 Shift+F10、长按）：复制步骤表、逐步演示、练习、测验");
     convert(u"");
-    EXPECT_EQ(tipText(TH), u"");
+    EXPECT_EQ(tipText(TH), u"右键本框（或按 Shift+F10、长按）：复制步骤表、逐步演示、练习、测验");
     EXPECT_EQ(tipText(message), u"");
+}
+
+TEST_F(Win32Window, THsMenuIsNamedBeforeTheFirstConversion)
+{
+    EXPECT_EQ(tipText(TH), u"右键本框（或按 Shift+F10、长按）：复制步骤表、逐步演示、练习、测验");
 }
 
 TEST_F(Win32Window, TheShownStepTooltipIsSizedForItsTable)

@@ -1,6 +1,7 @@
 // A window may show a press's outcome at once and explain it afterwards:
 // the two parts must hold exactly what convertAction returns, whatever the
-// conversion did.
+// conversion did. TH's explanation names its menu last, whatever it
+// explains, and alone before anything is converted.
 
 #include "engine/convert.h"
 #include "window/convert_action.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,30 @@ TEST_P(ShownThenExplained, HoldExactlyTheWholeOutcome)
     expectSameExplanation(explained.steps, whole.steps);
     expectSameExplanation(explained.reason, whole.reason);
     EXPECT_EQ(explained.announcement, whole.announcement);
+}
+
+TEST_P(ShownThenExplained, NameTHsMenuLast)
+{
+    const std::u16string &input = GetParam().input;
+    for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
+        const Explanation steps = convertAction(input, pointer).steps;
+        const std::u16string line = menuHintLine(pointer);
+        ASSERT_FALSE(steps.lines.empty());
+        EXPECT_EQ(steps.lines.back(), line);
+        EXPECT_TRUE(steps.plainText.ends_with(line));
+        EXPECT_TRUE(steps.richText.ends_with(u"<p>" + line + u"</p>"));
+        expectSameExplanation(explainConversion(input, pointer).steps, steps);
+    }
+}
+
+TEST(MenuHint, NamesTheMenuItsEntriesAndTheWaysToOpenIt)
+{
+    EXPECT_EQ(menuHintLine(PointerKind::Mouse), u"右键本框（或按 Shift+F10、长按）：复制步骤表、逐步演示、练习、测验");
+    EXPECT_EQ(menuHintLine(PointerKind::Touch), u"长按本框（或右键、按 Shift+F10）：复制步骤表、逐步演示、练习、测验");
+    const Explanation before = explainBeforeConverting();
+    EXPECT_TRUE(before.table.empty());
+    EXPECT_EQ(before.lines, std::vector<std::u16string>{menuHintLine(PointerKind::Mouse)});
+    EXPECT_EQ(before.plainText, menuHintLine(PointerKind::Mouse));
 }
 
 INSTANTIATE_TEST_SUITE_P(

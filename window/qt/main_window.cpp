@@ -58,6 +58,8 @@ Form1::Form1(QWidget *parent)
     TH->setGeometry(logicalPixels(layout::TH));
     TH->setAccessibleName(fromView(captions::outputBox));
     TH->setReadOnly(true); // still selectable and copyable
+    // Before the first conversion TH's tooltip names its menu alone.
+    attachExplanation(explainBeforeConverting(), TH);
 
     Crun->setObjectName(QStringLiteral("Crun"));
     Crun->setGeometry(logicalPixels(layout::Crun));

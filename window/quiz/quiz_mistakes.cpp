@@ -29,12 +29,9 @@ bool isOperand(char16_t c)
 // one step at a time so that a comparison costs what the step changed.
 class RightStates {
 public:
-    RightStates(std::u16string_view text, PracticeMethod traced) : method(traced)
+    RightStates(PracticeMethod traced, const ConversionTrace &programTrace, const TextbookTrace &textbookTrace)
+        : method(traced), program(programTrace), textbook(textbookTrace)
     {
-        if (method == PracticeMethod::Program)
-            program = traceInfix(text);
-        else
-            textbook = traceTextbook(text);
         stack = u"#";
     }
 
@@ -67,8 +64,8 @@ public:
     }
 
     PracticeMethod method;
-    ConversionTrace program;
-    TextbookTrace textbook;
+    const ConversionTrace &program;
+    const TextbookTrace &textbook;
     std::u16string stack;
     std::u16string output;
 };
@@ -107,6 +104,15 @@ std::u16string quizMistakeName(QuizMistake mistake, PracticeMethod method)
 MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMistake mistake,
                         std::optional<std::size_t> stackAfter)
 {
+    const bool ours = method == PracticeMethod::Program;
+    return runMistaken(text, method, mistake, stackAfter, ours ? traceInfix(text) : ConversionTrace{},
+                       ours ? TextbookTrace{} : traceTextbook(text));
+}
+
+MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMistake mistake,
+                        std::optional<std::size_t> stackAfter, const ConversionTrace &programTrace,
+                        const TextbookTrace &textbookTrace)
+{
     MistakenRun run;
     if (!mistakeApplies(mistake, method))
         return run;
@@ -118,7 +124,7 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
         int stored;
     };
     std::vector<Entry> stack{{u'#', 0}};
-    RightStates right(text, method);
+    RightStates right(method, programTrace, textbookTrace);
     std::size_t lowest = 1;      // the stack's least size during the step
     std::size_t outputBefore = 0; // the output's size before it
 

@@ -5,6 +5,8 @@
 // wrong option is what the mistake really gives. A variant never gives a
 // right answer: those come from the engine's own traces.
 
+#include "engine/textbook.h"
+#include "engine/trace.h"
 #include "window/practice/practice.h"
 
 #include <cstddef>
@@ -48,9 +50,13 @@ struct MistakenRun {
 };
 
 // `stackAfter` is the index of the character after which the stack is
-// wanted.
+// wanted. The method's own trace of the text, where the caller has it, is
+// what the run is compared with; else it is traced here.
 MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMistake mistake,
                         std::optional<std::size_t> stackAfter = std::nullopt);
+MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMistake mistake,
+                        std::optional<std::size_t> stackAfter, const ConversionTrace &program,
+                        const TextbookTrace &textbook);
 
 // Whether the conversion mistake applies to the method at all: this program
 // never pops an equal priority, so EqualStays is the textbook's alone.

@@ -232,12 +232,13 @@ public:
 
 // The conversion mistakes that apply to the method, each run once.
 struct MistakenRuns {
-    MistakenRuns(std::u16string_view text, PracticeMethod method, std::optional<std::size_t> stackAfter)
+    MistakenRuns(const Traces &t, std::u16string_view text, PracticeMethod method,
+                 std::optional<std::size_t> stackAfter)
     {
         for (const QuizMistake m : {QuizMistake::EqualStays, QuizMistake::PopsOne, QuizMistake::IgnoresPriority,
                                     QuizMistake::EndReversed})
             if (mistakeApplies(m, method))
-                runs.push_back({m, runMistaken(text, method, m, stackAfter)});
+                runs.push_back({m, runMistaken(text, method, m, stackAfter, t.program, t.comparison.textbook)});
     }
     std::vector<std::pair<QuizMistake, MistakenRun>> runs;
 };
@@ -284,7 +285,7 @@ std::optional<Options> wrongOptions(const Traces &t, std::u16string_view text, P
         Options o(form);
         if (otherWhole)
             o.add(t.form(other), QuizMistake::OtherMethod, partingStep, partingWhere);
-        for (const auto &[m, run] : MistakenRuns(text, method, std::nullopt).runs)
+        for (const auto &[m, run] : MistakenRuns(t, text, method, std::nullopt).runs)
             if (run.whole)
                 o.add(run.output, m, walkStepOf(run), conversionWhere(run));
         return o;
@@ -295,7 +296,7 @@ std::optional<Options> wrongOptions(const Traces &t, std::u16string_view text, P
             o.add(t.stackAfter(other, asked), QuizMistake::OtherMethod, partingStep, partingWhere);
         o.add(t.stackAfter(method, asked == 0 ? std::nullopt : std::optional<std::size_t>(asked - 1)),
               QuizMistake::BeforeHandling, asked + 1, t.where(method, asked));
-        for (const auto &[m, run] : MistakenRuns(text, method, asked).runs)
+        for (const auto &[m, run] : MistakenRuns(t, text, method, asked).runs)
             if (m != QuizMistake::EndReversed && run.shows && *run.shows <= asked)
                 o.add(run.stackAfter, m, walkStepOf(run), conversionWhere(run));
         if (!madeUp) {
@@ -319,7 +320,7 @@ std::optional<Options> wrongOptions(const Traces &t, std::u16string_view text, P
                   partingStep, partingWhere);
         o.add(number(static_cast<std::int64_t>(t.most(method, false).first)), QuizMistake::OpenParenUncounted,
               at + 1, t.where(method, at));
-        for (const auto &[m, run] : MistakenRuns(text, method, std::nullopt).runs)
+        for (const auto &[m, run] : MistakenRuns(t, text, method, std::nullopt).runs)
             if (m != QuizMistake::EndReversed && run.shows)
                 o.add(number(static_cast<std::int64_t>(run.mostOperators)), m, walkStepOf(run),
                       conversionWhere(run));
@@ -344,7 +345,7 @@ std::optional<Options> wrongOptions(const Traces &t, std::u16string_view text, P
             o.add(valueOf(swappedValue(form)), QuizMistake::OperandsSwapped, t.readingStep(method, *at),
                   u"见第 " + decimal(static_cast<std::int64_t>(t.readingStep(method, *at).value_or(*at + 1))) +
                       u" 步：" + readingAction(form, reading, *at));
-        for (const auto &[m, run] : MistakenRuns(text, method, std::nullopt).runs)
+        for (const auto &[m, run] : MistakenRuns(t, text, method, std::nullopt).runs)
             if (run.whole)
                 o.add(valueOf(evaluatePostfix(run.output)), m, walkStepOf(run), conversionWhere(run));
         if (!madeUp)
@@ -368,7 +369,7 @@ std::optional<Options> wrongOptions(const Traces &t, std::u16string_view text, P
         o.add(withoutFirstPair(writing), QuizMistake::ParenthesesLeftOut, t.readingStep(method, last),
               u"见第 " + decimal(static_cast<std::int64_t>(t.readingStep(method, last).value_or(last + 1))) +
                   u" 步：" + readingAction(form, reading, last));
-        for (const auto &[m, run] : MistakenRuns(text, method, std::nullopt).runs)
+        for (const auto &[m, run] : MistakenRuns(t, text, method, std::nullopt).runs)
             if (run.whole)
                 o.add(writingOf(run.output), m, walkStepOf(run), conversionWhere(run));
         return o;

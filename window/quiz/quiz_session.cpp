@@ -150,6 +150,12 @@ QuizSession::QuizSession(std::uint32_t seed) : nextSet(seed) {}
 
 QuizShown QuizSession::start(std::u16string_view text, std::optional<std::uint32_t> set)
 {
+    beginSet(set);
+    return ask(text);
+}
+
+void QuizSession::beginSet(std::optional<std::uint32_t> set)
+{
     if (!set) {
         std::mt19937 random(nextSet);
         nextSet = random();
@@ -159,7 +165,6 @@ QuizShown QuizSession::start(std::u16string_view text, std::optional<std::uint32
     index = 0;
     done.clear();
     ended = false;
-    return ask(text);
 }
 
 QuizShown QuizSession::ask(std::optional<std::u16string_view> own)
@@ -250,8 +255,12 @@ QuizShown QuizSession::next()
 {
     if (!current)
         return lastShown;
-    if (ended)
-        return start(u"");
+    // After the summary, a new set on made-up problems from its first
+    // question.
+    if (ended) {
+        beginSet(std::nullopt);
+        return ask(std::nullopt);
+    }
     if (!chosen && !skipped) {
         skipped = true;
         QuizRecord record;

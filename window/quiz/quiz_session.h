@@ -108,6 +108,7 @@ private:
     // The question on the learner's own text where it can be asked, else
     // on a made-up problem (saying why, where there was a text).
     QuizShown ask(std::optional<std::u16string_view> own);
+    void beginSet(std::optional<std::uint32_t> set);
     QuizShown show(std::u16string note, std::u16string announcement);
     std::size_t rightCount() const;
 

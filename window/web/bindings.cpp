@@ -79,9 +79,10 @@ EMSCRIPTEN_KEEPALIVE const char *page_convert_shown(std::size_t length)
 }
 
 // What explains it, made after the press's frame.
-EMSCRIPTEN_KEEPALIVE const char *page_explain_conversion(std::size_t length)
+EMSCRIPTEN_KEEPALIVE const char *page_explain_conversion(std::size_t length, bool touch)
 {
-    const ConvertExplained explained = explainConversion(inputText(length));
+    const ConvertExplained explained =
+        explainConversion(inputText(length), touch ? PointerKind::Touch : PointerKind::Mouse);
     JsonWriter json;
     json.beginObject();
     explainedFields(json, explained.steps, explained.reason, explained.announcement);

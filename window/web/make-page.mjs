@@ -79,6 +79,9 @@ const style = asciiCss(fill(
     // The phone's layout below Form1's width: at exactly that width Form1
     // shows whole.
     phoneBelow: setup.Form1.width - 0.02,
+    // The row of the walk's tabs beside Form1 where both fit with the row's
+    // gap and width on each side, Form1 being centred; under it below.
+    learningBesideBelow: setup.Form1.width + 2 * (setup.row.gap + setup.row.buttonWidth + 8) - 0.02,
     // The walk in the page's flow below its own width and the page's
     // margins, which give way only for Form1.
     walkFlowBelow: setup.walk.width + 16 - 0.02,

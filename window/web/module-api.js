@@ -19,7 +19,8 @@
   Module.pageSetup = () => answer(_page_setup());
   Module.convertAction = (text) => answer(_page_convert_action(give(text)));
   Module.convertShown = (text) => answer(_page_convert_shown(give(text)));
-  Module.explainConversion = (text) => answer(_page_explain_conversion(give(text)));
+  // touch: TH's menu is named by the long press first.
+  Module.explainConversion = (text, touch) => answer(_page_explain_conversion(give(text), !!touch));
   Module.copyStepTable = (text, textbook, crlf) => answer(_page_copy_step_table(give(text), textbook, crlf));
   Module.copyFailureNotice = () => answer(_page_copy_failure_notice());
   Module.openWalk = (text) => answer(_page_open_walk(give(text)));

@@ -78,6 +78,13 @@ function startPage() {
     form: Form1,
     controls: [TZ, TH, Crun, message],
   });
+  // TH's menu is named in its tooltip and description: before the first
+  // conversion that line alone, written into the page as it was made, so
+  // that the module need not start for it. A touch screen names the long
+  // press first.
+  const touchFirst = window.matchMedia('(pointer: coarse)').matches;
+  const menuHint = byId('TH-description').dataset[touchFirst ? 'touch' : 'mouse'];
+  const beforeConverting = { table: [], lines: [menuHint], plainText: menuHint };
   const menu = new OutputMenu(byId('menu'), TH, {
     beforeOpening: () => tooltip.hide(),
     canCopySteps: () => lastConverted !== '',
@@ -94,6 +101,7 @@ function startPage() {
   tooltip.enabled = () => !menu.open;
   let restoringFocus = false; // while TZ is emptied, the focus goes there and back
   tooltip.attach(TH, { onFocus: () => !menu.returningFocus && !restoringFocus && !walkReturning });
+  tooltip.explain(TH, byId('TH-description'), beforeConverting);
   tooltip.attach(message, {});
 
   const announcer = new Announcer(byId('announcement'));
@@ -120,6 +128,23 @@ function startPage() {
     copy: (text, said) => copy(text, null, () => announcer.announce(said)),
     converted: () => lastConverted,
   });
+
+  // The row beside Form1 opens the walk's window on each tab as TH's menu
+  // does; the walk waits for a conversion, and says so rather than vanish
+  // from the tab order.
+  const openWalk = byId('open-walk');
+  function offerTheWalk() {
+    const ready = lastConverted !== '';
+    openWalk.setAttribute('aria-disabled', String(!ready));
+    if (ready) openWalk.removeAttribute('title');
+    else openWalk.title = byId('open-walk-why').textContent;
+  }
+  openWalk.addEventListener('click', () => {
+    if (lastConverted !== '') walk.show(lastConverted);
+    else announcer.announce(byId('open-walk-why').textContent);
+  });
+  byId('open-practice').addEventListener('click', () => practice.show(lastConverted));
+  byId('open-quiz').addEventListener('click', () => quiz.show(lastConverted));
 
   // message's text, and why it shows in its tooltip and description.
   let copyFailureShown = false;
@@ -156,7 +181,7 @@ function startPage() {
   let waiting = null; // the text whose explanation is still to be made
   function explainNow() {
     if (waiting === null) return;
-    const explained = engine.explainConversion(waiting);
+    const explained = engine.explainConversion(waiting, touchFirst);
     waiting = null;
     tooltip.explain(TH, byId('TH-description'), explained.steps);
     tooltip.explain(message, byId('message-description'), explained.reason);
@@ -192,6 +217,7 @@ function startPage() {
     if (shown.message) TZ.setAttribute('aria-describedby', 'message-description');
     else TZ.removeAttribute('aria-describedby');
     lastConverted = input;
+    offerTheWalk();
     lastOutcome = { message: shown.message, reason: null, announcement: '' };
     waiting = input;
     explainSoon();

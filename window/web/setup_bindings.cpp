@@ -4,6 +4,7 @@
 
 #include "engine/convert.h"
 #include "window/captions.h"
+#include "window/explain/menu_hint.h"
 #include "window/explain/step_table.h"
 #include "window/layout.h"
 #include "window/walk_layout.h"
@@ -126,6 +127,12 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     json.endObject();
     json.endObject();
 
+    json.key("row").beginObject();
+    cssLength(json, "gap", layout::page::rowGap);
+    cssLength(json, "buttonWidth", layout::page::rowButtonWidth);
+    cssLength(json, "buttonHeight", layout::page::rowButtonHeight);
+    json.endObject();
+
     json.key("backgroundWidth").value(layout::backgroundWidth);
     json.key("backgroundHeight").value(layout::backgroundHeight);
     json.key("fontPixels").value(layout::fontPoints * cssDpi / 72);
@@ -176,10 +183,14 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"copyLink", captions::copyLink},
         {"copiedResult", captions::copiedResult},
         {"copiedLink", captions::copiedLink},
+        {"learning", captions::learning},
+        {"walkNeedsConversion", captions::walkNeedsConversion},
     };
     for (const auto &[name, text] : words)
         json.key(name).value(text);
     json.key("stepTableHeader").texts(stepTableHeader);
+    json.key("menuHintMouse").value(menuHintLine(PointerKind::Mouse));
+    json.key("menuHintTouch").value(menuHintLine(PointerKind::Touch));
     json.endObject();
     json.key("maxInputLength").value(maxInputLength);
     json.endObject();

@@ -4,6 +4,7 @@
 #include "window/win32/main_window.h"
 
 #include "window/captions.h"
+#include "window/convert_action.h"
 #include "window/layout.h"
 #include "window/win32/accessible_name.h"
 #include "window/win32/background.h"
@@ -44,6 +45,8 @@ void Form1::createControls()
     setAccessibleName(TH, captions::outputBox);
 
     tips = std::make_unique<ExplanationTooltip>(hwnd, instance, std::vector<HWND>{TH, message});
+    // Before the first conversion TH's tooltip names its menu alone.
+    tips->explain(TH, explainBeforeConverting());
     announcer = std::make_unique<Announcer>(hwnd, message);
 }
 

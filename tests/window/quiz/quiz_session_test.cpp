@@ -140,9 +140,11 @@ TEST(QuizSession, SkipsShowsTheAnswerAndEndsWithTheSummary)
     EXPECT_TRUE(line.starts_with(u"题组 11，对 6 / 10：1 跳过；2 错（")) << narrow(line);
     EXPECT_TRUE(line.ends_with(u"10 对"));
     EXPECT_EQ(line.find(u'\n'), std::u16string::npos);
-    // → once more: a new set.
+    // → once more: a new set, on made-up problems from its first question.
     shown = session.next();
     EXPECT_FALSE(shown.finished);
+    EXPECT_TRUE(shown.note.empty()) << narrow(shown.note);
+    EXPECT_FALSE(shown.problem.empty());
     EXPECT_EQ(shown.position, u"测验 第 1 / 10 题，对 0");
     EXPECT_NE(session.set(), 11u);
 }
