@@ -2,26 +2,10 @@
 // menu, before a conversion and last after one, and a row outside Form1
 // opens the walk's window on each tab, reached by Tab after 转换, a
 // thumb's size on a phone, Form1 where it always was.
-import { test, expect, convertText, settles, heard } from './fixtures.mjs';
+import { test, expect, convertText, settles, heard, form1Places } from './fixtures.mjs';
 
 const menuLine = '右键本框（或按 Shift+F10、长按）：复制步骤表、逐步演示、练习、测验';
 const touchLine = '长按本框（或右键、按 Shift+F10）：复制步骤表、逐步演示、练习、测验';
-
-// Where Form1 and its controls stand, from Form1's corner, beside what the
-// module says they should be.
-const form1Places = (form) =>
-  form.evaluate(() => {
-    const setup = Module.pageSetup();
-    const form1 = document.getElementById('Form1').getBoundingClientRect();
-    const place = (id) => {
-      const r = document.getElementById(id).getBoundingClientRect();
-      return { left: r.left - form1.left, top: r.top - form1.top, width: r.width, height: r.height };
-    };
-    return {
-      expected: { TZ: setup.TZ, TH: setup.TH, Crun: setup.Crun, width: setup.Form1.width },
-      actual: { TZ: place('TZ'), TH: place('TH'), Crun: place('Crun'), width: form1.width },
-    };
-  });
 
 test.describe('TH names its menu', () => {
   test('alone before the first conversion, last after one', async ({ form }) => {

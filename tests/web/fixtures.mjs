@@ -90,3 +90,21 @@ export async function openWalk(form, text, how = 'mouse') {
   await settles(() => form.visible('#walk')).toBe(true);
 }
 
+
+// Where Form1 and its controls stand, from Form1's corner, beside where the
+// module says they belong.
+export const form1Places = (form) =>
+  form.evaluate(() => {
+    const setup = Module.pageSetup();
+    const form1 = document.getElementById('Form1').getBoundingClientRect();
+    const place = (id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return { left: r.left - form1.left, top: r.top - form1.top, width: r.width, height: r.height };
+    };
+    return {
+      expected: { TZ: setup.TZ, TH: setup.TH, Crun: setup.Crun, message: setup.message,
+                  Form1: { width: setup.Form1.width, height: setup.Form1.height } },
+      actual: { TZ: place('TZ'), TH: place('TH'), Crun: place('Crun'), message: place('message'),
+                Form1: { width: form1.width, height: form1.height } },
+    };
+  });

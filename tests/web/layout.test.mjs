@@ -1,5 +1,5 @@
 // Where the controls sit and how the page looks at each size.
-import { test, expect } from './fixtures.mjs';
+import { test, expect, form1Places } from './fixtures.mjs';
 
 test.describe('layout', () => {
   // 800 centres Form1 on a half pixel, which the page must round away; at
@@ -17,18 +17,11 @@ test.describe('layout', () => {
 
       test('every control sits at its place, the picture at its own size', async ({ form }) => {
         expect(await form.evaluate(() => window.devicePixelRatio)).toBe(deviceScaleFactor);
+        const where = await form1Places(form);
+        expect(where.actual).toEqual(where.expected);
         const places = await form.evaluate(() => {
           const setup = Module.pageSetup();
-          const form1 = document.getElementById('Form1').getBoundingClientRect();
-          const place = (id) => {
-            const r = document.getElementById(id).getBoundingClientRect();
-            return { left: r.left - form1.left, top: r.top - form1.top, width: r.width, height: r.height };
-          };
           return {
-            expected: { TZ: setup.TZ, TH: setup.TH, Crun: setup.Crun, message: setup.message,
-                        Form1: { width: setup.Form1.width, height: setup.Form1.height } },
-            actual: { TZ: place('TZ'), TH: place('TH'), Crun: place('Crun'), message: place('message'),
-                      Form1: { width: form1.width, height: form1.height } },
             picture: `${setup.backgroundWidth}px ${setup.backgroundHeight}px`,
             drawn: getComputedStyle(document.getElementById('Form1')).backgroundSize,
             font: getComputedStyle(document.getElementById('TZ')).fontSize,
@@ -37,7 +30,6 @@ test.describe('layout', () => {
             ground: getComputedStyle(document.getElementById('message')).backgroundColor,
           };
         });
-        expect(places.actual).toEqual(places.expected);
         expect(places.drawn).toBe(places.picture);
         expect(places.font).toBe('19px');
         // Engines differ in which names they quote.

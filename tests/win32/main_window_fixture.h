@@ -282,6 +282,29 @@ protected:
 
     HWND part(StepWalkWindow *walk, int id) { return GetDlgItem(walk->handle(), id); }
 
+    // Every control shown with a text lies inside the walk, clear of every
+    // other.
+    void expectControlsApart(StepWalkWindow *walk)
+    {
+        RECT client;
+        GetClientRect(walk->handle(), &client);
+        std::vector<RECT> places;
+        for (HWND control = GetWindow(walk->handle(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(control) || textOf(control).empty())
+                continue;
+            RECT r;
+            GetWindowRect(control, &r);
+            MapWindowPoints(nullptr, walk->handle(), reinterpret_cast<POINT *>(&r), 2);
+            RECT inside;
+            EXPECT_TRUE(IntersectRect(&inside, &r, &client) && EqualRect(&inside, &r)) << GetDlgCtrlID(control);
+            for (const RECT &other : places) {
+                RECT overlap;
+                EXPECT_FALSE(IntersectRect(&overlap, &r, &other)) << GetDlgCtrlID(control);
+            }
+            places.push_back(r);
+        }
+    }
+
     void TearDown() override
     {
         if (StepWalkWindow *walk = window->stepWalk())

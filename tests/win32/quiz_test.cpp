@@ -49,24 +49,7 @@ TEST_F(Win32Quiz, OpensFromTheMenuOnTheConvertedText)
     EXPECT_FALSE(shown(walk, StepWalkWindow::idProgramAction));
     EXPECT_EQ(SendMessageW(part(walk, QuizControls::idQuizTab), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(ImmGetContext(GetFocus()), nullptr);
-    // Every control shown lies inside the window, clear of every other.
-    RECT client;
-    GetClientRect(walk->handle(), &client);
-    std::vector<RECT> places;
-    for (HWND control = GetWindow(walk->handle(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(control) || textOf(control).empty())
-            continue;
-        RECT r;
-        GetWindowRect(control, &r);
-        MapWindowPoints(nullptr, walk->handle(), reinterpret_cast<POINT *>(&r), 2);
-        RECT inside;
-        EXPECT_TRUE(IntersectRect(&inside, &r, &client) && EqualRect(&inside, &r)) << GetDlgCtrlID(control);
-        for (const RECT &other : places) {
-            RECT overlap;
-            EXPECT_FALSE(IntersectRect(&overlap, &r, &other)) << GetDlgCtrlID(control);
-        }
-        places.push_back(r);
-    }
+    expectControlsApart(walk);
     // Tab goes from the practice's tab to the quiz's, and on to the options.
     EXPECT_EQ(GetNextDlgTabItem(walk->handle(), part(walk, PracticeControls::idPracticeTab), FALSE),
               part(walk, QuizControls::idQuizTab));
