@@ -125,7 +125,7 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
     };
     std::vector<Entry> stack{{u'#', 0}};
     RightStates right(method, programTrace, textbookTrace);
-    std::size_t lowest = 1;      // the stack's least size during the step
+    std::size_t lowest = 1;       // the stack's least size during the step
     std::size_t outputBefore = 0; // the output's size before it
 
     const auto isBarrier = [&](const Entry &e) { return ours ? e.stored == 0 : e.symbol == u'(' || e.symbol == u'#'; };

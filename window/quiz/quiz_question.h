@@ -40,8 +40,8 @@ struct QuizQuestion {
     std::u16string text;
     PracticeMethod method = PracticeMethod::Textbook;
     QuizKind kind = QuizKind::Postfix;
-    std::size_t asked = 0;  // 栈: the index of the character asked about
-    std::u16string form;    // 值 and 读回: the postfix form P the question gives
+    std::size_t asked = 0;   // 栈: the index of the character asked about
+    std::u16string form;     // 值 and 读回: the postfix form P the question gives
     std::u16string sentence; // the question, whole
     std::array<QuizOption, quizOptionCount> options;
     std::size_t right = 0;
@@ -53,8 +53,12 @@ struct QuizQuestion {
 // made-up problem is asked only where three mistakes give three different
 // wrong answers; on the learner's own text a count or a value may make up
 // the options with its neighbours.
-std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod method, QuizKind kind,
-                                        bool madeUp, std::uint32_t draws);
+std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod method, QuizKind kind, bool madeUp,
+                                        std::uint32_t draws);
+
+// The question's sentence on a text and a form as given (whole, or cut).
+std::u16string questionSentence(QuizKind kind, std::u16string_view text, PracticeMethod method, std::size_t asked,
+                                std::u16string_view form);
 
 // "A. " and the answer; a long one cut around where the options part, so
 // that all four still differ.

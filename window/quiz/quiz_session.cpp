@@ -2,18 +2,13 @@
 
 #include "engine/trace.h"
 #include "window/explain/explanation.h"
-#include "window/practice/practice_problems.h"
 #include "window/u16text.h"
 
 #include <algorithm>
-#include <map>
 #include <random>
 #include <utility>
 
 namespace {
-
-constexpr std::size_t shortestAsked = 7;
-constexpr std::size_t longestAsked = 19;
 
 std::u16string count(std::size_t n)
 {
@@ -84,68 +79,6 @@ QuizKey quizKey(char16_t key)
     }
 }
 
-QuizPlan::QuizPlan(std::uint32_t set)
-{
-    std::mt19937 random(set);
-    std::array<QuizKind, quizKindCount> order{QuizKind::Postfix, QuizKind::Stack, QuizKind::Most, QuizKind::Value,
-                                              QuizKind::Reading};
-    // Drawn by the engine's own output, the same with every standard
-    // library.
-    for (std::size_t i = order.size(); i > 1; --i)
-        std::swap(order[i - 1], order[random() % i]);
-    for (std::size_t i = 0; i < quizSetSize; ++i) {
-        kinds[i] = order[i % quizKindCount];
-        methods[i] = PracticeMethod::Textbook;
-    }
-    // Three on this program's rules, one in each part of the set at least.
-    const std::size_t first = random() % quizKindCount;
-    const std::size_t second = quizKindCount + random() % quizKindCount;
-    std::size_t third = random() % quizSetSize;
-    while (third == first || third == second)
-        third = (third + 1) % quizSetSize;
-    for (const std::size_t i : {first, second, third})
-        methods[i] = PracticeMethod::Program;
-}
-
-QuizQuestion madeUpQuestion(std::uint32_t set, std::size_t index, std::u16string_view previous)
-{
-    const QuizPlan plan(set);
-    ProblemSource problems(set * 16 + static_cast<std::uint32_t>(index));
-    for (;;) {
-        const bool digits = plan.kinds[index] == QuizKind::Value || problems.below(100) < 30;
-        const std::u16string text = problems.next({shortestAsked, longestAsked, digits});
-        if (text == previous)
-            continue;
-        const std::uint32_t draws = static_cast<std::uint32_t>(problems.below(UINT32_MAX));
-        if (std::optional<QuizQuestion> q = askQuestion(text, plan.methods[index], plan.kinds[index], true, draws))
-            return std::move(*q);
-    }
-}
-
-std::u16string quizFragment(std::uint32_t set)
-{
-    return u"#quiz=" + decimal(set);
-}
-
-std::optional<std::uint32_t> quizSetOfFragment(std::u16string_view fragment)
-{
-    constexpr std::u16string_view prefix = u"#quiz=";
-    if (fragment.substr(0, prefix.size()) != prefix)
-        return std::nullopt;
-    const std::u16string_view digits = fragment.substr(prefix.size());
-    if (digits.empty() || digits.size() > 5)
-        return std::nullopt;
-    std::uint32_t set = 0;
-    for (const char16_t c : digits) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        set = set * 10 + (c - u'0');
-    }
-    if (set < 1 || set > largestQuizSet)
-        return std::nullopt;
-    return set;
-}
-
 QuizSession::QuizSession(std::uint32_t seed) : nextSet(seed) {}
 
 QuizShown QuizSession::start(std::u16string_view text, std::optional<std::uint32_t> set)
@@ -177,8 +110,8 @@ QuizShown QuizSession::ask(std::optional<std::u16string_view> own)
         // The set's kind and method first, then any other that the text
         // can be asked by; a count can always be.
         std::vector<QuizKind> kinds{plan.kinds[index]};
-        for (const QuizKind k : {QuizKind::Postfix, QuizKind::Stack, QuizKind::Value, QuizKind::Reading,
-                                 QuizKind::Most})
+        for (const QuizKind k :
+             {QuizKind::Postfix, QuizKind::Stack, QuizKind::Value, QuizKind::Reading, QuizKind::Most})
             if (k != plan.kinds[index])
                 kinds.push_back(k);
         const PracticeMethod method = plan.methods[index];
@@ -295,7 +228,8 @@ std::optional<QuizShown> QuizSession::answer(QuizKey key)
 
 std::size_t QuizSession::rightCount() const
 {
-    return static_cast<std::size_t>(std::count_if(done.begin(), done.end(), [](const QuizRecord &r) { return r.right; }));
+    return static_cast<std::size_t>(
+        std::count_if(done.begin(), done.end(), [](const QuizRecord &r) { return r.right; }));
 }
 
 QuizShown QuizSession::show(std::u16string note, std::u16string announcement)
@@ -333,8 +267,7 @@ std::u16string QuizSession::summary() const
         if (!r.mistake)
             continue;
         const std::u16string name = quizMistakeName(*r.mistake, r.method);
-        const auto found =
-            std::find_if(made.begin(), made.end(), [&](const auto &m) { return m.first == name; });
+        const auto found = std::find_if(made.begin(), made.end(), [&](const auto &m) { return m.first == name; });
         if (found == made.end())
             made.push_back({name, 1});
         else
@@ -349,8 +282,9 @@ std::u16string QuizSession::summary() const
     std::vector<std::u16string> missed;
     for (std::size_t i = 0; i < done.size(); ++i)
         if (!done[i].right)
-            missed.push_back(questionNumber(i) + u" " +
-                             (done[i].skipped ? std::u16string(u"跳过") : quizMistakeName(*done[i].mistake, done[i].method)));
+            missed.push_back(
+                questionNumber(i) + u" " +
+                (done[i].skipped ? std::u16string(u"跳过") : quizMistakeName(*done[i].mistake, done[i].method)));
     if (!missed.empty())
         words += u"。" + joined(missed, u"；");
     return words;

@@ -9,6 +9,7 @@
 // questions in every window.
 
 #include "window/quiz/quiz_question.h"
+#include "window/quiz/quiz_sets.h"
 
 #include <array>
 #include <cstddef>
@@ -18,19 +19,17 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr std::size_t quizSetSize = 10;
-
 // How an option is marked once the question is answered or skipped.
 enum class QuizMark : std::uint8_t { None, Right, Wrong };
 
 struct QuizShown {
-    std::u16string setName;  // "题组 N"
-    std::u16string question; // the sentence, a long text cut; empty at the set's end
+    std::u16string setName;                              // "题组 N"
+    std::u16string question;                             // the sentence, a long text cut; empty at the set's end
     std::array<std::u16string, quizOptionCount> options; // "A. …"
     std::array<QuizMark, quizOptionCount> marks{};
-    bool answering = false; // the options can be chosen
-    bool finished = false;  // the set's summary shows, and no question
-    std::u16string note;    // why the learner's text is not asked about, the grade, or the summary
+    bool answering = false;  // the options can be chosen
+    bool finished = false;   // the set's summary shows, and no question
+    std::u16string note;     // why the learner's text is not asked about, the grade, or the summary
     std::u16string position; // "测验 第 k / 10 题，对 m"
     std::u16string announcement;
     // A made-up problem for the window to write into TZ and convert, as
@@ -54,24 +53,6 @@ struct QuizRecord {
     std::optional<QuizMistake> mistake;
     PracticeMethod method = PracticeMethod::Textbook;
 };
-
-// What the set's number decides: each question's kind and method, and the
-// made-up problems. Ten kinds, each of the five twice; seven questions on
-// the textbook method and three on this program's.
-struct QuizPlan {
-    explicit QuizPlan(std::uint32_t set);
-    std::array<QuizKind, quizSetSize> kinds{};
-    std::array<PracticeMethod, quizSetSize> methods{};
-};
-
-// Question `index` of set `set` on a made-up problem, other than `previous`.
-QuizQuestion madeUpQuestion(std::uint32_t set, std::size_t index, std::u16string_view previous);
-
-// The set's number in a page's address, "#quiz=N", and back; none where the
-// fragment names no set.
-inline constexpr std::uint32_t largestQuizSet = 99999;
-std::u16string quizFragment(std::uint32_t set);
-std::optional<std::uint32_t> quizSetOfFragment(std::u16string_view fragment);
 
 class QuizSession {
 public:

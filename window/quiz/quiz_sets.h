@@ -1,0 +1,34 @@
+#pragma once
+
+// Sets of ten questions, each made from its number alone: which kind and
+// method each question asks, and the made-up problems, the same in every
+// window; the number in a page's address, for a class's link.
+
+#include "window/quiz/quiz_question.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr std::size_t quizSetSize = 10;
+
+// What the set's number decides: each question's kind and method, and the
+// made-up problems. Ten kinds, each of the five twice; seven questions on
+// the textbook method and three on this program's.
+struct QuizPlan {
+    explicit QuizPlan(std::uint32_t set);
+    std::array<QuizKind, quizSetSize> kinds{};
+    std::array<PracticeMethod, quizSetSize> methods{};
+};
+
+// Question `index` of set `set` on a made-up problem, other than `previous`.
+QuizQuestion madeUpQuestion(std::uint32_t set, std::size_t index, std::u16string_view previous);
+
+// The set's number in a page's address, "#quiz=N", and back; none where the
+// fragment names no set.
+inline constexpr std::uint32_t largestQuizSet = 99999;
+std::u16string quizFragment(std::uint32_t set);
+std::optional<std::uint32_t> quizSetOfFragment(std::u16string_view fragment);
