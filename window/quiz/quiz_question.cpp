@@ -34,11 +34,6 @@ std::optional<std::size_t> firstOrdered(std::u16string_view form)
     return at == std::u16string_view::npos ? std::nullopt : std::optional<std::size_t>(at);
 }
 
-std::u16string number(std::int64_t n)
-{
-    return decimal(n);
-}
-
 class Options {
 public:
     explicit Options(std::u16string right) : rightAnswer(std::move(right)) {}
@@ -148,28 +143,29 @@ std::optional<Options> wrongOptions(const QuizTraces &t, std::u16string_view tex
     }
     case QuizKind::Most: {
         const auto [most, at] = t.most(method, true);
-        Options o(number(static_cast<std::int64_t>(most)));
+        Options o(decimal(static_cast<std::int64_t>(most)));
         if (otherWhole)
-            o.add(number(static_cast<std::int64_t>(t.most(other, true).first)), QuizMistake::OtherMethod, partingStep,
+            o.add(decimal(static_cast<std::int64_t>(t.most(other, true).first)), QuizMistake::OtherMethod, partingStep,
                   partingWhere);
-        o.add(number(static_cast<std::int64_t>(t.most(method, false).first)), QuizMistake::OpenParenUncounted, at + 1,
+        o.add(decimal(static_cast<std::int64_t>(t.most(method, false).first)), QuizMistake::OpenParenUncounted, at + 1,
               t.where(method, at));
         for (const auto &[m, run] : MistakenRuns(t, text, method, std::nullopt).runs)
             if (m != QuizMistake::EndReversed && run.shows)
-                o.add(number(static_cast<std::int64_t>(run.mostOperators)), m, walkStepOf(run), conversionWhere(run));
+                o.add(decimal(static_cast<std::int64_t>(run.mostOperators)), m, walkStepOf(run), conversionWhere(run));
         if (!madeUp)
             for (const std::int64_t near : {1, -1, 2, -2, 3})
                 if (static_cast<std::int64_t>(most) + near >= 0)
-                    o.add(number(static_cast<std::int64_t>(most) + near), QuizMistake::NearValue);
+                    o.add(decimal(static_cast<std::int64_t>(most) + near), QuizMistake::NearValue);
         return o;
     }
     case QuizKind::Value: {
         const Evaluation right = evaluatePostfix(form);
         if (right.problem != EvaluationProblem::None)
             return std::nullopt;
-        Options o(number(right.value));
+        Options o(decimal(right.value));
         const auto valueOf = [](const Evaluation &e) {
-            return e.problem == EvaluationProblem::None ? std::optional<std::u16string>(number(e.value)) : std::nullopt;
+            return e.problem == EvaluationProblem::None ? std::optional<std::u16string>(decimal(e.value))
+                                                        : std::nullopt;
         };
         if (otherWhole)
             o.add(valueOf(evaluatePostfix(t.form(other))), QuizMistake::OtherMethod, partingStep, partingWhere);
@@ -183,7 +179,7 @@ std::optional<Options> wrongOptions(const QuizTraces &t, std::u16string_view tex
                 o.add(valueOf(evaluatePostfix(run.output)), m, walkStepOf(run), conversionWhere(run));
         if (!madeUp)
             for (const std::int64_t near : {1, -1, 2, -2, 3})
-                o.add(number(right.value + near), QuizMistake::NearValue);
+                o.add(decimal(right.value + near), QuizMistake::NearValue);
         return o;
     }
     case QuizKind::Reading: {

@@ -8,6 +8,7 @@
 // where it shows; the set's end sums up. The same number makes the same ten
 // questions in every window.
 
+#include "window/quiz/quiz_keys.h"
 #include "window/quiz/quiz_question.h"
 #include "window/quiz/quiz_sets.h"
 
@@ -39,11 +40,6 @@ struct QuizShown {
     // chosen mistake shows, else the first.
     std::size_t walkStep = 1;
 };
-
-// A key pressed anywhere in the quiz, and what it asks for. Z, L and K
-// switch the walk's window between walking, practising and the quiz.
-enum class QuizKey { None, Option1, Option2, Option3, Option4, Next, Walk, Practise, Quiz };
-QuizKey quizKey(char16_t key);
 
 // One question of a set as it went: its mistake where the choice was
 // wrong, skipped where it was not answered.

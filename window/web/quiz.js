@@ -101,7 +101,8 @@ class Quiz {
   draw(shown) {
     this.shown = shown;
     const { parts, walk } = this;
-    // The options hide at the set's end: the focus goes to 下一题 first.
+    // The options hide at the set's end: the focus goes to the next
+    // question's button first.
     if (shown.finished && this.options.includes(document.activeElement)) parts.next.focus();
     walk.element.classList.toggle('finished', shown.finished);
     parts.set.textContent = shown.setName;
