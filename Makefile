@@ -67,10 +67,12 @@ bench-windows: windows
 	xvfb-run -a -s '-screen 0 1024x768x24' bench/startup.py --launcher scripts/wine-run \
 		build/windows/infix2postfix.exe build/windows/bench/win32_bare_window.exe
 
-# The page in Chromium, Firefox and WebKit: its size, start-up against a
-# bare page, and a click on the longest inputs against a plain textbook
-# script, in each engine, beside convertAction natively.
+# The page in Chromium, Firefox and WebKit: start-up against one file of
+# its size showing its picture and against a bare page, its size, and a
+# click on the longest inputs against a plain textbook script, in each
+# engine, beside convertAction natively.
 bench-web: build web
+	node bench/web/startup.mjs build/web/infix2postfix.html
 	$(PRESET_DIR)/bench/convert_action_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(PRESET_DIR)/bench/print_long_inputs > build/web/long_inputs.json
 	node bench/web/bench-web.mjs build/web/infix2postfix.html build/web/long_inputs.json

@@ -68,12 +68,13 @@ test.describe('where the browser lacks something', () => {
   });
 
   // A browser that has WebAssembly but does not let the page compile it
-  // (a policy without 'wasm-unsafe-eval'): the module starts after the
-  // first frame, and the page says so then.
+  // (a policy without 'wasm-unsafe-eval'), in the background or at once:
+  // the module starts after the first frame, and the page says so then.
   test.describe('where the module may not be compiled', () => {
     test.use({
       url: pathToFileURL(pageWithScriptFirst('no-compiling',
-        "WebAssembly.Module = function () { throw new WebAssembly.CompileError('refused'); };")).href,
+        "WebAssembly.Module = function () { throw new WebAssembly.CompileError('refused'); };" +
+        "WebAssembly.compile = () => Promise.reject(new WebAssembly.CompileError('refused'));")).href,
       // The module's own start reports the refusal, as it must.
       tolerated: /failed to compile wasm module: CompileError: refused/,
     });

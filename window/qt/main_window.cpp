@@ -26,12 +26,13 @@
 
 namespace {
 
-// Decoded once. On a high-density screen the picture drawn at twice the size
-// keeps it sharp while it still covers the same logical pixels.
+// Read once, from a bitmap decoded when the program was built. On a
+// high-density screen the picture drawn at twice the size keeps it sharp
+// while it still covers the same logical pixels.
 QPixmap loadBackground(qreal screenRatio)
 {
     const bool sharp = screenRatio > 1.0;
-    QPixmap picture(sharp ? QStringLiteral(":/background@2x.jpg") : QStringLiteral(":/background.jpg"));
+    QPixmap picture(sharp ? QStringLiteral(":/background@2x.bmp") : QStringLiteral(":/background.bmp"));
     picture.setDevicePixelRatio(sharp ? 2.0 : 1.0);
     return picture;
 }

@@ -1,22 +1,22 @@
-// Writes the page: one HTML file with the module (its binary as base64 in a
-// data block, its script), the page's script, its styles, the pictures and
-// the icon inlined. The layout, the font, the
-// colour and the words come from the module itself, run here under Node,
-// so the page says and places exactly what the other windows do. The
-// Content-Security-Policy allows the three scripts and the styles by their
+// Writes the page: one HTML file with its two modules (each binary as
+// base64 in a data block, each script), the page's script, its styles, the
+// pictures and the icon inlined. The layout, the font, the colour and the
+// words come from the first module itself, run here under Node, so the page
+// says and places exactly what the other windows do. The
+// Content-Security-Policy allows the four scripts and the styles by their
 // hashes, and nothing else but the inlined pictures and WebAssembly.
 //
-//   node make-page.mjs MODULE.js SOURCE_FOLDER ASSETS_FOLDER OUTPUT.html
-// MODULE.wasm lies beside MODULE.js.
+//   node make-page.mjs MODULE.js LEARNING_MODULE.js SOURCE_FOLDER ASSETS_FOLDER OUTPUT.html
+// Each module's .wasm lies beside its .js.
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const [modulePath, sourceFolder, assetsFolder, outputPath] = process.argv.slice(2);
+const [modulePath, learningPath, sourceFolder, assetsFolder, outputPath] = process.argv.slice(2);
 if (!outputPath) {
-  console.error('usage: node make-page.mjs MODULE.js SOURCE_FOLDER ASSETS_FOLDER OUTPUT.html');
+  console.error('usage: node make-page.mjs MODULE.js LEARNING_MODULE.js SOURCE_FOLDER ASSETS_FOLDER OUTPUT.html');
   process.exit(2);
 }
 
@@ -65,6 +65,22 @@ require(path.resolve(modulePath))(engine); // compiles synchronously: ready on r
 const setup = engine.pageSetup();
 const { words } = setup;
 
+// The module Form1 starts with holds what Form1 needs and nothing more: the
+// walk's window's functions (the walk, the readings, the trees, the
+// practice, the quiz, and whatever comes next) belong to the second module,
+// which is compiled only after Form1 has started. A function added to the
+// first stops the build here until it is named as Form1's.
+const formFunctions = ['pageSetup', 'convertAction', 'convertShown', 'explainConversion', 'copyStepTable', 'copyFailureNotice'];
+// The page's functions of a module, as its own script names them
+// (Module.name = ...; the module's runtime writes Module["name"]).
+const pageFunctions = (script) => [...readFileSync(script, 'utf8').matchAll(/\bModule\.(\w+)\s*=/g)].map((m) => m[1]);
+const strayed = pageFunctions(modulePath).filter((name) => !formFunctions.includes(name));
+if (strayed.length) {
+  throw new Error(`make-page: ${strayed.join(', ')} would start with Form1; add it to the learning module, or to formFunctions if Form1 needs it`);
+}
+const shared = pageFunctions(learningPath).filter((name) => pageFunctions(modulePath).includes(name));
+if (shared.length) throw new Error(`make-page: both modules have ${shared.join(', ')}`);
+
 // The styles in the order they override each other: the form, the walk,
 // forced colours, then the phone's.
 const styleParts = ['form.css', 'walk.css', 'practice.css', 'quiz.css', 'forced-colours.css', 'phone.css'];
@@ -88,9 +104,10 @@ const style = asciiCss(fill(
   },
   String,
 ));
-const moduleBinary = readFileSync(modulePath.replace(/\.js$/, '.wasm')).toString('base64');
+const binary = (module) => readFileSync(module.replace(/\.js$/, '.wasm')).toString('base64');
 const loaderScript = scriptText(source('load-module.js'), 'load-module.js');
 const moduleScript = scriptText(readFileSync(modulePath, 'utf8'), path.basename(modulePath));
+const learningScript = scriptText(readFileSync(learningPath, 'utf8'), path.basename(learningPath));
 // The page's script, from its parts in this order, in one strict block, so
 // that it adds nothing to the global scope.
 const pageParts = [
@@ -100,7 +117,7 @@ const pageScript = scriptText(["'use strict';", '{', ...pageParts.map(source), '
 
 const csp = [
   "default-src 'none'",
-  `script-src ${hash(loaderScript)} ${hash(moduleScript)} ${hash(pageScript)} 'wasm-unsafe-eval'`,
+  `script-src ${hash(loaderScript)} ${hash(moduleScript)} ${hash(learningScript)} ${hash(pageScript)} 'wasm-unsafe-eval'`,
   `style-src ${hash(style)}`,
   'img-src data:',
   "base-uri 'none'",
@@ -126,9 +143,11 @@ const page = fill(
     },
     // Inserted as they are: the hashes are of exactly these texts.
     style: { raw: style },
-    moduleBinary: { raw: moduleBinary },
+    moduleBinary: { raw: binary(modulePath) },
+    learningBinary: { raw: binary(learningPath) },
     loaderScript: { raw: loaderScript },
     moduleScript: { raw: moduleScript },
+    learningScript: { raw: learningScript },
     pageScript: { raw: pageScript },
   },
   (value) => (value && value.raw !== undefined ? value.raw : escapeHtml(value)),

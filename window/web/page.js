@@ -37,9 +37,12 @@ function startPage() {
   requestAnimationFrame(snapToDevicePixels);
   window.addEventListener('resize', snapToDevicePixels);
 
-  // The module starts just after the first frame, so that the page shows
-  // without waiting for it, or at the first press before that. Where
-  // WebAssembly cannot start, the page says so.
+  // The module, compiled in the background while the page starts, starts
+  // just after the first frame once compiled, so that the page shows
+  // without waiting for it; a press before that starts it at once, which a
+  // compiler still at work makes compile it here (measured, waiting for it
+  // is slower in WebKit and no faster elsewhere). Where WebAssembly cannot
+  // start, the page says so.
   const engine = Module;
   function engineRuns() {
     if (engine.start()) return true;
@@ -52,15 +55,19 @@ function startPage() {
     return;
   }
   // A class's link, "#quiz=N", opens the quiz on set N once the module
-  // runs, and again whenever the address names another set.
+  // runs, and again whenever the address names another set. An address
+  // with no fragment names none: the quiz's module is not asked.
   function openLinkedQuiz() {
+    if (!location.hash) return;
     const set = engine.quizSetOf(location.hash);
     if (set) quiz.show(lastConverted, set);
   }
   requestAnimationFrame(() =>
-    setTimeout(() => {
-      if (engineRuns()) openLinkedQuiz();
-    }, 0),
+    setTimeout(() =>
+      engine.ready.then(() => {
+        if (engineRuns()) openLinkedQuiz();
+      }),
+    ),
   );
   window.addEventListener('hashchange', () => {
     if (engineRuns()) openLinkedQuiz();

@@ -38,24 +38,35 @@ HMODULE loadSystemLibrary(const wchar_t *name)
     return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
 }
 
-template <typename Function> Function lookUp(HMODULE module, const char *name)
+template <typename Function> Function find(HMODULE module, const char *name)
 {
     return reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(module, name)));
 }
 
 } // namespace
 
-Announcer::Announcer(HWND announcingWindow, HWND label) : window(announcingWindow), liveRegion(label)
+Announcer::Announcer(HWND announcingWindow, HWND label) : window(announcingWindow), liveRegion(label) {}
+
+void Announcer::lookUp() const
 {
+    if (lookedUp)
+        return;
+    lookedUp = true;
     uiAutomation = loadSystemLibrary(L"uiautomationcore.dll");
     if (uiAutomation) {
-        raiseNotification = lookUp<RaiseNotification>(uiAutomation, "UiaRaiseNotificationEvent");
-        hostProviderFromHwnd = lookUp<HostProviderFromHwnd>(uiAutomation, "UiaHostProviderFromHwnd");
+        raiseNotification = find<RaiseNotification>(uiAutomation, "UiaRaiseNotificationEvent");
+        hostProviderFromHwnd = find<HostProviderFromHwnd>(uiAutomation, "UiaHostProviderFromHwnd");
         if (!hostProviderFromHwnd)
             raiseNotification = nullptr;
     }
     if (!raiseNotification)
         makePoliteLiveRegion(liveRegion);
+}
+
+bool Announcer::raisesNotifications() const
+{
+    lookUp();
+    return raiseNotification != nullptr;
 }
 
 Announcer::~Announcer()
@@ -66,6 +77,7 @@ Announcer::~Announcer()
 
 void Announcer::announce(std::u16string_view sentence) const
 {
+    lookUp();
     if (raiseNotification) {
         IUnknown *provider = nullptr;
         if (SUCCEEDED(hostProviderFromHwnd(window, &provider)) && provider) {

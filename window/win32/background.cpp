@@ -4,68 +4,58 @@
 #include "window/win32/dpi.h"
 #include "window/win32/resource_ids.h"
 
-#include <wincodec.h>
-#include <wrl/client.h>
-
-using Microsoft::WRL::ComPtr;
-
 namespace {
 
-struct ResourceBytes {
-    const BYTE *data = nullptr;
-    DWORD size = 0;
-};
-
-ResourceBytes findJpeg(HINSTANCE module, int id)
+// The colours of a bitmap of that many bits a pixel, which lie between its
+// header and its pixels.
+DWORD paletteSize(const BITMAPINFOHEADER &header)
 {
-    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10)); // RT_RCDATA
-    if (!found)
-        return {};
-    const HGLOBAL loaded = LoadResource(module, found);
-    // Resources stay mapped as long as the module: nothing to free.
-    return {static_cast<const BYTE *>(LockResource(loaded)), SizeofResource(module, found)};
+    if (header.biBitCount > 8)
+        return header.biCompression == BI_BITFIELDS ? 3 * sizeof(DWORD) : 0;
+    const DWORD colours = header.biClrUsed ? header.biClrUsed : 1u << header.biBitCount;
+    return colours * sizeof(RGBQUAD);
 }
 
 } // namespace
 
-GdiObject<HBITMAP> loadBackground(HINSTANCE module, UINT dpi)
+Background::Background(HINSTANCE module, UINT dpi)
 {
-    const bool sharp = dpi >= 144;
-    const ResourceBytes jpeg = findJpeg(module, sharp ? IDR_BACKGROUND_2X : IDR_BACKGROUND);
-    if (!jpeg.data)
-        return nullptr;
+    const int id = dpi >= 144 ? IDR_BACKGROUND_2X : IDR_BACKGROUND;
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(2)); // RT_BITMAP
+    // Resources stay mapped as long as the module: nothing to free.
+    const auto *header = found ? static_cast<const BITMAPINFO *>(LockResource(LoadResource(module, found))) : nullptr;
+    if (!header || SizeofResource(module, found) < sizeof(BITMAPINFOHEADER))
+        return;
+    info = header;
+    pixels = reinterpret_cast<const BYTE *>(header) + header->bmiHeader.biSize + paletteSize(header->bmiHeader);
+    const LONG width = header->bmiHeader.biWidth;
+    const LONG height = header->bmiHeader.biHeight < 0 ? -header->bmiHeader.biHeight : header->bmiHeader.biHeight;
+    shown = {scaled(layout::backgroundWidth, dpi), scaled(layout::backgroundHeight, dpi)};
+    if (shown.cx == width && shown.cy == height)
+        return;
 
-    ComPtr<IWICImagingFactory> factory;
-    ComPtr<IWICStream> stream;
-    ComPtr<IWICBitmapDecoder> decoder;
-    ComPtr<IWICBitmapFrameDecode> frame;
-    ComPtr<IWICBitmapScaler> scaler;
-    ComPtr<IWICFormatConverter> converter;
-    const UINT width = static_cast<UINT>(scaled(layout::backgroundWidth, dpi));
-    const UINT height = static_cast<UINT>(scaled(layout::backgroundHeight, dpi));
-    const bool decoded =
-        SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) &&
-        SUCCEEDED(factory->CreateStream(&stream)) &&
-        SUCCEEDED(stream->InitializeFromMemory(const_cast<BYTE *>(jpeg.data), jpeg.size)) &&
-        SUCCEEDED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) &&
-        SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateBitmapScaler(&scaler)) &&
-        SUCCEEDED(scaler->Initialize(frame.Get(), width, height, WICBitmapInterpolationModeFant)) &&
-        SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
-        SUCCEEDED(converter->Initialize(scaler.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr,
-                                        0.0, WICBitmapPaletteTypeCustom));
-    if (!decoded)
-        return nullptr;
+    // Resampled once, averaging the source's pixels under each new one.
+    const HDC screen = GetDC(nullptr);
+    resampled.reset(CreateCompatibleBitmap(screen, shown.cx, shown.cy));
+    ReleaseDC(nullptr, screen);
+    const MemoryDc to(CreateCompatibleDC(nullptr));
+    if (!resampled || !to) {
+        shown = {};
+        return;
+    }
+    const SelectedObject writing(to.get(), resampled.get());
+    SetStretchBltMode(to.get(), HALFTONE);
+    SetBrushOrgEx(to.get(), 0, 0, nullptr);
+    StretchDIBits(to.get(), 0, 0, shown.cx, shown.cy, 0, 0, width, height, pixels, info, DIB_RGB_COLORS, SRCCOPY);
+}
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = static_cast<LONG>(width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(height); // top row first, as WIC writes it
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void *pixels = nullptr;
-    GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
-    if (!bitmap || FAILED(converter->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE *>(pixels))))
-        return nullptr;
-    return bitmap;
+void Background::draw(HDC dc) const
+{
+    if (resampled) {
+        const MemoryDc source(CreateCompatibleDC(dc));
+        const SelectedObject selected(source.get(), resampled.get());
+        BitBlt(dc, 0, 0, shown.cx, shown.cy, source.get(), 0, 0, SRCCOPY);
+    } else if (pixels) {
+        SetDIBitsToDevice(dc, 0, 0, shown.cx, shown.cy, 0, 0, 0, shown.cy, pixels, info, DIB_RGB_COLORS);
+    }
 }

@@ -1,14 +1,31 @@
 #pragma once
 
-// The background picture, decoded from the JPEG resources with the
-// platform's own codec (WIC) at the size it covers at a resolution: its own
+// The background picture at the size it covers at a resolution: its own
 // 714 x 185 at 96 dots per inch, proportionally more above. From 1.5 times
 // on, the picture drawn at twice the size is the source, so it stays sharp.
+// Both are bitmaps in the module's resources, decoded when it was built: at
+// 96 and 192 dots per inch the window draws straight from the resource,
+// with nothing decoded, copied or loaded first; at any other resolution the
+// source is resampled once, when the resolution is set.
 
 #include "window/win32/gdi_handles.h"
 
 #include <windows.h>
 
-// A 32-bit bitmap, or none if the resource or the codec failed. COM must be
-// initialised on the calling thread.
-GdiObject<HBITMAP> loadBackground(HINSTANCE module, UINT dpi);
+class Background {
+public:
+    Background() = default;
+    // Shows nothing if the module lacks the picture.
+    Background(HINSTANCE module, UINT dpi);
+
+    // Its size on the screen, in pixels; empty when there is nothing to draw.
+    SIZE size() const { return shown; }
+    // Draws it at the top left of the context.
+    void draw(HDC dc) const;
+
+private:
+    const BITMAPINFO *info = nullptr; // the resource's, as the module holds it
+    const void *pixels = nullptr;
+    GdiObject<HBITMAP> resampled; // at any other resolution
+    SIZE shown{};
+};

@@ -28,6 +28,7 @@
 #include "window/explain/copy_failure.h"
 #include "window/explain/step_table_copy.h"
 #include "window/win32/announcer.h"
+#include "window/win32/background.h"
 #include "window/win32/explanation_tooltip.h"
 #include "window/win32/gdi_handles.h"
 #include "window/win32/step_walk_window.h"
@@ -139,8 +140,7 @@ private:
     HighContrastQuery highContrastQuery;
     bool highContrast = false;
     GdiObject<HFONT> font;
-    GdiObject<HBITMAP> background;
-    SIZE backgroundSize{};
+    Background background;
     ConvertOutcome last;
 
     static constexpr UINT_PTR copyRetryTimer = 1;

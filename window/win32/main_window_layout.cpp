@@ -65,11 +65,7 @@ void Form1::applyDpi(UINT newDpi)
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }
 
-    background = loadBackground(instance, dpi);
-    BITMAP picture{};
-    if (background)
-        GetObjectW(background.get(), sizeof(picture), &picture);
-    backgroundSize = {picture.bmWidth, picture.bmHeight};
+    background = Background(instance, dpi);
 
     tips->setDpi(dpi);
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -100,12 +96,8 @@ void Form1::paint(HDC dc)
         }
         return;
     }
-    if (background) {
-        const MemoryDc source(CreateCompatibleDC(dc));
-        const SelectedObject selected(source.get(), background.get());
-        BitBlt(dc, 0, 0, backgroundSize.cx, backgroundSize.cy, source.get(), 0, 0, SRCCOPY);
-        ExcludeClipRect(dc, 0, 0, backgroundSize.cx, backgroundSize.cy);
-    }
+    background.draw(dc);
+    ExcludeClipRect(dc, 0, 0, background.size().cx, background.size().cy);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
 }
 

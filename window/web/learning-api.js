@@ -1,0 +1,26 @@
+// The functions of the module the walk's window starts, as the page calls
+// them: the walk with its readings and trees, the practice and the quiz.
+Module.openWalk = (text) => answer(_page_open_walk(give(text)));
+Module.walkStep = (number) => answer(_page_walk_step(number));
+// how: a move's name, or a step's number.
+Module.walkMove = (how) =>
+  answer(typeof how === 'number' ? _page_walk_move(give(''), how) : _page_walk_move(give(String(how)), 0));
+// Centres null where a mark is not shown.
+Module.timelineMarks = ({ parting, partingWidth, reading, readingWidth, arrow, left, right }) =>
+  answer(_page_timeline_marks(parting ?? NaN, partingWidth, reading ?? NaN, readingWidth, arrow, left, right));
+// The practice: started on a text; a key's request by name ("" for none);
+// a request ("output", "push", "pop", "discard", "undo", "next",
+// "textbook", "program") answered with what to show, or "newProblem" with
+// the text to convert.
+Module.practiceStart = (text) => answer(_page_practice_start(give(text)));
+Module.practiceKey = (key, control) => answer(_page_practice_key(give(key), control));
+Module.practice = (asked) => answer(_page_practice(give(asked)));
+// The quiz: a new set on a text (of a number, or a drawn one for 0); a
+// text converted while it is open; a key's request by name ("" for none); a
+// request ("option1" to "option4", "next") answered with what to show; the
+// set a page's address names (0 for none).
+Module.quizStart = (text, set) => answer(_page_quiz_start(give(text), set ?? 0));
+Module.quizConverted = (text) => answer(_page_quiz_converted(give(text)));
+Module.quizKey = (key) => answer(_page_quiz_key(give(key)));
+Module.quiz = (asked) => answer(_page_quiz(give(asked)));
+Module.quizSetOf = (fragment) => answer(_page_quiz_set_of(give(fragment)));
