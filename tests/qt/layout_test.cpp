@@ -3,6 +3,7 @@
 #include "tests/qt/main_window_fixture.h"
 
 #include "window/convert_action.h"
+#include "window/qt/background.h"
 
 #include <QFontInfo>
 #include <QRawFont>
@@ -44,7 +45,8 @@ void MainWindowTest::backgroundIsDrawnAtItsOwnSize()
     QTRY_COMPARE(window->size(), QSize(800, 300));
     const QImage shown = window->grab().toImage();
     const int ratio = qRound(shown.devicePixelRatio());
-    const QImage picture(ratio > 1 ? QStringLiteral(":/background@2x.bmp") : QStringLiteral(":/background.bmp"));
+    QImage picture = backgroundPicture(ratio);
+    picture.setDevicePixelRatio(ratio);
     QCOMPARE(picture.size(), QSize(714, 185) * ratio);
     auto shownAt = [&](int x, int y) { return shown.pixelColor(QPoint(x, y) * ratio).rgb(); };
     // Pixel for pixel, at the screen's own density: the first caption, and

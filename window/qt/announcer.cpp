@@ -29,7 +29,11 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(&announcerInterface), true);
     Q_UNUSED(factoryInstalled);
-    askFactoriesAgain(this, QAccessible::Notification);
+    // Qt makes interfaces only once something listens; until then there is
+    // none to replace, and asking would load the accessibility plugins at
+    // start for nobody.
+    if (QAccessible::isActive())
+        askFactoriesAgain(this, QAccessible::Notification);
     // Shown, but one pixel that draws nothing and takes no click or focus.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -5,6 +5,7 @@
 #include "window/convert_action.h"
 #include "window/layout.h"
 #include "window/qt/announcer.h"
+#include "window/qt/background.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/step_walk_view.h"
 
@@ -24,23 +25,8 @@
 
 #include <memory>
 
-namespace {
-
-// Read once, from a bitmap decoded when the program was built. On a
-// high-density screen the picture drawn at twice the size keeps it sharp
-// while it still covers the same logical pixels.
-QPixmap loadBackground(qreal screenRatio)
-{
-    const bool sharp = screenRatio > 1.0;
-    QPixmap picture(sharp ? QStringLiteral(":/background@2x.bmp") : QStringLiteral(":/background.bmp"));
-    picture.setDevicePixelRatio(sharp ? 2.0 : 1.0);
-    return picture;
-}
-
-} // namespace
-
 Form1::Form1(QWidget *parent)
-    : QWidget(parent), background(loadBackground(devicePixelRatioF())), TZ(new QLineEdit(this)),
+    : QWidget(parent), background(backgroundPicture(devicePixelRatioF())), TZ(new QLineEdit(this)),
       TH(new QLineEdit(this)), Crun(new QPushButton(fromView(captions::convertButton), this)),
       message(new QLabel(this)), announcer(new Announcer(this))
 {
@@ -160,8 +146,9 @@ void Form1::createWalk()
 
 void Form1::paintEvent(QPaintEvent *)
 {
-    // At its own size from the top-left corner: never stretched.
-    QPainter(this).drawPixmap(0, 0, background);
+    // At its own size from the top-left corner: never stretched, each of its
+    // pixels on one of the screen's.
+    QPainter(this).drawImage(QRect(0, 0, layout::backgroundWidth, layout::backgroundHeight), background);
 }
 
 void Form1::convert()

@@ -19,7 +19,7 @@
 
 #include "window/explain/step_table_copy.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include <string>
@@ -55,7 +55,7 @@ private:
     void createWalk();
     static void attachExplanation(const Explanation &explanation, QWidget *control);
 
-    QPixmap background;
+    QImage background;
     QLineEdit *TZ;
     QLineEdit *TH;
     QPushButton *Crun;
