@@ -92,15 +92,23 @@ void ExplanationLayout::draw(HDC dc, POINT origin) const
     }
 }
 
-ExplanationTooltip::ExplanationTooltip(HWND ownerWindow, HINSTANCE instance, std::vector<HWND> controls)
-    : owner(ownerWindow)
+ExplanationTooltip::ExplanationTooltip(HWND ownerWindow, HINSTANCE module, std::vector<HWND> controls)
+    : owner(ownerWindow), instance(module)
 {
+    for (HWND control : controls)
+        explanations.emplace_back(control, Explanation{});
+}
+
+void ExplanationTooltip::create()
+{
+    if (tooltip)
+        return;
     // TTS_NOPREFIX keeps "&" and tabs in the text; no animation, which
     // would paint the tooltip through another path.
     tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                               WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP | TTS_NOANIMATE | TTS_NOFADE, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, nullptr);
-    for (HWND control : controls) {
+    for (const auto &[control, shown] : explanations) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -108,10 +116,11 @@ ExplanationTooltip::ExplanationTooltip(HWND ownerWindow, HINSTANCE instance, std
         tool.uId = reinterpret_cast<UINT_PTR>(control);
         tool.lpszText = const_cast<wchar_t *>(L""); // no tooltip until there is something to say
         SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        explanations.emplace_back(control, Explanation{});
+        showText(control, shown);
     }
     // Long enough to read a step table.
     SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(32767, 0));
+    setDpi(dpi);
     // The tooltip sizes and paints itself for its text; a table needs other
     // room and its own painting.
     SetWindowSubclass(tooltip, procedure, 0, reinterpret_cast<DWORD_PTR>(this));
@@ -123,18 +132,27 @@ void ExplanationTooltip::explain(HWND control, const Explanation &explanation)
         if (tool != control)
             continue;
         shown = explanation;
-        TTTOOLINFOW info{};
-        info.cbSize = sizeof(info);
-        info.hwnd = owner;
-        info.uId = reinterpret_cast<UINT_PTR>(control);
-        info.lpszText = const_cast<wchar_t *>(wide(shown.plainText));
-        SendMessageW(tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+        showText(control, shown);
     }
+}
+
+void ExplanationTooltip::showText(HWND control, const Explanation &explanation) const
+{
+    if (!tooltip)
+        return;
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof(info);
+    info.hwnd = owner;
+    info.uId = reinterpret_cast<UINT_PTR>(control);
+    info.lpszText = const_cast<wchar_t *>(wide(explanation.plainText));
+    SendMessageW(tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 void ExplanationTooltip::setDpi(UINT newDpi)
 {
     dpi = newDpi;
+    if (!tooltip)
+        return;
     // Without a width the tooltip shows one line, whatever line breaks the
     // text holds.
     SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, scaled(1600, dpi));

@@ -33,15 +33,24 @@ private:
 
 class ExplanationTooltip {
 public:
-    // One tool for each control, all children of owner. The tooltip goes
-    // with its owner window.
+    // One tool for each control, all children of owner. The tooltip control
+    // itself is made by create(), or at the first call that needs it: a
+    // window can show before it is made, as nothing can hover over it
+    // sooner. It goes with its owner window.
     ExplanationTooltip(HWND owner, HINSTANCE instance, std::vector<HWND> controls);
+    ExplanationTooltip(const ExplanationTooltip &) = delete;
+    ExplanationTooltip &operator=(const ExplanationTooltip &) = delete;
 
+    void create();
     void explain(HWND control, const Explanation &explanation);
     // A window the tooltip never covers while it shows (the walk).
     void keepClearOf(HWND window) { obstacle = window; }
     void setDpi(UINT newDpi);
-    HWND handle() const { return tooltip; }
+    HWND handle()
+    {
+        create();
+        return tooltip;
+    }
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
@@ -50,8 +59,11 @@ private:
     SIZE tableWindowSize(const Explanation &explanation) const;
     void paintTable(HDC dc, const Explanation &explanation) const;
 
+    void showText(HWND control, const Explanation &explanation) const;
+
     HWND owner;
-    HWND tooltip;
+    HINSTANCE instance;
+    HWND tooltip = nullptr;
     HWND obstacle = nullptr;
     UINT dpi = 96;
     std::vector<std::pair<HWND, Explanation>> explanations;

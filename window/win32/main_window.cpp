@@ -123,8 +123,13 @@ LRESULT Form1::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         PAINTSTRUCT ps;
         paint(BeginPaint(hwnd, &ps));
         EndPaint(hwnd, &ps);
+        if (!painted) {
+            painted = true;
+            PostMessageW(hwnd, firstPainted, 0, 0);
+        }
         return 0;
     }
+    case firstPainted: tips->create(); return 0;
     case WM_PRINTCLIENT: paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE: followHighContrast(); break;

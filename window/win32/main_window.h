@@ -49,6 +49,8 @@ public:
     static constexpr int idTH = 1002;
     static constexpr int idCrun = 1003;
     static constexpr int idMessage = 1004;
+    // Posted by the first paint: what the window needs only after it shows.
+    static constexpr UINT firstPainted = WM_APP + 1;
 
     // TH's context menu.
     static constexpr int idUndo = 2001;
@@ -131,7 +133,8 @@ private:
     HWND TH = nullptr;
     HWND Crun = nullptr;
     HWND message = nullptr;
-    std::unique_ptr<ExplanationTooltip> tips;
+    std::unique_ptr<ExplanationTooltip> tips; // its control made once the window has painted
+    bool painted = false;
     std::unique_ptr<Announcer> announcer;
     std::unique_ptr<StepWalkWindow> walk;
     bool undoing = false;
