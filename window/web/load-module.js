@@ -6,11 +6,12 @@
 // paints; the second is decoded and compiled the same way once the first
 // has started. Nothing is fetched, and the page's own thread never waits
 // for a compiler it need not wait for.
-// Module stands for both until they have started: it starts the first once
-// compiled, after the first frame, or the first time anything is asked of
-// it, and the second the first time the walk's window asks for one of its
-// functions. A module asked for before its compiler is done is compiled at
-// once, as it would be with no compiler in the background.
+// Module stands for both until they have started. The page starts the
+// first once it is compiled and the first frame is shown, or the first time
+// it asks anything of it; the second starts the first time the walk's
+// window asks for one of its functions. A module asked for before its
+// compiler is done is compiled at once, as it would be with no compiler in
+// the background.
 'use strict';
 
 var Module = (function () {
