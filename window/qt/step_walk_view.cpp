@@ -109,12 +109,8 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
     connect(timeline, &QSlider::valueChanged, this,
             [this](int value) { followMove(cursor.moveTo(static_cast<std::size_t>(value))); });
     connect(previous, &QPushButton::clicked, this, [this] { followMove(cursor.move(WalkMove::Previous)); });
-    connect(next, &QPushButton::clicked, this, [this] {
-        if (inPractice)
-            routePractice(PracticeKey::Next);
-        else
-            followMove(cursor.move(WalkMove::Next));
-    });
+    // Hidden in the quiz, which has its own.
+    connect(next, &QPushButton::clicked, this, &StepWalkView::goOn);
     connect(playButton, &QPushButton::clicked, this, [this] {
         if (cursor.playing()) {
             cursor.pause();
@@ -128,15 +124,7 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
     // Wherever the focus is in the walk, before the control's own keys.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
         {QKeySequence(Qt::Key_Left), [this] { followMove(walking() && cursor.move(WalkMove::Previous)); }},
-        {QKeySequence(Qt::Key_Right),
-         [this] {
-             if (inQuiz)
-                 routeQuiz(QuizKey::Next);
-             else if (inPractice)
-                 routePractice(PracticeKey::Next);
-             else
-                 followMove(cursor.move(WalkMove::Next));
-         }},
+        {QKeySequence(Qt::Key_Right), [this] { goOn(); }},
         {QKeySequence(Qt::Key_Home), [this] { followMove(walking() && cursor.move(WalkMove::First)); }},
         {QKeySequence(Qt::Key_End), [this] { followMove(walking() && cursor.move(WalkMove::Last)); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { routePractice(PracticeKey::Undo); }},
@@ -214,6 +202,16 @@ void StepWalkView::followMove(bool moved)
     const WalkStep step = model->step(cursor.current());
     show(step);
     announcer->announce(fromView(step.announcement));
+}
+
+void StepWalkView::goOn()
+{
+    if (inQuiz)
+        routeQuiz(QuizKey::Next);
+    else if (inPractice)
+        routePractice(PracticeKey::Next);
+    else
+        followMove(cursor.move(WalkMove::Next));
 }
 
 void StepWalkView::show(const WalkStep &step)

@@ -83,6 +83,9 @@ protected:
 
 private:
     void followMove(bool moved);
+    // → and the next button: the quiz's next question, the practice's next
+    // step, or the walk's.
+    void goOn();
     void show(const WalkStep &step);
     void place();
     void layOut();

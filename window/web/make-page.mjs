@@ -74,11 +74,12 @@ const formFunctions = ['pageSetup', 'convertAction', 'convertShown', 'explainCon
 // The page's functions of a module, as its own script names them
 // (Module.name = ...; the module's runtime writes Module["name"]).
 const pageFunctions = (script) => [...readFileSync(script, 'utf8').matchAll(/\bModule\.(\w+)\s*=/g)].map((m) => m[1]);
-const strayed = pageFunctions(modulePath).filter((name) => !formFunctions.includes(name));
+const startFunctions = pageFunctions(modulePath);
+const strayed = startFunctions.filter((name) => !formFunctions.includes(name));
 if (strayed.length) {
   throw new Error(`make-page: ${strayed.join(', ')} would start with Form1; add it to the learning module, or to formFunctions if Form1 needs it`);
 }
-const shared = pageFunctions(learningPath).filter((name) => pageFunctions(modulePath).includes(name));
+const shared = pageFunctions(learningPath).filter((name) => startFunctions.includes(name));
 if (shared.length) throw new Error(`make-page: both modules have ${shared.join(', ')}`);
 
 // The styles in the order they override each other: the form, the walk,

@@ -9,14 +9,7 @@ bool StepWalkWindow::translateKey(const MSG &msg)
         return false;
     switch (msg.wParam) {
     case VK_ESCAPE: close(); return true;
-    case VK_RIGHT:
-        if (inQuiz)
-            routeQuiz(QuizKey::Next);
-        else if (inPractice)
-            routePractice(PracticeKey::Next);
-        else
-            followMove(cursor.move(WalkMove::Next));
-        return true;
+    case VK_RIGHT: goOn(); return true;
     // Practising or in the quiz, the walk's other moves do nothing.
     case VK_LEFT: followMove(walking() && cursor.move(WalkMove::Previous)); return true;
     case VK_HOME: followMove(walking() && cursor.move(WalkMove::First)); return true;
@@ -45,4 +38,14 @@ bool StepWalkWindow::translateKey(const MSG &msg)
         return false;
     routePractice(asked);
     return true;
+}
+
+void StepWalkWindow::goOn()
+{
+    if (inQuiz)
+        routeQuiz(QuizKey::Next);
+    else if (inPractice)
+        routePractice(PracticeKey::Next);
+    else
+        followMove(cursor.move(WalkMove::Next));
 }

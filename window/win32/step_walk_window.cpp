@@ -63,14 +63,7 @@ LRESULT StepWalkWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case idPrevious: followMove(cursor.move(WalkMove::Previous)); return 0;
-        case idNext:
-            if (inQuiz)
-                routeQuiz(QuizKey::Next);
-            else if (inPractice)
-                routePractice(PracticeKey::Next);
-            else
-                followMove(cursor.move(WalkMove::Next));
-            return 0;
+        case idNext: goOn(); return 0;
         case idPlay:
             if (cursor.playing()) {
                 cursor.pause();

@@ -112,6 +112,9 @@ private:
     void placeMarks();
     void show(const WalkStep &step);
     void followMove(bool moved);
+    // → and the next button: the quiz's next question, the practice's next
+    // step, or the walk's.
+    void goOn();
     // Shown on `converted` beside the owner and activated: the walk or the
     // practice, as the mode stands.
     void showBeside(std::u16string_view converted, UINT ownerDpi);
