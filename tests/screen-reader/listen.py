@@ -281,8 +281,9 @@ def main():
               opened or orca.since())
         keys('a')
         graded = orca.wait_for('对')
+        # Orca now and then ends a short utterance with a full stop of its own.
         check('a choice in the quiz is heard graded',
-              graded is not None and (graded.endswith(QUIZ_GRADES[0]) or QUIZ_GRADES[1] in graded),
+              graded is not None and (graded.rstrip('.').endswith(QUIZ_GRADES[0]) or QUIZ_GRADES[1] in graded),
               graded or orca.since())
         keys('Escape')
         orca.wait_for('后缀表达式')
