@@ -1,7 +1,7 @@
 // The page itself: what it keeps and loads, its heap, its accessibility,
 // and what it does where the browser lacks something.
 import { pageWithScriptFirst } from './engines.mjs';
-import { test, expect, convertText, settles } from './fixtures.mjs';
+import { test, expect, convertText, settles, shown, openWalk } from './fixtures.mjs';
 import { pathToFileURL } from 'node:url';
 
 test.describe('the page itself', () => {
@@ -85,6 +85,28 @@ test.describe('where the browser lacks something', () => {
       expect(await form.evaluate(() => document.getElementById('Crun').disabled)).toBe(true);
     });
   });
+
+  // The walk's module is packed in the page, and inflated by the browser
+  // in the background; where the browser cannot, or has not yet when the
+  // walk is opened, the page inflates it itself.
+  const inflating = [
+    ['without DecompressionStream', 'no-decompression', 'delete window.DecompressionStream;'],
+    [
+      'before the browser has inflated it',
+      'never-inflated',
+      'window.DecompressionStream = class extends TransformStream { constructor() { super({ flush: () => new Promise(() => {}) }); } };',
+    ],
+  ];
+  for (const [name, file, script] of inflating) {
+    test.describe(name, () => {
+      test.use({ url: pathToFileURL(pageWithScriptFirst(file, script)).href });
+
+      test('opens the walk all the same', async ({ form }) => {
+        await openWalk(form, 'a-b+c');
+        expect((await shown(form)).position).toBe('转换 第 1 / 6 步');
+      });
+    });
+  }
 
   // Uint8Array.fromBase64 is new; elsewhere the page decodes the module
   // itself.

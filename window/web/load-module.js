@@ -3,15 +3,16 @@
 // the walk's window needs. This script, run as the page is parsed, decodes
 // the first and hands it to the browser's asynchronous compiler, which
 // compiles it on background threads while the page parses, lays out and
-// paints; the second is decoded and compiled the same way once the first
-// has started. Nothing is fetched, and the page's own thread never waits
-// for a compiler it need not wait for.
+// paints; the second is decoded and compiled the same way after the frame
+// that follows the first's start. Nothing is fetched, and the page's own
+// thread never waits for a compiler it need not wait for.
 // Module stands for both until they have started. The page starts the
 // first once it is compiled and the first frame is shown, or the first time
 // it asks anything of it; the second starts the first time the walk's
 // window asks for one of its functions. A module asked for before its
 // compiler is done is compiled at once, as it would be with no compiler in
-// the background.
+// the background. The second is packed, and inflated by the browser in the
+// background (or, asked for before that is done, by inflate.js at once).
 'use strict';
 
 var Module = (function () {
@@ -24,32 +25,51 @@ var Module = (function () {
     let compiled = null; // the compiled module, until it has started
     let compile = null; // settles once start() need not compile
 
-    function decode() {
-      const base64 = document.getElementById(blockId).textContent.trim();
+    // The binary, from base64; a block marked data-packing="deflate-raw"
+    // holds it packed, and is inflated here at once.
+    const block = () => document.getElementById(blockId);
+    const packed = () => block().dataset.packing === 'deflate-raw';
+    function fromBase64() {
+      const base64 = block().textContent.trim();
       if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
       const text = atob(base64);
       const decoded = new Uint8Array(text.length);
       for (let i = 0; i < text.length; ++i) decoded[i] = text.charCodeAt(i);
       return decoded;
     }
+    const decode = () => (packed() ? inflateRaw(fromBase64()) : fromBase64());
+    // The same, where a packed binary is inflated by the browser off the
+    // page's thread.
+    async function decodeInBackground() {
+      if (!packed() || typeof DecompressionStream !== 'function') return decode();
+      const inflated = new Blob([fromBase64()]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+      return new Uint8Array(await new Response(inflated).arrayBuffer());
+    }
 
     function compileInBackground() {
       if (compile) return compile;
+      let decoded;
       try {
         if (typeof WebAssembly !== 'object') throw new Error('no WebAssembly');
-        bytes = decode();
-        compile = WebAssembly.compile(bytes).then(
-          (module) => {
-            if (started || failed) return;
-            compiled = module;
-            bytes = null;
-          },
-          () => {}, // start() compiles it again, and tells why it cannot
-        );
+        // A binary that is not packed is decoded now, while the page is
+        // parsed, and its compile starts at once.
+        decoded = packed() ? decodeInBackground() : Promise.resolve(decode());
       } catch (error) {
         failed = true;
         compile = Promise.resolve();
+        return compile;
       }
+      compile = decoded
+        .then((binary) => {
+          if (started || failed) return;
+          bytes = binary;
+          return WebAssembly.compile(binary).then((module) => {
+            if (started || failed) return;
+            compiled = module;
+            bytes = null;
+          });
+        })
+        .catch(() => {}); // start() decodes and compiles it again, and tells why it cannot
       return compile;
     }
 
@@ -91,15 +111,27 @@ var Module = (function () {
   const learning = inlined('learning-binary', 'startLearning');
   const ready = first.compileInBackground();
 
+  // The learning module is inflated and compiled after the frame that
+  // follows the first module's start: decoding it, and handing it to the
+  // compiler, take the page's thread too, and would hold up the answer to a
+  // press that started the first.
+  let learningAsked = false;
   function start() {
     if (!first.start()) return false;
-    learning.compileInBackground();
+    if (!learningAsked) {
+      learningAsked = true;
+      requestAnimationFrame(() => setTimeout(learning.compileInBackground));
+    }
     return true;
   }
 
+  // Settles once the learning module can start without being inflated or
+  // compiled on the page's thread (or cannot start at all).
+  const learningReady = () => (start() ? learning.compileInBackground() : Promise.resolve());
+
   // Anything else asked of it is a started module's, the first's if it has
   // it: its functions and its heap.
-  const stand = { start, ready };
+  const stand = { start, ready, learningReady };
   return new Proxy(stand, {
     get: (_, name) => {
       if (name in stand) return stand[name];

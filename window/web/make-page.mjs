@@ -1,10 +1,11 @@
 // Writes the page: one HTML file with its two modules (each binary as
-// base64 in a data block, each script), the page's script, its styles, the
-// pictures and the icon inlined. The layout, the font, the colour and the
-// words come from the first module itself, run here under Node, so the page
-// says and places exactly what the other windows do. The
-// Content-Security-Policy allows the four scripts and the styles by their
-// hashes, and nothing else but the inlined pictures and WebAssembly.
+// base64 in a data block, the second DEFLATE-packed, and each script), the
+// page's script, its styles, the pictures and the icon inlined. The
+// layout, the font, the colour and the words come from the first module
+// itself, run here under Node, so the page says and places exactly what the
+// other windows do. The Content-Security-Policy allows the four scripts and
+// the styles by their hashes, and nothing else but the inlined pictures and
+// WebAssembly.
 //
 //   node make-page.mjs MODULE.js LEARNING_MODULE.js SOURCE_FOLDER ASSETS_FOLDER OUTPUT.html
 // Each module's .wasm lies beside its .js.
@@ -13,6 +14,7 @@ import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+import { deflateRawSync } from 'node:zlib';
 
 const [modulePath, learningPath, sourceFolder, assetsFolder, outputPath] = process.argv.slice(2);
 if (!outputPath) {
@@ -105,8 +107,14 @@ const style = asciiCss(fill(
   },
   String,
 ));
-const binary = (module) => readFileSync(module.replace(/\.js$/, '.wasm')).toString('base64');
-const loaderScript = scriptText(source('load-module.js'), 'load-module.js');
+const binary = (module) => readFileSync(module.replace(/\.js$/, '.wasm'));
+// The first module as it is, so that the page can decode it at once even
+// before its browser could inflate it; the learning module packed, since it
+// is wanted only after the first frame, when the browser inflates it in
+// the background.
+const moduleBinary = binary(modulePath).toString('base64');
+const learningBinary = deflateRawSync(binary(learningPath), { level: 9 }).toString('base64');
+const loaderScript = scriptText([source('inflate.js'), source('load-module.js')].join('\n'), 'the loader');
 const moduleScript = scriptText(readFileSync(modulePath, 'utf8'), path.basename(modulePath));
 const learningScript = scriptText(readFileSync(learningPath, 'utf8'), path.basename(learningPath));
 // The page's script, from its parts in this order, in one strict block, so
@@ -144,8 +152,8 @@ const page = fill(
     },
     // Inserted as they are: the hashes are of exactly these texts.
     style: { raw: style },
-    moduleBinary: { raw: binary(modulePath) },
-    learningBinary: { raw: binary(learningPath) },
+    moduleBinary: { raw: moduleBinary },
+    learningBinary: { raw: learningBinary },
     loaderScript: { raw: loaderScript },
     moduleScript: { raw: moduleScript },
     learningScript: { raw: learningScript },

@@ -54,13 +54,15 @@ function startPage() {
     engineRuns();
     return;
   }
-  // A class's link, "#quiz=N", opens the quiz on set N once the module
-  // runs, and again whenever the address names another set. An address
-  // with no fragment names none: the quiz's module is not asked.
+  // A class's link, "#quiz=N", opens the quiz on set N once the quiz's
+  // module is ready, and again whenever the address names another set. An
+  // address with no fragment names none: the quiz's module is not asked.
   function openLinkedQuiz() {
     if (!location.hash) return;
-    const set = engine.quizSetOf(location.hash);
-    if (set) quiz.show(lastConverted, set);
+    engine.learningReady().then(() => {
+      const set = engine.quizSetOf(location.hash);
+      if (set) quiz.show(lastConverted, set);
+    });
   }
   requestAnimationFrame(() =>
     setTimeout(() =>
