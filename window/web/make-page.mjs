@@ -15,6 +15,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { deflateRawSync } from 'node:zlib';
+import { minifyScript, minifyStyle } from './minify.mjs';
 
 const [modulePath, learningPath, sourceFolder, assetsFolder, outputPath] = process.argv.slice(2);
 if (!outputPath) {
@@ -87,7 +88,7 @@ if (shared.length) throw new Error(`make-page: both modules have ${shared.join('
 // The styles in the order they override each other: the form, the walk,
 // forced colours, then the phone's.
 const styleParts = ['form.css', 'walk.css', 'practice.css', 'quiz.css', 'forced-colours.css', 'phone.css'];
-const style = asciiCss(fill(
+const style = asciiCss(minifyStyle(fill(
   styleParts.map(source).join('\n'),
   {
     ...setup,
@@ -106,7 +107,7 @@ const style = asciiCss(fill(
     walkFlowBelow: setup.walk.width + 16 - 0.02,
   },
   String,
-));
+)));
 const binary = (module) => readFileSync(module.replace(/\.js$/, '.wasm'));
 // The first module as it is, so that the page can decode it at once even
 // before its browser could inflate it; the learning module packed, since it
@@ -114,7 +115,7 @@ const binary = (module) => readFileSync(module.replace(/\.js$/, '.wasm'));
 // the background.
 const moduleBinary = binary(modulePath).toString('base64');
 const learningBinary = deflateRawSync(binary(learningPath), { level: 9 }).toString('base64');
-const loaderScript = scriptText([source('inflate.js'), source('load-module.js')].join('\n'), 'the loader');
+const loaderScript = scriptText(minifyScript([source('inflate.js'), source('load-module.js')].join('\n')), 'the loader');
 const moduleScript = scriptText(readFileSync(modulePath, 'utf8'), path.basename(modulePath));
 const learningScript = scriptText(readFileSync(learningPath, 'utf8'), path.basename(learningPath));
 // The page's script, from its parts in this order, in one strict block, so
@@ -122,7 +123,7 @@ const learningScript = scriptText(readFileSync(learningPath, 'utf8'), path.basen
 const pageParts = [
   'popup.js', 'explanation-tooltip.js', 'output-menu.js', 'announcer.js', 'walk.js', 'practice.js', 'quiz.js', 'page.js',
 ];
-const pageScript = scriptText(["'use strict';", '{', ...pageParts.map(source), '}'].join('\n'), 'the page script');
+const pageScript = scriptText(minifyScript(["'use strict';", '{', ...pageParts.map(source), '}'].join('\n')), 'the page script');
 
 const csp = [
   "default-src 'none'",
