@@ -1,6 +1,7 @@
 // The page's own inflater against Node's zlib: every kind of DEFLATE block
-// zlib writes comes back byte for byte, and data that is not DEFLATE, or
-// is cut short, throws instead of giving wrong bytes.
+// zlib writes, and a stored block after bits read ahead, comes back byte
+// for byte, and data that is not DEFLATE, or is cut short, throws instead
+// of giving wrong bytes.
 //   node --test tests/web/inflate.node.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -29,6 +30,40 @@ test('inflates every kind of block zlib writes', () => {
   for (const [name, data, options] of cases) {
     const inflated = inflateRaw(new Uint8Array(deflateRawSync(data, options)));
     assert.ok(Buffer.from(inflated).equals(data), name);
+  }
+});
+
+// A block of dynamic codes in which the end of the block has the shortest
+// code (zlib gives it the longest), 'a' repeated, then a stored block: the
+// inflater has then read ahead of the stored block's first byte.
+function shortEndThenStored(repeats, stored) {
+  const bits = [];
+  const put = (value, n) => { for (let i = 0; i < n; ++i) bits.push((value >> i) & 1); };
+  const code = (value, n) => { for (let i = n - 1; i >= 0; --i) bits.push((value >> i) & 1); };
+  put(0, 1); put(2, 2); // not the last block; dynamic codes
+  put(0, 5); put(0, 5); put(15, 4); // 257 literal and length codes, 1 distance code, 19 code length codes
+  for (const symbol of [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15]) put(symbol < 16 ? 4 : 0, 3);
+  const lengths = new Array(258).fill(0);
+  lengths[256] = 1; // the end of the block: 0
+  [2, 3, 4, 5, 6, 7, 7].forEach((length, i) => (lengths[97 + i] = length)); // 'a' to 'g'; 'a' is 10
+  lengths[257] = 1; // the one distance code
+  for (const length of lengths) code(length, 4); // each code length's own code is itself, in 4 bits
+  for (let i = 0; i < repeats; ++i) code(0b10, 2);
+  code(0, 1);
+  put(1, 1); put(0, 2); // the last block, stored
+  while (bits.length % 8) bits.push(0);
+  const bytes = Uint8Array.from({ length: bits.length / 8 }, (_, i) => bits.slice(i * 8, i * 8 + 8).reduce((byte, bit, j) => byte | (bit << j), 0));
+  const header = [stored.length & 0xff, stored.length >> 8, ~stored.length & 0xff, (~stored.length >> 8) & 0xff];
+  return Buffer.concat([bytes, Buffer.from(header), stored]);
+}
+
+test('reads a stored block from its first byte, whatever was read ahead', () => {
+  const stored = Buffer.from('stored after a short end');
+  for (let repeats = 0; repeats < 8; ++repeats) {
+    const data = shortEndThenStored(repeats, stored);
+    const expected = inflateRawSync(data);
+    assert.ok(expected.equals(Buffer.concat([Buffer.alloc(repeats, 'a'), stored])), `zlib reads ${repeats}`);
+    assert.ok(Buffer.from(inflateRaw(data)).equals(expected), `after ${repeats} a`);
   }
 });
 

@@ -114,7 +114,10 @@ function inflateRaw(input) {
     last = take(1);
     const type = take(2);
     if (type === 0) {
-      bits = count = 0; // a stored block starts on the next byte
+      // A stored block starts on the next byte: the rest of this one is
+      // dropped, and whole bytes already read ahead are read again.
+      at -= count >> 3;
+      bits = count = 0;
       if (at + 4 > input.length) throw broken('the data ends early');
       const length = input[at] | (input[at + 1] << 8);
       if ((input[at + 2] | (input[at + 3] << 8)) !== (~length & 0xffff)) throw broken('a stored block of the wrong length');
