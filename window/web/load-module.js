@@ -38,10 +38,10 @@ var Module = (function () {
       return decoded;
     }
     const decode = () => (packed() ? inflateRaw(fromBase64()) : fromBase64());
-    // The same, where a packed binary is inflated by the browser off the
-    // page's thread.
-    async function decodeInBackground() {
-      if (!packed() || typeof DecompressionStream !== 'function') return decode();
+    // A packed binary inflated by the browser off the page's thread, where
+    // it can.
+    async function inflateInBackground() {
+      if (typeof DecompressionStream !== 'function') return decode();
       const inflated = new Blob([fromBase64()]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
       return new Uint8Array(await new Response(inflated).arrayBuffer());
     }
@@ -53,7 +53,7 @@ var Module = (function () {
         if (typeof WebAssembly !== 'object') throw new Error('no WebAssembly');
         // A binary that is not packed is decoded now, while the page is
         // parsed, and its compile starts at once.
-        decoded = packed() ? decodeInBackground() : Promise.resolve(decode());
+        decoded = packed() ? inflateInBackground() : Promise.resolve(decode());
       } catch (error) {
         failed = true;
         compile = Promise.resolve();
