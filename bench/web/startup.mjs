@@ -105,7 +105,7 @@ async function startUp(engine, url) {
 }
 
 console.log(`page: ${pageSize} bytes (${(pageSize / 1024).toFixed(1)} KiB); start-up until a conversion works, median of ${runs} (ms)`);
-console.log(`  engine     ${Object.keys(pages).map((name) => name.padStart(14)).join('')}   page/floor   page/bare`);
+console.log(`  engine     ${Object.keys(pages).map((name) => name.padStart(16)).join('')}   page/floor   page/bare`);
 for (const name of engines) {
   const engine = await launchEngine(name);
   try {
@@ -115,7 +115,7 @@ for (const name of engines) {
     }
     const [page, floor, bare] = Object.keys(pages).map((page) => median(started[page]));
     console.log(
-      `  ${name.padEnd(10)} ${[page, floor, bare].map((value) => value.toFixed(1).padStart(14)).join('')}` +
+      `  ${name.padEnd(10)} ${[page, floor, bare].map((value) => value.toFixed(1).padStart(16)).join('')}` +
         `   ${(page / floor).toFixed(2).padStart(10)}  ${(page / bare).toFixed(2).padStart(10)}   (goal at most 1.1 and 1.2)`,
     );
   } finally {
