@@ -33,11 +33,12 @@ inline QRect logicalPixels(const layout::Rect &r)
 }
 
 // The interface's Song face at the given size; the window's own size unless
-// told. Unhinted: the Song faces carry no hinting of their own, so FreeType
-// would run its auto-hinter, which first measures dozens of Han reference
-// glyphs spread over the whole font file and so keeps megabytes of it
-// resident for the two glyphs of 转换. The small sizes come from the faces'
-// own bitmaps either way; the large ones differ by a fraction of a pixel.
+// told. Unhinted: AR PL UMing, the Song face Linux usually has, carries no
+// hinting of its own, so FreeType would run its auto-hinter, which first
+// measures dozens of Han reference glyphs spread over the whole font file
+// and so keeps megabytes of it resident for the two glyphs of 转换. UMing's
+// small sizes come from its own bitmaps either way; large ones differ by a
+// fraction of a pixel.
 inline QFont interfaceFont(double points = layout::fontPoints)
 {
     QStringList faces;
