@@ -1,18 +1,17 @@
 #include "engine/comparison.h"
 
+#include "engine/characters.h"
+
 #include <algorithm>
 #include <vector>
 
-namespace {
+using characters::isDigit;
 
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
+namespace {
 
 bool isLetter(char16_t c)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    return characters::isOperand(c) && !isDigit(c);
 }
 
 // The rule behind the first step where the states differ. Before it both

@@ -4,6 +4,7 @@
 // observer that does nothing, which compiles away; traceInfix runs them with
 // one that records every step. Internal to the engine.
 
+#include "engine/characters.h"
 #include "engine/convert.h"
 #include "engine/trace.h"
 
@@ -13,44 +14,9 @@
 
 namespace conversion_rules {
 
-enum class CharClass : std::uint8_t { Invalid, Operand, Operator };
-
-// Four bytes, so that a lookup is one aligned load.
-struct alignas(4) CharInfo {
-    CharClass charClass = CharClass::Invalid;
-    std::int8_t arrivalPriority = 0; // compared with the top entry's
-    std::int8_t storedPriority = 0;  // stored with the operator when pushed
-};
-
-// Classification of the ASCII range; every other code unit is invalid.
-constexpr std::array<CharInfo, 128> makeCharTable()
-{
-    std::array<CharInfo, 128> table{};
-    for (char16_t c = u'A'; c <= u'Z'; ++c)
-        table[c].charClass = CharClass::Operand;
-    for (char16_t c = u'a'; c <= u'z'; ++c)
-        table[c].charClass = CharClass::Operand;
-    for (char16_t c = u'0'; c <= u'9'; ++c)
-        table[c].charClass = CharClass::Operand;
-    // "(" arrives above everything, so it never pops, and is stored as a
-    // barrier. ")" arrives at 0, so it pops whenever the top is no barrier,
-    // and is stored as a barrier when it does not pop.
-    table[u'('] = {CharClass::Operator, 4, 0};
-    table[u')'] = {CharClass::Operator, 0, 0};
-    table[u'-'] = {CharClass::Operator, 1, 1};
-    table[u'+'] = {CharClass::Operator, 1, 1};
-    table[u'*'] = {CharClass::Operator, 2, 2};
-    table[u'/'] = {CharClass::Operator, 2, 2};
-    table[u'%'] = {CharClass::Operator, 2, 2};
-    return table;
-}
-
-inline constexpr std::array<CharInfo, 128> charTable = makeCharTable();
-
-constexpr CharInfo classify(char16_t c)
-{
-    return c < charTable.size() ? charTable[c] : CharInfo{};
-}
+using characters::CharClass;
+using characters::CharInfo;
+using characters::classify;
 
 // Writes into storage sized beforehand for the longest possible output.
 class OutputCursor {

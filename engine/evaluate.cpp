@@ -1,21 +1,12 @@
 #include "engine/evaluate.h"
 
+#include "engine/characters.h"
+
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isBinaryOperator(char16_t c)
-{
-    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'%';
-}
-
-} // namespace
+using characters::isBinaryOperator;
+using characters::isDigit;
 
 Evaluation applyOperator(char16_t op, std::int64_t a, std::int64_t b)
 {

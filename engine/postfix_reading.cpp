@@ -1,25 +1,22 @@
 #include "engine/postfix_reading.h"
 
+#include "engine/characters.h"
+
 #include <algorithm>
+
+using characters::isDigit;
 
 namespace {
 
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 bool isOperator(char16_t c)
 {
-    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'%';
+    return characters::isBinaryOperator(c);
 }
 
-// How tightly a node binds: an operand most, then "* / %", then "+ -".
+// How tightly a node binds: an operand most, then its operator's binding.
 int binding(const ReadingNode &node)
 {
-    if (node.operand)
-        return 3;
-    return node.symbol == u'+' || node.symbol == u'-' ? 1 : 2;
+    return node.operand ? 3 : characters::binding(node.symbol);
 }
 
 bool bracketsLeft(const ReadingNode &node, const ReadingNode &left)

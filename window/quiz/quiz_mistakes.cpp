@@ -1,29 +1,16 @@
 #include "window/quiz/quiz_mistakes.h"
 
+#include "engine/characters.h"
 #include "engine/textbook.h"
 #include "engine/trace.h"
 
 #include <algorithm>
 #include <vector>
 
+using characters::binding;
+using characters::isOperand;
+
 namespace {
-
-int binding(char16_t op)
-{
-    switch (op) {
-    case u'+':
-    case u'-': return 1;
-    case u'*':
-    case u'/':
-    case u'%': return 2;
-    default: return 0;
-    }
-}
-
-bool isOperand(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
-}
 
 // The method's own state after each step, as its trace recorded it, kept
 // one step at a time so that a comparison costs what the step changed.
@@ -161,9 +148,10 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
         if (isOperand(ch)) {
             run.output += ch;
         } else if (ours) {
-            // This program's rules, with the one mistake: ")" arrives at 0,
-            // "(" at 4 and is stored at 0.
-            const int arrival = ch == u'(' ? 4 : binding(ch);
+            // This program's rules, with the one mistake, at the engine's
+            // priorities.
+            const characters::CharInfo info = characters::classify(ch);
+            const int arrival = info.arrivalPriority;
             const Entry &top = stack.back();
             bool pops = arrival < top.stored;
             if (mistake == QuizMistake::IgnoresPriority && ch != u'(')
@@ -183,7 +171,7 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
             if (pushes) {
                 if (stack.size() == operatorStackSize)
                     return run;
-                stack.push_back({ch, ch == u'(' || ch == u')' ? 0 : arrival});
+                stack.push_back({ch, info.storedPriority});
             }
         } else if (ch == u'(') {
             stack.push_back({ch, 0});

@@ -1,5 +1,6 @@
 #include "window/quiz/quiz_question.h"
 
+#include "engine/characters.h"
 #include "engine/comparison.h"
 #include "engine/evaluate.h"
 #include "engine/postfix_reading.h"
@@ -19,11 +20,6 @@ namespace {
 PracticeMethod otherMethod(PracticeMethod method)
 {
     return method == PracticeMethod::Program ? PracticeMethod::Textbook : PracticeMethod::Program;
-}
-
-bool isOperator(char16_t c)
-{
-    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'%' || c == u'(' || c == u')';
 }
 
 // The first operator whose operands' order matters, where reading shows
@@ -217,8 +213,11 @@ std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod
     const QuizTraces t(text);
     if (!t.whole(method))
         return std::nullopt;
-    if (kind == QuizKind::Value &&
-        std::any_of(text.begin(), text.end(), [](char16_t c) { return !isOperator(c) && !(c >= u'0' && c <= u'9'); }))
+    // A value is asked only of a text of digits and operators.
+    const auto neitherDigitNorOperator = [](char16_t c) {
+        return !characters::isDigit(c) && characters::classify(c).charClass != characters::CharClass::Operator;
+    };
+    if (kind == QuizKind::Value && std::any_of(text.begin(), text.end(), neitherDigitNorOperator))
         return std::nullopt;
     std::mt19937 random(draws);
 

@@ -1,5 +1,7 @@
 #include "window/quiz/reading_mistakes.h"
 
+#include "engine/characters.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -8,7 +10,7 @@ Evaluation swappedValue(std::u16string_view form)
 {
     std::vector<std::int64_t> values;
     for (const char16_t c : form) {
-        if (c >= u'0' && c <= u'9') {
+        if (characters::isDigit(c)) {
             values.push_back(c - u'0');
             continue;
         }
