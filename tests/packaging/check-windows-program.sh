@@ -14,7 +14,7 @@ source "$(dirname "$0")/../check.sh"
 
 headers=$($objdump -p "$program")
 dlls=$(grep 'DLL Name:' <<<"$headers" | awk '{print tolower($3)}' | sort | tr '\n' ' ')
-windows_dlls='^(kernel32|user32|gdi32|comctl32|ole32|oleaut32|msvcrt|advapi32|shell32|oleacc|imm32)\.dll$'
+windows_dlls='^(kernel32|user32|gdi32|comctl32|ole32|oleaut32|msvcrt|advapi32|shell32|oleacc|imm32|windowscodecs)\.dll$'
 foreign=$(tr ' ' '\n' <<<"$dlls" | grep -v -E "$windows_dlls" | grep . | tr '\n' ' ' || true)
 check "imports only Windows' own DLLs (imports: $dlls)" "" "$foreign"
 
@@ -22,10 +22,10 @@ newer='GetDpiForWindow|AdjustWindowRectExForDpi|GetDpiForMonitor|GetDpiForSystem
 check "imports nothing newer than Windows 7" "" "$(grep -o -w -E "$newer" <<<"$headers" | sort -u | tr '\n' ' ' || true)"
 check "GUI subsystem" "Subsystem		00000002	(Windows GUI)" "$(grep -P '^Subsystem\t' <<<"$headers")"
 
-# Most of it is the two pictures, stored decoded so that nothing is decoded
-# at start.
+# Much of it is the 1x picture, stored decoded so that nothing is decoded at
+# start; the 2x picture stays JPEG.
 size=$(stat -c %s "$program")
-check "at most 3 MiB (${size} bytes)" yes "$([[ $size -le 3145728 ]] && echo yes || echo no)"
+check "under 2 MiB (${size} bytes)" yes "$([[ $size -lt 2097152 ]] && echo yes || echo no)"
 check "stripped" 0 "$($objdump -h "$program" | grep -c -E '\.debug_|\.stab' || true)"
 
 texts=$(strings -el "$program")

@@ -1,6 +1,10 @@
 // Where the controls sit and how they look, at each resolution.
 
 #include "tests/win32/main_window_fixture.h"
+#include "window/win32/background.h"
+
+#include <array>
+#include <string>
 
 namespace {
 
@@ -104,5 +108,44 @@ TEST_F(Win32Window, TheWindowHasTheResolutionTheTestExpects)
     EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), static_cast<int>(expectedDpi()));
     ReleaseDC(form, dc);
 }
+
+// The picture at each resolution: the 1x bitmap as it is or resampled, the
+// 2x JPEG decoded at the size shown. Its corner is the light violet, the
+// caption "中缀表达式:" dark. COM is set up as by the program, for WIC.
+class Win32Background : public Win32Window, public ::testing::WithParamInterface<UINT> {};
+
+TEST_P(Win32Background, CoversItsSizeWithThePicture)
+{
+    const UINT dpi = GetParam();
+    const Background background(GetModuleHandleW(nullptr), dpi);
+    const SIZE size = background.size();
+    EXPECT_NEAR(size.cx, MulDiv(714, static_cast<int>(dpi), 96), 1);
+    EXPECT_NEAR(size.cy, MulDiv(185, static_cast<int>(dpi), 96), 1);
+
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(info.bmiHeader), size.cx, -size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void *bits = nullptr;
+    const GdiObject<HBITMAP> target(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ASSERT_TRUE(target);
+    const MemoryDc dc(CreateCompatibleDC(nullptr));
+    {
+        const SelectedObject selected(dc.get(), target.get());
+        background.draw(dc.get());
+    }
+    const auto pixel = [&](int x96, int y96) {
+        const int x = MulDiv(x96, static_cast<int>(dpi), 96), y = MulDiv(y96, static_cast<int>(dpi), 96);
+        const auto *bgr = static_cast<const BYTE *>(bits) + (static_cast<std::size_t>(y) * size.cx + x) * 4;
+        return std::array<int, 3>{bgr[2], bgr[1], bgr[0]};
+    };
+    const std::array<int, 3> corner = pixel(5, 5);
+    EXPECT_NEAR(corner[0], 226, 12);
+    EXPECT_NEAR(corner[1], 216, 12);
+    EXPECT_NEAR(corner[2], 241, 12);
+    const std::array<int, 3> caption = pixel(100, 60);
+    EXPECT_LT(caption[0] + caption[1] + caption[2], 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, Win32Background, ::testing::Values(96u, 120u, 144u, 192u),
+                         [](const auto &row) { return "At" + std::to_string(row.param) + "Dpi"; });
 
 } // namespace

@@ -4,6 +4,11 @@
 #include "window/win32/dpi.h"
 #include "window/win32/resource_ids.h"
 
+#include <wincodec.h>
+#include <wrl/client.h>
+
+using Microsoft::WRL::ComPtr;
+
 namespace {
 
 // The colours of a bitmap of that many bits a pixel, which lie between its
@@ -16,12 +21,58 @@ DWORD paletteSize(const BITMAPINFOHEADER &header)
     return colours * sizeof(RGBQUAD);
 }
 
+// The JPEG resource decoded at width x height into a bitmap the screen
+// takes as it is; none where the module lacks it or WIC cannot decode it.
+GdiObject<HBITMAP> decodeJpeg(HINSTANCE module, int id, UINT width, UINT height)
+{
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    const auto *jpeg = found ? static_cast<const BYTE *>(LockResource(LoadResource(module, found))) : nullptr;
+    if (!jpeg)
+        return GdiObject<HBITMAP>(nullptr);
+    ComPtr<IWICImagingFactory> factory;
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICBitmapScaler> scaler;
+    ComPtr<IWICFormatConverter> converter;
+    const bool decoded =
+        SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) &&
+        SUCCEEDED(factory->CreateStream(&stream)) &&
+        SUCCEEDED(stream->InitializeFromMemory(const_cast<BYTE *>(jpeg), SizeofResource(module, found))) &&
+        SUCCEEDED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) &&
+        SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateBitmapScaler(&scaler)) &&
+        SUCCEEDED(scaler->Initialize(frame.Get(), width, height, WICBitmapInterpolationModeFant)) &&
+        SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+        SUCCEEDED(converter->Initialize(scaler.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr,
+                                        0.0, WICBitmapPaletteTypeCustom));
+    if (!decoded)
+        return GdiObject<HBITMAP>(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = static_cast<LONG>(width);
+    info.bmiHeader.biHeight = -static_cast<LONG>(height); // top row first, as WIC writes it
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *pixels = nullptr;
+    GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    if (!bitmap || FAILED(converter->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE *>(pixels))))
+        return GdiObject<HBITMAP>(nullptr);
+    return bitmap;
+}
+
 } // namespace
 
 Background::Background(HINSTANCE module, UINT dpi)
 {
-    const int id = dpi >= 144 ? IDR_BACKGROUND_2X : IDR_BACKGROUND;
-    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(2)); // RT_BITMAP
+    if (dpi >= 144) {
+        shown = {scaled(layout::backgroundWidth, dpi), scaled(layout::backgroundHeight, dpi)};
+        resampled = decodeJpeg(module, IDR_BACKGROUND_2X, static_cast<UINT>(shown.cx), static_cast<UINT>(shown.cy));
+        if (!resampled)
+            shown = {};
+        return;
+    }
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(IDR_BACKGROUND), MAKEINTRESOURCEW(2)); // RT_BITMAP
     // Resources stay mapped as long as the module: nothing to free.
     const auto *header = found ? static_cast<const BITMAPINFO *>(LockResource(LoadResource(module, found))) : nullptr;
     if (!header || SizeofResource(module, found) < sizeof(BITMAPINFOHEADER))
