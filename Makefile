@@ -4,40 +4,58 @@
 PRESET_DIR := build/default
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build windows web run test test-asan package bench bench-windows bench-web fuzz format clean
+.PHONY: all deps build build-windows build-web windows web run test test-asan package bench bench-windows \
+	bench-web fuzz format clean
 
 all: build
 
 deps:
 	scripts/install-deps
 
+# What a user builds: each window alone, without its tests or benchmarks,
+# in a folder of its own, installing only what that build needs.
+run:
+	scripts/install-deps run
+	cmake --preset run
+	cmake --build --preset run
+	scripts/run-window build/run/window/qt/infix2postfix
+
+# The Windows program, cross-compiled: build/windows-program/infix2postfix.exe
+# and its installer beside it.
+windows:
+	scripts/install-deps windows
+	cmake --preset windows-program
+	cmake --build --preset windows-program
+
+# The web page, one self-contained file: build/web-page/infix2postfix.html
+web:
+	scripts/install-deps web
+	cmake --preset web-page
+	cmake --build --preset web-page
+
+# What a developer builds: each window with its tests and benchmarks.
 build: deps
 	cmake --preset default
 	cmake --build --preset default
 
-# The Windows program, cross-compiled: build/windows/window/win32/infix2postfix.exe
-windows: deps
+build-windows: deps
 	cmake --preset windows
 	cmake --build --preset windows
 
-# The web page, one self-contained file: build/web/infix2postfix.html
-web: deps
+build-web: deps
 	cmake --preset web
 	cmake --build --preset web
-
-run: build
-	scripts/run-window $(PRESET_DIR)/window/qt/infix2postfix
 
 # The short fuzz goes first so that CTest's summary closes the output; the
 # Windows program's tests run under Wine, the page's under Node and in
 # Chromium, Firefox and WebKit.
-test: build windows web
+test: build build-windows build-web
 	scripts/run-fuzz 30
 	ctest --preset windows
 	ctest --preset web
 	ctest --preset default
 
-# Every test again, built with AddressSanitizer, LeakSanitizer and UBSan.
+# The native tests again, built with AddressSanitizer, LeakSanitizer and UBSan.
 test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
@@ -61,7 +79,7 @@ bench: build
 
 # The Windows program under Wine: a click on the longest inputs, and
 # start-up against a bare Win32 window.
-bench-windows: windows
+bench-windows: build-windows
 	scripts/wine-prefix build/windows
 	scripts/wine-run build/windows/bench/win32_click_bench.exe
 	xvfb-run -a -s '-screen 0 1024x768x24' bench/startup.py --launcher scripts/wine-run \
@@ -71,7 +89,7 @@ bench-windows: windows
 # its size showing its picture and against a bare page, its size, and a
 # click on the longest inputs against a plain textbook script, in each
 # engine, beside convertAction natively.
-bench-web: build web
+bench-web: build build-web
 	node bench/web/startup.mjs build/web/infix2postfix.html
 	$(PRESET_DIR)/bench/convert_action_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(PRESET_DIR)/bench/print_long_inputs > build/web/long_inputs.json
