@@ -1,6 +1,9 @@
 #include "tests/qt/main_window_fixture.h"
 
 #include "window/qt/chinese_translations.h"
+#include "window/qt/learning_window.h"
+#include "window/qt/practice_view.h"
+#include "window/qt/quiz_view.h"
 #include "window/qt/step_walk_view.h"
 
 #include <QApplication>
@@ -55,7 +58,7 @@ QAction *MainWindowTest::menuAction(QMenu &menu, const QString &name)
     return nullptr;
 }
 
-StepWalkView *MainWindowTest::openWalk(const QString &input)
+LearningWindow *MainWindowTest::openWalk(const QString &input)
 {
     convert(input);
     const std::unique_ptr<QMenu> menu(window->createOutputMenu());
@@ -63,7 +66,7 @@ StepWalkView *MainWindowTest::openWalk(const QString &input)
     if (!walk || !walk->isEnabled())
         return nullptr;
     walk->trigger();
-    return window->stepWalk();
+    return window->learningWindow();
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-class StepWalkView;
+class LearningWindow;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -101,9 +101,9 @@ private slots:
 private:
     void convert(const QString &input);
     QAction *menuAction(QMenu &menu, const QString &name);
-    StepWalkView *openWalk(const QString &input);
-    StepWalkView *openPractice(const QString &input);
-    StepWalkView *openQuiz(const QString &input);
+    LearningWindow *openWalk(const QString &input);
+    LearningWindow *openPractice(const QString &input);
+    LearningWindow *openQuiz(const QString &input);
 
     std::unique_ptr<Form1> window;
     QLineEdit *TZ = nullptr;

@@ -5,7 +5,10 @@
 #include "tests/qt/main_window_fixture.h"
 
 #include "window/qt/announcer.h"
+#include "window/qt/learning_window.h"
+#include "window/qt/practice_view.h"
 #include "window/qt/qt_bridge.h"
+#include "window/qt/quiz_view.h"
 #include "window/qt/step_walk_view.h"
 
 #include <QApplication>
@@ -30,7 +33,7 @@ void type(const QString &keys)
 
 } // namespace
 
-StepWalkView *MainWindowTest::openPractice(const QString &input)
+LearningWindow *MainWindowTest::openPractice(const QString &input)
 {
     convert(input);
     const std::unique_ptr<QMenu> menu(window->createOutputMenu());
@@ -38,7 +41,7 @@ StepWalkView *MainWindowTest::openPractice(const QString &input)
     if (!practise || !practise->isEnabled())
         return nullptr;
     practise->trigger();
-    StepWalkView *walk = window->stepWalk();
+    LearningWindow *walk = window->learningWindow();
     // Keys go where the focus is: in the walk once it is active.
     if (!walk || !QTest::qWaitForWindowExposed(walk) || !QTest::qWaitFor([walk] { return walk->isActiveWindow(); }))
         return nullptr;
@@ -54,8 +57,8 @@ void MainWindowTest::practiceOpensFromTheMenuWithTheFocusInIt()
     QCOMPARE(practise->text(), QStringLiteral("练习(&L)"));
     QVERIFY2(practise->isEnabled(), "open with nothing converted: a new problem starts it");
 
-    StepWalkView *walk = openPractice(QStringLiteral("a-b+c"));
-    QVERIFY(walk && walk->isVisible() && walk->practising());
+    LearningWindow *walk = openPractice(QStringLiteral("a-b+c"));
+    QVERIFY(walk && walk->isVisible() && walk->isOpen(LearningTabId::Practice));
     QVERIFY(walk->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("programAction"))->text().left(6), QStringLiteral("第 1 步："));
     QVERIFY(!walk->findChild<QLabel *>(QStringLiteral("textbookAction"))->isVisible());
@@ -87,7 +90,7 @@ void MainWindowTest::practiceGradesEachStepDoneByKeys()
     QFETCH(QString, method);
     QFETCH(QString, keys);
     QFETCH(QStringList, notes);
-    StepWalkView *walk = openPractice(QStringLiteral("a-b+c"));
+    LearningWindow *walk = openPractice(QStringLiteral("a-b+c"));
     QVERIFY(walk);
     type(method);
     auto *note = walk->findChild<QLabel *>(QStringLiteral("note"));
@@ -107,7 +110,7 @@ void MainWindowTest::practiceGradesEachStepDoneByKeys()
 
 void MainWindowTest::practiceRefusesWhatCannotBeDoneAndChangesNothing()
 {
-    StepWalkView *walk = openPractice(QStringLiteral("a+b"));
+    LearningWindow *walk = openPractice(QStringLiteral("a+b"));
     QVERIFY(walk);
     auto *note = walk->findChild<QLabel *>(QStringLiteral("note"));
     type(QStringLiteral("c"));
@@ -125,15 +128,15 @@ void MainWindowTest::practiceRefusesWhatCannotBeDoneAndChangesNothing()
 
 void MainWindowTest::practiceNewProblemIsTypedIntoTZAndUndone()
 {
-    StepWalkView *walk = openPractice(QStringLiteral("a*b"));
+    LearningWindow *walk = openPractice(QStringLiteral("a*b"));
     QVERIFY(walk);
     type(QStringLiteral("h"));
     const QString problem = TZ->text();
     QVERIFY(problem != QStringLiteral("a*b"));
     QVERIFY(problem.size() >= 5 && problem.size() <= 9);
     QCOMPARE(TH->text().isEmpty(), false);
-    QCOMPARE(fromView(walk->practice().text()), problem);
-    QVERIFY(walk->practising());
+    QCOMPARE(fromView(walk->practice().session().text()), problem);
+    QVERIFY(walk->isOpen(LearningTabId::Practice));
     // Ctrl+Z in TZ brings the text before back.
     TZ->undo();
     QCOMPARE(TZ->text(), QStringLiteral("a*b"));
@@ -147,13 +150,13 @@ void MainWindowTest::practiceNewProblemIsTypedIntoTZAndUndone()
 
 void MainWindowTest::practiceSwitchesWithTheWalkAndClosesToTH()
 {
-    StepWalkView *walk = openPractice(QStringLiteral("a-b"));
+    LearningWindow *walk = openPractice(QStringLiteral("a-b"));
     QVERIFY(walk);
     type(QStringLiteral("z"));
-    QVERIFY(!walk->practising());
+    QVERIFY(!walk->isOpen(LearningTabId::Practice));
     QVERIFY(walk->findChild<QSlider *>(QStringLiteral("timeline"))->isVisible());
     type(QStringLiteral("l"));
-    QVERIFY(walk->practising());
+    QVERIFY(walk->isOpen(LearningTabId::Practice));
     QVERIFY(!walk->findChild<QSlider *>(QStringLiteral("timeline"))->isVisible());
     // Grown, it is laid out again: the timeline's marks stay away with
     // the timeline.

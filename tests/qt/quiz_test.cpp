@@ -6,7 +6,10 @@
 #include "tests/qt/main_window_fixture.h"
 
 #include "window/qt/announcer.h"
+#include "window/qt/learning_window.h"
+#include "window/qt/practice_view.h"
 #include "window/qt/qt_bridge.h"
+#include "window/qt/quiz_view.h"
 #include "window/qt/step_walk_view.h"
 
 #include <QApplication>
@@ -14,7 +17,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-StepWalkView *MainWindowTest::openQuiz(const QString &input)
+LearningWindow *MainWindowTest::openQuiz(const QString &input)
 {
     convert(input);
     const std::unique_ptr<QMenu> menu(window->createOutputMenu());
@@ -22,7 +25,7 @@ StepWalkView *MainWindowTest::openQuiz(const QString &input)
     if (!quiz || !quiz->isEnabled())
         return nullptr;
     quiz->trigger();
-    StepWalkView *walk = window->stepWalk();
+    LearningWindow *walk = window->learningWindow();
     if (!walk || !QTest::qWaitForWindowExposed(walk) || !QTest::qWaitFor([walk] { return walk->isActiveWindow(); }))
         return nullptr;
     return walk;
@@ -40,8 +43,8 @@ void MainWindowTest::quizOpensFromTheMenuOnTheConvertedText()
     const QList<QAction *> actions = menu->actions();
     QCOMPARE(actions.indexOf(quiz), actions.indexOf(menuAction(*menu, QStringLiteral("practise"))) + 1);
 
-    StepWalkView *walk = openQuiz(QStringLiteral("a-b+c*d"));
-    QVERIFY(walk && walk->isVisible() && walk->quizzing());
+    LearningWindow *walk = openQuiz(QStringLiteral("a-b+c*d"));
+    QVERIFY(walk && walk->isVisible() && walk->isOpen(LearningTabId::Quiz));
     QVERIFY(walk->isAncestorOf(QApplication::focusWidget()));
     auto *question = walk->findChild<QLabel *>(QStringLiteral("quizQuestion"));
     QVERIFY2(question->text().startsWith(QStringLiteral("a-b+c*d 按")), qPrintable(question->text()));
@@ -57,7 +60,7 @@ void MainWindowTest::quizOpensFromTheMenuOnTheConvertedText()
 
 void MainWindowTest::quizGradesChoicesByKeysThroughASet()
 {
-    StepWalkView *walk = openQuiz(QString());
+    LearningWindow *walk = openQuiz(QString());
     QVERIFY(walk);
     auto *note = walk->findChild<QLabel *>(QStringLiteral("quizNote"));
     auto *position = walk->findChild<QLabel *>(QStringLiteral("position"));
@@ -66,7 +69,7 @@ void MainWindowTest::quizGradesChoicesByKeysThroughASet()
     for (int question = 0; question < 10; ++question) {
         // Each question's text is in TZ, converted, so that the walk and
         // the practice are on it.
-        const QuizQuestion &q = *walk->quizzes().question();
+        const QuizQuestion &q = *walk->quiz().session().question();
         QCOMPARE(TZ->text(), fromView(q.text));
         QCOMPARE(TH->text().isEmpty(), false);
         const QChar right(optionLetter(q.right));
@@ -89,30 +92,30 @@ void MainWindowTest::quizGradesChoicesByKeysThroughASet()
     QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
     // The result copied as one line.
     walk->findChild<QPushButton *>(QStringLiteral("copyResult"))->click();
-    QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("题组 %1，对 6 / 10：1 错（")
-                                                              .arg(walk->quizzes().set())),
+    QVERIFY2(QApplication::clipboard()->text().startsWith(
+                 QStringLiteral("题组 %1，对 6 / 10：1 错（").arg(walk->quiz().session().set())),
              qPrintable(QApplication::clipboard()->text()));
 }
 
 void MainWindowTest::quizAsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows()
 {
-    StepWalkView *walk = openQuiz(QStringLiteral("a-b+c*d"));
+    LearningWindow *walk = openQuiz(QStringLiteral("a-b+c*d"));
     QVERIFY(walk);
     auto *question = walk->findChild<QLabel *>(QStringLiteral("quizQuestion"));
     // Typed and converted while the quiz is open: asked about at once.
     convert(QStringLiteral("x*(y-z)+w"));
     QVERIFY2(question->text().startsWith(QStringLiteral("x*(y-z)+w 按")), qPrintable(question->text()));
-    const QuizQuestion &q = *walk->quizzes().question();
+    const QuizQuestion &q = *walk->quiz().session().question();
     std::size_t chosen = q.right == 0 ? 1 : 0;
     walk->findChild<QPushButton *>(QStringLiteral("option%1").arg(QChar(optionLetter(chosen))))->click();
-    const std::size_t step = walk->quizzes().shown().walkStep;
+    const std::size_t step = walk->quiz().session().shown().walkStep;
     QTest::keyClick(QApplication::focusWidget(), 'z');
-    QVERIFY(!walk->quizzing());
-    QCOMPARE(walk->current(), step);
+    QVERIFY(!walk->isOpen(LearningTabId::Quiz));
+    QCOMPARE(walk->steps().current(), step);
     QVERIFY(walk->findChild<QSlider *>(QStringLiteral("timeline"))->isVisible());
     // K back to the quiz: a new set on the text, then Esc to TH.
     QTest::keyClick(QApplication::focusWidget(), 'k');
-    QVERIFY(walk->quizzing());
+    QVERIFY(walk->isOpen(LearningTabId::Quiz));
     QVERIFY(!walk->findChild<QSlider *>(QStringLiteral("timeline"))->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!walk->isVisible());

@@ -3,7 +3,10 @@
 #include "tests/qt/main_window_fixture.h"
 
 #include "window/qt/announcer.h"
+#include "window/qt/learning_window.h"
+#include "window/qt/practice_view.h"
 #include "window/qt/qt_bridge.h"
+#include "window/qt/quiz_view.h"
 #include "window/qt/step_walk_view.h"
 #include "window/qt/tree_drawing.h"
 #include "window/walk/step_walk.h"
@@ -16,7 +19,7 @@
 
 void MainWindowTest::walkReadsBothFormsBackAfterTheConversion()
 {
-    StepWalkView *walk = openWalk(QStringLiteral("9-3+2"));
+    LearningWindow *walk = openWalk(QStringLiteral("9-3+2"));
     QVERIFY(walk);
     const StepWalk model(u"9-3+2");
     // The timeline marks where the reading begins, right of the parting.
@@ -27,9 +30,9 @@ void MainWindowTest::walkReadsBothFormsBackAfterTheConversion()
     QVERIFY(readingMark->x() >= partingMark->x() + partingMark->width());
 
     // The conversion's last step, then the reading's first, by the keyboard.
-    walk->moveTo(6);
+    walk->steps().moveTo(6);
     QTest::keyClick(walk->findChild<QSlider *>(QStringLiteral("timeline")), Qt::Key_Right);
-    QCOMPARE(walk->current(), std::size_t{7});
+    QCOMPARE(walk->steps().current(), std::size_t{7});
     QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("position"))->text(), QStringLiteral("读回 第 1 / 5 步"));
     QVERIFY(!walk->findChild<QLabel *>(QStringLiteral("read"))->isVisible());
     QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("programFormRead"))->text(), QStringLiteral("9"));
@@ -122,7 +125,7 @@ void MainWindowTest::walkDrawsBothTreesAtTheLastStep_data()
 void MainWindowTest::walkDrawsBothTreesAtTheLastStep()
 {
     QFETCH(QString, input);
-    StepWalkView *walk = openWalk(input);
+    LearningWindow *walk = openWalk(input);
     QVERIFY(walk);
     QTest::keyClick(walk->findChild<QSlider *>(QStringLiteral("timeline")), Qt::Key_End);
     const StepWalk model(input.toStdU16String());

@@ -4,6 +4,9 @@
 
 #include "window/convert_action.h"
 #include "window/qt/announcer.h"
+#include "window/qt/learning_window.h"
+#include "window/qt/practice_view.h"
+#include "window/qt/quiz_view.h"
 #include "window/qt/step_walk_view.h"
 #include "window/walk/step_walk.h"
 
@@ -19,14 +22,14 @@ void MainWindowTest::walkOpensFromTheMenuWithTheFocusInIt()
     QCOMPARE(entry->text(), QStringLiteral("逐步演示(&Z)"));
     QVERIFY(!entry->isEnabled());
 
-    StepWalkView *walk = openWalk(QStringLiteral("a-b+c"));
+    LearningWindow *walk = openWalk(QStringLiteral("a-b+c"));
     QVERIFY(walk);
     QVERIFY(QTest::qWaitForWindowExposed(walk));
     QTRY_VERIFY(walk->isActiveWindow());
     QVERIFY(walk->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(walk->accessibleName(), QStringLiteral("逐步演示"));
     QVERIFY(walk->windowFlags() & Qt::Tool); // no taskbar entry of its own
-    QCOMPARE(walk->current(), std::size_t{1});
+    QCOMPARE(walk->steps().current(), std::size_t{1});
     QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("position"))->text(), QStringLiteral("转换 第 1 / 6 步"));
     QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("read"))->text(), QStringLiteral("a"));
     QCOMPARE(window->findChild<Announcer *>()->sentence(),
@@ -53,9 +56,9 @@ void MainWindowTest::walkMovesByKeysButtonsAndTheTimeline()
 {
     QFETCH(QString, how);
     QFETCH(int, expected);
-    StepWalkView *walk = openWalk(QStringLiteral("a-b+c"));
+    LearningWindow *walk = openWalk(QStringLiteral("a-b+c"));
     QVERIFY(walk);
-    walk->moveTo(3);
+    walk->steps().moveTo(3);
     auto *slider = walk->findChild<QSlider *>(QStringLiteral("timeline"));
     auto *next = walk->findChild<QPushButton *>(QStringLiteral("next"));
     // The keys act wherever the focus is in the walk: on the timeline,
@@ -71,7 +74,7 @@ void MainWindowTest::walkMovesByKeysButtonsAndTheTimeline()
         slider->setValue(expected);
     else
         QTest::mouseClick(walk->findChild<QPushButton *>(how), Qt::LeftButton);
-    QCOMPARE(walk->current(), std::size_t(expected));
+    QCOMPARE(walk->steps().current(), std::size_t(expected));
     const WalkStep step = StepWalk(u"a-b+c").step(static_cast<std::size_t>(expected));
     QCOMPARE(slider->value(), expected);
     QCOMPARE(slider->accessibleName(), QString::fromStdU16String(StepWalk(u"a-b+c").timelineText(step.number)));
@@ -82,37 +85,37 @@ void MainWindowTest::walkMovesByKeysButtonsAndTheTimeline()
 
 void MainWindowTest::walkPlaysAStepAtATimeAndPauses()
 {
-    StepWalkView *walk = openWalk(QStringLiteral("(a+b)*c"));
+    LearningWindow *walk = openWalk(QStringLiteral("(a+b)*c"));
     QVERIFY(walk);
     auto *play = walk->findChild<QPushButton *>(QStringLiteral("play"));
-    walk->setPlayInterval(20);
+    walk->steps().setPlayInterval(20);
     QTest::mouseClick(play, Qt::LeftButton);
-    QVERIFY(walk->playing());
+    QVERIFY(walk->steps().playing());
     QCOMPARE(play->text(), QStringLiteral("暂停"));
-    QTRY_VERIFY(walk->current() >= 3);
+    QTRY_VERIFY(walk->steps().current() >= 3);
     QTest::mouseClick(play, Qt::LeftButton);
-    QVERIFY(!walk->playing());
+    QVERIFY(!walk->steps().playing());
     QCOMPARE(play->text(), QStringLiteral("播放"));
-    const std::size_t paused = walk->current();
+    const std::size_t paused = walk->steps().current();
     QTest::qWait(100);
-    QCOMPARE(walk->current(), paused);
+    QCOMPARE(walk->steps().current(), paused);
 
     // Played to the end, through the conversion's 8 steps and on through
     // the 5 of reading both forms back, it stops there; any other move
     // stops it too.
     QTest::mouseClick(play, Qt::LeftButton);
-    QTRY_COMPARE(walk->current(), std::size_t{13});
-    QTRY_VERIFY(!walk->playing());
+    QTRY_COMPARE(walk->steps().current(), std::size_t{13});
+    QTRY_VERIFY(!walk->steps().playing());
     QTest::mouseClick(play, Qt::LeftButton); // from the end, again from the start
-    QCOMPARE(walk->current(), std::size_t{1});
+    QCOMPARE(walk->steps().current(), std::size_t{1});
     QTest::keyClick(walk->findChild<QSlider *>(QStringLiteral("timeline")), Qt::Key_End);
-    QVERIFY(!walk->playing());
+    QVERIFY(!walk->steps().playing());
     QCOMPARE(play->text(), QStringLiteral("播放"));
 }
 
 void MainWindowTest::walkClosesWithEscAndGivesTheFocusBackToTH()
 {
-    StepWalkView *walk = openWalk(QStringLiteral("a+(b)"));
+    LearningWindow *walk = openWalk(QStringLiteral("a+(b)"));
     QVERIFY(walk);
     QTRY_VERIFY(walk->isActiveWindow());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -130,21 +133,21 @@ void MainWindowTest::walkClosesWithEscAndGivesTheFocusBackToTH()
 
 void MainWindowTest::walkFollowsANewConversionFromItsFirstStep()
 {
-    StepWalkView *walk = openWalk(QStringLiteral("a-b+c"));
+    LearningWindow *walk = openWalk(QStringLiteral("a-b+c"));
     QVERIFY(walk);
-    walk->moveTo(9); // reading the forms back
+    walk->steps().moveTo(9); // reading the forms back
     QVERIFY(walk->findChild<QLabel *>(QStringLiteral("programFormRead"))->isVisible());
     convert(QStringLiteral("a b"));
     // At the new conversion's first step, this program's steps alone; the
     // conversion itself is what is said.
     QVERIFY(walk->isVisible());
-    QCOMPARE(walk->current(), std::size_t{1});
+    QCOMPARE(walk->steps().current(), std::size_t{1});
     QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("position"))->text(), QStringLiteral("转换 第 1 / 4 步"));
     QVERIFY(!walk->findChild<QLabel *>(QStringLiteral("programFormRead"))->isVisible());
     QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("read"))->text(), QStringLiteral("a"));
     QCOMPARE(window->findChild<Announcer *>()->sentence(),
              QString::fromStdU16String(convertAction(u"a b").announcement));
-    walk->moveTo(2);
+    walk->steps().moveTo(2);
     QCOMPARE(walk->findChild<QLabel *>(QStringLiteral("note"))->text(),
              QStringLiteral("第 2 个字符“空格”不是字母、数字或运算符"));
     // TZ was emptied: a conversion of nothing leaves nothing to walk.
@@ -154,7 +157,7 @@ void MainWindowTest::walkFollowsANewConversionFromItsFirstStep()
 
 void MainWindowTest::walkSitsBesideTheWindowClearOfItsControls()
 {
-    StepWalkView *walk = openWalk(QStringLiteral("a*(b+c)"));
+    LearningWindow *walk = openWalk(QStringLiteral("a*(b+c)"));
     QVERIFY(walk);
     QVERIFY(QTest::qWaitForWindowExposed(walk));
     const QRect screen = walk->screen()->availableGeometry();
@@ -172,26 +175,26 @@ void MainWindowTest::walkSitsBesideTheWindowClearOfItsControls()
 
 void MainWindowTest::walkKeysStillWorkWhenNextReachesTheLastStep()
 {
-    StepWalkView *walk = openWalk(QStringLiteral("a+b"));
+    LearningWindow *walk = openWalk(QStringLiteral("a+b"));
     QVERIFY(walk);
     QTRY_VERIFY(walk->isActiveWindow());
     auto *next = walk->findChild<QPushButton *>(QStringLiteral("next"));
     next->setFocus();
     while (next->isEnabled())
         QTest::keyClick(next, Qt::Key_Space);
-    QCOMPARE(walk->current(), walk->findChild<QSlider *>(QStringLiteral("timeline"))->maximum());
+    QCOMPARE(walk->steps().current(), walk->findChild<QSlider *>(QStringLiteral("timeline"))->maximum());
     QVERIFY(walk->isAncestorOf(QApplication::focusWidget())); // not lost with 下一步
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-    QCOMPARE(walk->current(), std::size_t{1});
+    QCOMPARE(walk->steps().current(), std::size_t{1});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!walk->isVisible());
 }
 
 void MainWindowTest::walkGrowsWithItsWindow()
 {
-    StepWalkView *walk = openWalk(QStringLiteral("a-b+c"));
+    LearningWindow *walk = openWalk(QStringLiteral("a-b+c"));
     QVERIFY(walk);
-    walk->moveTo(4);
+    walk->steps().moveTo(4);
     auto *stack = walk->findChild<QWidget *>(QStringLiteral("programStack"));
     auto *note = walk->findChild<QLabel *>(QStringLiteral("note"));
     const int stackHeight = stack->height();
@@ -222,14 +225,14 @@ void MainWindowTest::walkSentencesAreWholeAtEveryStep_data()
 void MainWindowTest::walkSentencesAreWholeAtEveryStep()
 {
     QFETCH(QString, input);
-    StepWalkView *walk = openWalk(input);
+    LearningWindow *walk = openWalk(input);
     QVERIFY(walk);
     const QStringList names = {QStringLiteral("programAction"), QStringLiteral("textbookAction"),
                                QStringLiteral("programOutput"), QStringLiteral("textbookOutput"),
                                QStringLiteral("note")};
     for (int step = 1; step <= 200; ++step) {
-        walk->moveTo(static_cast<std::size_t>(step));
-        if (walk->current() != static_cast<std::size_t>(step))
+        walk->steps().moveTo(static_cast<std::size_t>(step));
+        if (walk->steps().current() != static_cast<std::size_t>(step))
             break;
         for (const QString &name : names) {
             const auto *label = walk->findChild<QLabel *>(name);

@@ -6,8 +6,8 @@
 #include "window/layout.h"
 #include "window/qt/announcer.h"
 #include "window/qt/background.h"
+#include "window/qt/learning_window.h"
 #include "window/qt/qt_bridge.h"
-#include "window/qt/step_walk_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,14 +90,14 @@ QMenu *Form1::createOutputMenu()
     QAction *walk = menu->addAction(fromView(captions::walkSteps));
     walk->setObjectName(QStringLiteral("walkSteps"));
     walk->setEnabled(!lastConverted.empty());
-    connect(walk, &QAction::triggered, this, [this] { openWalk(false); });
+    connect(walk, &QAction::triggered, this, [this] { openLearning(LearningTabId::Walk); });
     // Open with nothing converted too: a new problem starts it.
     QAction *practise = menu->addAction(fromView(captions::practise));
     practise->setObjectName(QStringLiteral("practise"));
-    connect(practise, &QAction::triggered, this, [this] { openWalk(true); });
+    connect(practise, &QAction::triggered, this, [this] { openLearning(LearningTabId::Practice); });
     QAction *quiz = menu->addAction(fromView(captions::takeQuiz));
     quiz->setObjectName(QStringLiteral("takeQuiz"));
-    connect(quiz, &QAction::triggered, this, [this] { openQuiz(); });
+    connect(quiz, &QAction::triggered, this, [this] { openLearning(LearningTabId::Quiz); });
     return menu;
 }
 
@@ -110,38 +110,22 @@ void Form1::copySteps(StepMethod method)
     QApplication::clipboard()->setMimeData(mime);
 }
 
-void Form1::openQuiz()
+void Form1::openLearning(LearningTabId tab)
 {
-    createWalk();
-    walkView->quiz(lastConverted);
-}
-
-void Form1::openWalk(bool practising)
-{
-    if (lastConverted.empty() && !practising)
-        return;
-    createWalk();
-    if (practising)
-        walkView->practise(lastConverted);
-    else
-        walkView->open(lastConverted);
-}
-
-void Form1::createWalk()
-{
-    if (!walkView) {
-        walkView = new StepWalkView(this, announcer);
-        connect(walkView, &StepWalkView::closed, this, [this] {
+    if (!learning) {
+        learning = new LearningWindow(this, announcer);
+        connect(learning, &LearningWindow::closed, this, [this] {
             activateWindow();
             TH->setFocus();
         });
         // As if typed and converted: Ctrl+Z in TZ brings the text before back.
-        connect(walkView, &StepWalkView::newProblemWanted, this, [this](const QString &problem) {
+        connect(learning, &LearningWindow::newProblemWanted, this, [this](const QString &problem) {
             TZ->selectAll();
             TZ->insert(problem);
             convert();
         });
     }
+    learning->open(tab, lastConverted);
 }
 
 void Form1::paintEvent(QPaintEvent *)
@@ -167,15 +151,9 @@ void Form1::convert()
     TZ->setAccessibleDescription(fromView(outcome.reason.plainText));
     lastConverted = outcome.converted;
     announcer->announce(fromView(outcome.announcement));
-    // The walk never shows another conversion than the last.
-    if (walkView && walkView->isVisible()) {
-        // The practice says why an empty text cannot be practised, and
-        // the quiz why it asks about another.
-        if (lastConverted.empty() && !walkView->practising() && !walkView->quizzing())
-            walkView->hide(); // the focus stays where the conversion was asked for
-        else
-            walkView->walk(lastConverted);
-    }
+    // The learning window never shows another conversion than the last.
+    if (learning && learning->isVisible())
+        learning->converted(lastConverted);
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)

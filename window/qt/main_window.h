@@ -18,6 +18,7 @@
 // The captions of the two boxes are part of the background picture.
 
 #include "window/explain/step_table_copy.h"
+#include "window/qt/learning_tab.h"
 
 #include <QImage>
 #include <QWidget>
@@ -30,7 +31,7 @@ class QLabel;
 class QMenu;
 class QLineEdit;
 class QPushButton;
-class StepWalkView;
+class LearningWindow;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -40,8 +41,9 @@ public:
 
     // TH's context menu as it would open now; the caller owns it.
     QMenu *createOutputMenu();
-    // The walk through the last conversion's steps, once it was opened.
-    StepWalkView *stepWalk() const { return walkView; }
+    // The learning window (the walk, the practice and the quiz), once it
+    // was opened.
+    LearningWindow *learningWindow() const { return learning; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -50,9 +52,7 @@ protected:
 private:
     void convert();
     void copySteps(StepMethod method);
-    void openWalk(bool practising);
-    void openQuiz();
-    void createWalk();
+    void openLearning(LearningTabId tab);
     static void attachExplanation(const Explanation &explanation, QWidget *control);
 
     QImage background;
@@ -61,6 +61,6 @@ private:
     QPushButton *Crun;
     QLabel *message;
     Announcer *announcer;
-    StepWalkView *walkView = nullptr;
+    LearningWindow *learning = nullptr;
     std::u16string lastConverted; // what the step tables and the walk describe
 };

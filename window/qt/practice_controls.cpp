@@ -15,7 +15,7 @@ QPushButton *button(QWidget *parent, std::u16string_view caption, const char *na
     auto *b = new QPushButton(fromView(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
-    // The tab and the method in use are shown checked; the walk keeps them.
+    // The method in use is shown checked; the practice keeps it.
     b->setCheckable(checkable);
     return b;
 }
@@ -23,9 +23,7 @@ QPushButton *button(QWidget *parent, std::u16string_view caption, const char *na
 } // namespace
 
 PracticeControls::PracticeControls(QWidget *walk)
-    : walkTab(button(walk, captions::walkSteps, "walkTab", true)),
-      practiceTab(button(walk, captions::practise, "practiceTab", true)),
-      textbookChoice(button(walk, captions::practiseTextbook, "practiseTextbook", true)),
+    : textbookChoice(button(walk, captions::practiseTextbook, "practiseTextbook", true)),
       programChoice(button(walk, captions::practiseProgram, "practiseProgram", true)),
       output(button(walk, captions::outputAction, "outputAction")),
       push(button(walk, captions::pushAction, "pushAction")), pop(button(walk, captions::popAction, "popAction")),
@@ -39,9 +37,7 @@ PracticeControls::PracticeControls(QWidget *walk)
 void PracticeControls::layOut(const std::function<QRect(const layout::Rect &)> &place, const QFont &font)
 {
     namespace at = layout::walk::practice;
-    const std::pair<QPushButton *, layout::Rect> places[] = {{walkTab, layout::walk::walkTab},
-                                                             {practiceTab, layout::walk::practiceTab},
-                                                             {textbookChoice, at::textbookChoice},
+    const std::pair<QPushButton *, layout::Rect> places[] = {{textbookChoice, at::textbookChoice},
                                                              {programChoice, at::programChoice},
                                                              {output, at::outputButton},
                                                              {push, at::pushButton},
@@ -57,8 +53,6 @@ void PracticeControls::layOut(const std::function<QRect(const layout::Rect &)> &
 
 void PracticeControls::show(bool practising, bool acting, PracticeMethod method)
 {
-    walkTab->setChecked(!practising);
-    practiceTab->setChecked(practising);
     textbookChoice->setChecked(method == PracticeMethod::Textbook);
     programChoice->setChecked(method == PracticeMethod::Program);
     for (QPushButton *b : {textbookChoice, programChoice, newProblem})

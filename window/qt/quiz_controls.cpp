@@ -23,12 +23,10 @@ QPushButton *button(QWidget *parent, std::u16string_view caption, const QString 
 } // namespace
 
 QuizControls::QuizControls(QWidget *walk)
-    : quizTab(button(walk, captions::takeQuiz, QStringLiteral("quizTab"))), setName(plainLabel(walk, false)),
-      question(plainLabel(walk, true)), note(plainLabel(walk, true)), options{},
+    : setName(plainLabel(walk, false)), question(plainLabel(walk, true)), note(plainLabel(walk, true)), options{},
       next(button(walk, captions::nextQuestion, QStringLiteral("nextQuestion"))),
       copyResult(button(walk, captions::copyResult, QStringLiteral("copyResult")))
 {
-    quizTab->setCheckable(true);
     setName->setObjectName(QStringLiteral("quizSet"));
     setName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     question->setObjectName(QStringLiteral("quizQuestion"));
@@ -45,12 +43,11 @@ QuizControls::QuizControls(QWidget *walk)
 void QuizControls::layOut(const std::function<QRect(const layout::Rect &)> &place, const QFont &font)
 {
     namespace at = layout::walk::quiz;
-    std::vector<std::pair<QWidget *, layout::Rect>> places = {{quizTab, layout::walk::quizTab},
-                                                             {setName, at::setName},
-                                                             {question, at::question},
-                                                             {note, at::note},
-                                                             {next, at::nextButton},
-                                                             {copyResult, at::copyResultButton}};
+    std::vector<std::pair<QWidget *, layout::Rect>> places = {{setName, at::setName},
+                                                              {question, at::question},
+                                                              {note, at::note},
+                                                              {next, at::nextButton},
+                                                              {copyResult, at::copyResultButton}};
     for (std::size_t i = 0; i < options.size(); ++i)
         places.push_back({options[i], at::optionAt(static_cast<int>(i))});
     for (const auto &[control, r] : places) {
@@ -68,7 +65,6 @@ std::vector<QWidget *> QuizControls::parts() const
 
 void QuizControls::show(bool quizzing, const QuizShown *shown)
 {
-    quizTab->setChecked(quizzing);
     for (QWidget *w : parts())
         w->setVisible(quizzing);
     if (!quizzing || !shown)

@@ -1,8 +1,8 @@
 #pragma once
 
-// The walk's window's own controls for the quiz: its tab, the set's name,
-// the question, the four options, the grade, the next question and the
-// result's copy. Placed by the walk; what they do is the walk's.
+// The quiz's own controls: the set's name, the question, the four options,
+// the grade, the next question and the result's copy. What they do is the
+// quiz's (QuizView).
 
 #include "window/quiz/quiz_session.h"
 #include "window/walk_layout.h"
@@ -22,11 +22,9 @@ struct QuizControls {
     explicit QuizControls(QWidget *walk);
 
     void layOut(const std::function<QRect(const layout::Rect &)> &place, const QFont &font);
-    // The tab always, checked while quizzing; the rest only then, the
-    // options while there is a question.
+    // Shown while quizzing, the options while there is a question.
     void show(bool quizzing, const QuizShown *shown);
 
-    QPushButton *quizTab;
     QLabel *setName, *question, *note;
     std::array<QPushButton *, quizOptionCount> options;
     QPushButton *next, *copyResult;

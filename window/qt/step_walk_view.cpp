@@ -1,116 +1,44 @@
 #include "window/qt/step_walk_view.h"
 
 #include "window/captions.h"
+#include "window/practice/practice_session.h"
 #include "window/qt/announcer.h"
-#include "window/qt/practice_controls.h"
 #include "window/qt/qt_bridge.h"
-#include "window/qt/quiz_controls.h"
-#include "window/qt/stack_drawing.h"
+#include "window/qt/step_stage.h"
 #include "window/qt/tree_drawing.h"
 #include "window/qt/walk_column.h"
-#include "window/walk_layout.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
 #include <initializer_list>
-#include <random>
-#include <utility>
 
-StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
-    // Its own title, a maximise and a close button: a teacher maximises it
-    // on a projector's screen.
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
-                         Qt::WindowCloseButtonHint),
-      announcer(voice), before(plainLabel(this, false)), read(plainLabel(this, false)), after(plainLabel(this, false)),
-      program(std::make_unique<WalkColumn>(this, layout::walk::programColumn, captions::programColumn,
-                                           QStringLiteral("program"))),
-      textbook(std::make_unique<WalkColumn>(this, layout::walk::textbookColumn, captions::textbookColumn,
-                                            QStringLiteral("textbook"))),
-      note(plainLabel(this, true)), timeline(new QSlider(Qt::Horizontal, this)),
-      previous(new QPushButton(fromView(captions::previousStep), this)),
-      playButton(new QPushButton(fromView(captions::play), this)),
-      next(new QPushButton(fromView(captions::nextStep), this)), position(plainLabel(this, false)),
-      closeButton(new QPushButton(fromView(captions::closeWalk), this)), partingMark(plainLabel(this, false)),
-      readingMark(plainLabel(this, false)), player(new QTimer(this)),
-      practiceControls(std::make_unique<PracticeControls>(this)), session(std::random_device{}()),
-      quizControls(std::make_unique<QuizControls>(this)), quizSession(std::random_device{}())
+StepWalkView::StepWalkView(QWidget *walkWindow, StepStage &shared, Announcer &voice, LearningFrame &owner)
+    : window(walkWindow), stage(shared), announcer(voice), frame(owner),
+      timeline(new QSlider(Qt::Horizontal, walkWindow)),
+      previous(new QPushButton(fromView(captions::previousStep), walkWindow)),
+      playButton(new QPushButton(fromView(captions::play), walkWindow)), partingMark(plainLabel(walkWindow, false)),
+      readingMark(plainLabel(walkWindow, false)), player(new QTimer(this))
 {
-    setObjectName(QStringLiteral("walk"));
-    setWindowTitle(fromView(captions::walk));
-    setAccessibleName(fromView(captions::walk));
-    // Its default size at least; larger, everything in it grows alike.
-    setMinimumSize(logicalPixels(layout::walk::width), logicalPixels(layout::walk::height));
-    resize(minimumSize());
-    markText(before, read, after);
-    position->setAlignment(Qt::AlignCenter);
-
-    read->setObjectName(QStringLiteral("read"));
-    note->setObjectName(QStringLiteral("note"));
-    position->setObjectName(QStringLiteral("position"));
     partingMark->setObjectName(QStringLiteral("partingMark"));
     partingMark->setText(fromView(captions::partingMark));
     readingMark->setObjectName(QStringLiteral("readingMark"));
     readingMark->setText(fromView(captions::readingMark));
     timeline->setObjectName(QStringLiteral("timeline"));
     timeline->setPageStep(1);
-    for (QPushButton *button : {previous, playButton, next, closeButton})
+    for (QPushButton *button : {previous, playButton})
         button->setAutoDefault(false);
     previous->setObjectName(QStringLiteral("previous"));
     playButton->setObjectName(QStringLiteral("play"));
-    next->setObjectName(QStringLiteral("next"));
-    closeButton->setObjectName(QStringLiteral("close"));
-    // The tabs and the practice's controls first, as they stand at the top
-    // and in the textbook's column's place; at the last step, each tree
-    // before the timeline, as they stand above it.
-    setTabOrder(practiceControls->walkTab, practiceControls->practiceTab);
-    setTabOrder(practiceControls->practiceTab, quizControls->quizTab);
-    setTabOrder(quizControls->quizTab, practiceControls->textbookChoice);
-    setTabOrder(practiceControls->textbookChoice, practiceControls->programChoice);
-    setTabOrder(practiceControls->programChoice, practiceControls->output);
-    setTabOrder(practiceControls->output, practiceControls->push);
-    setTabOrder(practiceControls->push, practiceControls->pop);
-    setTabOrder(practiceControls->pop, practiceControls->discard);
-    setTabOrder(practiceControls->discard, practiceControls->undo);
-    setTabOrder(practiceControls->undo, program->trees);
-    setTabOrder(program->trees, textbook->trees);
-    setTabOrder(textbook->trees, timeline);
-    setTabOrder(timeline, previous);
-    setTabOrder(previous, playButton);
-    setTabOrder(playButton, next);
-    setTabOrder(next, practiceControls->newProblem);
-    // The quiz's options, then its buttons, as they stand top to bottom.
-    QWidget *last = practiceControls->newProblem;
-    for (QWidget *w : {static_cast<QWidget *>(quizControls->options[0]), static_cast<QWidget *>(quizControls->options[1]),
-                       static_cast<QWidget *>(quizControls->options[2]), static_cast<QWidget *>(quizControls->options[3]),
-                       static_cast<QWidget *>(quizControls->next), static_cast<QWidget *>(quizControls->copyResult),
-                       static_cast<QWidget *>(closeButton)}) {
-        setTabOrder(last, w);
-        last = w;
-    }
-    layOut();
-    connectPractice();
-    connectQuiz();
 
     player->setInterval(1000);
     connect(player, &QTimer::timeout, this, [this] { followMove(cursor.beat()); });
     connect(timeline, &QSlider::valueChanged, this,
             [this](int value) { followMove(cursor.moveTo(static_cast<std::size_t>(value))); });
     connect(previous, &QPushButton::clicked, this, [this] { followMove(cursor.move(WalkMove::Previous)); });
-    // Hidden in the quiz, which has its own.
-    connect(next, &QPushButton::clicked, this, &StepWalkView::goOn);
     connect(playButton, &QPushButton::clicked, this, [this] {
         if (cursor.playing()) {
             cursor.pause();
@@ -119,45 +47,53 @@ StepWalkView::StepWalkView(QWidget *owner, Announcer *voice)
             followMove(cursor.play());
         }
     });
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-
-    // Wherever the focus is in the walk, before the control's own keys.
-    const std::pair<QKeySequence, std::function<void()>> keys[] = {
-        {QKeySequence(Qt::Key_Left), [this] { followMove(walking() && cursor.move(WalkMove::Previous)); }},
-        {QKeySequence(Qt::Key_Right), [this] { goOn(); }},
-        {QKeySequence(Qt::Key_Home), [this] { followMove(walking() && cursor.move(WalkMove::First)); }},
-        {QKeySequence(Qt::Key_End), [this] { followMove(walking() && cursor.move(WalkMove::Last)); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { routePractice(PracticeKey::Undo); }},
-        {QKeySequence(Qt::Key_Escape), [this] { close(); }},
-    };
-    for (const auto &[key, action] : keys) {
-        auto *shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, action);
-    }
 }
 
 StepWalkView::~StepWalkView() = default;
 
-void StepWalkView::walk(std::u16string_view converted)
+std::vector<QWidget *> StepWalkView::moves() const
 {
-    walked = converted;
-    if (inQuiz) {
-        showQuiz(quizSession.converted(converted));
-        return;
-    }
-    if (inPractice) {
-        showPractice(session.start(converted));
-        // A new problem's practice starts at its first action.
-        if (session.shown().acting && practiceControls->newProblem->hasFocus())
-            practiceControls->output->setFocus();
-        if (!isVisible()) {
-            place();
-            QWidget::show();
-        }
-        return;
-    }
-    model = std::make_unique<StepWalk>(converted);
+    return {timeline, previous, playButton};
+}
+
+bool StepWalkView::opensBy(char16_t key) const
+{
+    return practiceKey(key, false) == PracticeKey::Walk;
+}
+
+void StepWalkView::enter(std::u16string_view text)
+{
+    open = true;
+    cursor.pause();
+    followMove(false);
+    stage.setShown(true);
+    for (QWidget *w : moves())
+        w->show();
+    stage.program->heading->setText(fromView(captions::programColumn));
+    begin(text);
+    frame.showBeside();
+    announcer.announce(fromView(model->step(1).announcement));
+    frame.activate();
+    stage.next->setFocus();
+}
+
+void StepWalkView::leave()
+{
+    open = false;
+    cursor.pause();
+    followMove(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{timeline, previous, playButton, partingMark, readingMark})
+        w->hide();
+}
+
+void StepWalkView::converted(std::u16string_view text)
+{
+    begin(text);
+}
+
+void StepWalkView::begin(std::u16string_view text)
+{
+    model = std::make_unique<StepWalk>(text);
     cursor = WalkCursor(model->stepCount());
     followMove(false);
     const QSignalBlocker quiet(timeline);
@@ -165,27 +101,32 @@ void StepWalkView::walk(std::u16string_view converted)
     // Quietly: a new conversion is announced as such.
     show(model->step(1));
     placeMarks();
-    if (!isVisible()) {
-        place();
-        QWidget::show();
-    }
 }
 
-void StepWalkView::open(std::u16string_view converted)
+void StepWalkView::goOn()
 {
-    showMode(false);
-    walk(converted);
-    announcer->announce(fromView(model->step(1).announcement));
-    // Given the focus outright: without a window manager (or with one that
-    // keeps new windows back) showing alone would not.
-    raise();
-    activateWindow();
-    next->setFocus();
+    followMove(cursor.move(WalkMove::Next));
+}
+
+void StepWalkView::moveKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: followMove(cursor.move(WalkMove::Previous)); return;
+    case Qt::Key_Home: followMove(cursor.move(WalkMove::First)); return;
+    case Qt::Key_End: followMove(cursor.move(WalkMove::Last)); return;
+    default: return;
+    }
 }
 
 void StepWalkView::moveTo(std::size_t wanted)
 {
     followMove(cursor.moveTo(wanted));
+}
+
+void StepWalkView::windowHidden()
+{
+    cursor.pause();
+    followMove(false);
 }
 
 // After a move: the play timer and button as the cursor stands, and the
@@ -201,54 +142,28 @@ void StepWalkView::followMove(bool moved)
         return;
     const WalkStep step = model->step(cursor.current());
     show(step);
-    announcer->announce(fromView(step.announcement));
-}
-
-void StepWalkView::goOn()
-{
-    if (inQuiz)
-        routeQuiz(QuizKey::Next);
-    else if (inPractice)
-        routePractice(PracticeKey::Next);
-    else
-        followMove(cursor.move(WalkMove::Next));
+    announcer.announce(fromView(step.announcement));
 }
 
 void StepWalkView::show(const WalkStep &step)
 {
     // A tree about to be hidden hands the focus to the timeline first.
-    if ((program->trees->hasFocus() && !step.program.trees) ||
-        (textbook->trees->hasFocus() && !(step.textbook && step.textbook->trees)))
+    if ((stage.program->trees->hasFocus() && !step.program.trees) ||
+        (stage.textbook->trees->hasFocus() && !(step.textbook && step.textbook->trees)))
         timeline->setFocus();
-    before->setText(fromView(step.text.before));
-    read->setText(fromView(step.text.read));
-    read->setVisible(!step.text.read.empty());
-    after->setText(fromView(step.text.after));
-    program->show(&step.program, {}, step.reading);
-    textbook->show(step.textbook ? &*step.textbook : nullptr, step.textbookNote, step.reading);
-    note->setText(fromView(step.note));
-    position->setText(fromView(step.position));
+    stage.showText(step.text.before, step.text.read, step.text.after);
+    stage.program->show(&step.program, {}, step.reading);
+    stage.textbook->show(step.textbook ? &*step.textbook : nullptr, step.textbookNote, step.reading);
+    stage.note->setText(fromView(step.note));
+    stage.position->setText(fromView(step.position));
     const QSignalBlocker quiet(timeline);
     timeline->setValue(static_cast<int>(step.number));
     timeline->setAccessibleName(fromView(model->timelineText(step.number)));
     previous->setEnabled(step.number > 1);
-    next->setEnabled(step.number < model->stepCount());
+    stage.next->setEnabled(step.number < model->stepCount());
 }
 
 void StepWalkView::setPlayInterval(int milliseconds)
 {
     player->setInterval(milliseconds);
-}
-
-void StepWalkView::hideEvent(QHideEvent *event)
-{
-    cursor.pause();
-    followMove(false);
-    QWidget::hideEvent(event);
-}
-
-void StepWalkView::closeEvent(QCloseEvent *event)
-{
-    QWidget::closeEvent(event);
-    emit closed();
 }

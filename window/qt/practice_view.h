@@ -1,0 +1,53 @@
+#pragma once
+
+// The learning window's practice: the learner converts the text by hand.
+// The learner's column stands in this program's column's place and the
+// actions in the textbook's; each key and button goes to PracticeSession,
+// and what it answers is drawn on the step stage and said.
+
+#include "window/practice/practice_session.h"
+#include "window/qt/learning_tab.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class Announcer;
+class QPushButton;
+class QWidget;
+struct PracticeControls;
+struct StepStage;
+
+class PracticeView : public QObject, public LearningTab {
+    Q_OBJECT
+
+public:
+    PracticeView(QWidget *window, StepStage &stage, Announcer &announcer, LearningFrame &frame);
+    ~PracticeView() override;
+
+    const PracticeSession &session() const { return practice; }
+    // The method's choices and the actions, which stand above the walk's
+    // moves in the window's tab order, and 换一题, which comes after them.
+    std::vector<QWidget *> choicesAndActions() const;
+    QWidget *newProblem() const;
+
+    bool opensBy(char16_t key) const override;
+    void enter(std::u16string_view text) override;
+    void leave() override;
+    void converted(std::u16string_view text) override;
+    void goOn() override { route(PracticeKey::Next); }
+    void undoKey() override { route(PracticeKey::Undo); }
+    bool keyPressed(char16_t key, bool control) override;
+    void layOut(const Placer &place, const QFont &font, const QFont &bold) override;
+
+private:
+    void route(PracticeKey key);
+    void show(const PracticeShown &shown);
+
+    StepStage &stage;
+    Announcer &announcer;
+    LearningFrame &frame;
+    std::unique_ptr<PracticeControls> controls;
+    PracticeSession practice;
+};
