@@ -23,7 +23,8 @@ TEST_F(Win32Window, TooltipsCarryThePlainTextExplanations)
 
     // With nothing converted, TH's menu is named alone; after a
     // conversion, last.
-    EXPECT_EQ(steps.substr(steps.rfind(u'\n') + 1), u"右键本框（或按 Shift+F10、长按）：复制步骤表、逐步演示、练习、测验");
+    EXPECT_EQ(steps.substr(steps.rfind(u'\n') + 1),
+              u"右键本框（或按 Shift+F10、长按）：复制步骤表、逐步演示、练习、测验");
     convert(u"");
     EXPECT_EQ(tipText(TH), u"右键本框（或按 Shift+F10、长按）：复制步骤表、逐步演示、练习、测验");
     EXPECT_EQ(tipText(message), u"");

@@ -16,6 +16,10 @@
 #include "window/win32/clipboard.h"
 #include "window/win32/dpi.h"
 #include "window/win32/main_window.h"
+#include "window/win32/practice_view.h"
+#include "window/win32/quiz_view.h"
+#include "window/win32/step_stage.h"
+#include "window/win32/step_walk_view.h"
 
 #include <gtest/gtest.h>
 
@@ -267,24 +271,24 @@ protected:
 // messages and the keys the message loop hands it first.
 class Win32Walk : public Win32Window {
 protected:
-    StepWalkWindow *open(const std::u16string &input)
+    LearningWindow *open(const std::u16string &input)
     {
         convert(input);
         SendMessageW(form, WM_COMMAND, Form1::idWalkSteps, 0);
-        return window->stepWalk();
+        return window->learningWindow();
     }
 
-    bool press(StepWalkWindow *walk, HWND focus, WPARAM key)
+    bool press(LearningWindow *walk, HWND focus, WPARAM key)
     {
         const MSG msg{focus ? focus : walk->handle(), WM_KEYDOWN, key, 0, 0, {}};
         return window->translateWalkKey(msg);
     }
 
-    HWND part(StepWalkWindow *walk, int id) { return GetDlgItem(walk->handle(), id); }
+    HWND part(LearningWindow *walk, int id) { return GetDlgItem(walk->handle(), id); }
 
     // Every control shown with a text lies inside the walk, clear of every
     // other.
-    void expectControlsApart(StepWalkWindow *walk)
+    void expectControlsApart(LearningWindow *walk)
     {
         RECT client;
         GetClientRect(walk->handle(), &client);
@@ -307,7 +311,7 @@ protected:
 
     void TearDown() override
     {
-        if (StepWalkWindow *walk = window->stepWalk())
+        if (LearningWindow *walk = window->learningWindow())
             walk->close(false);
     }
 };

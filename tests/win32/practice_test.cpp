@@ -12,16 +12,16 @@ namespace {
 
 class Win32Practice : public Win32Walk {
 protected:
-    StepWalkWindow *openPractice(const std::u16string &input)
+    LearningWindow *openPractice(const std::u16string &input)
     {
         convert(input);
         SendMessageW(form, WM_COMMAND, Form1::idPractise, 0);
-        return window->stepWalk();
+        return window->learningWindow();
     }
 
     // Keys pressed wherever the focus is, as the message loop hands them to
     // the walk first: a letter, > for 下一步 (→), < for Backspace.
-    void keys(StepWalkWindow *walk, const std::u16string &typed)
+    void keys(LearningWindow *walk, const std::u16string &typed)
     {
         for (const char16_t key : typed) {
             const WPARAM code = key == u'>'   ? VK_RIGHT
@@ -31,7 +31,7 @@ protected:
         }
     }
 
-    bool shown(StepWalkWindow *walk, int id) { return IsWindowVisible(part(walk, id)) != FALSE; }
+    bool shown(LearningWindow *walk, int id) { return IsWindowVisible(part(walk, id)) != FALSE; }
 };
 
 TEST_F(Win32Practice, OpensFromTheMenuWithTheFocusInIt)
@@ -43,19 +43,19 @@ TEST_F(Win32Practice, OpensFromTheMenuWithTheFocusInIt)
     // With nothing converted it says why there is nothing to practise, and
     // waits on 换一题.
     SendMessageW(form, WM_COMMAND, Form1::idPractise, 0);
-    ASSERT_TRUE(window->stepWalk());
-    EXPECT_EQ(textOf(part(window->stepWalk(), StepWalkWindow::idNote)).substr(0, 5), u"不能练习：");
-    EXPECT_EQ(GetFocus(), part(window->stepWalk(), PracticeControls::idNewProblem));
+    ASSERT_TRUE(window->learningWindow());
+    EXPECT_EQ(textOf(part(window->learningWindow(), StepStage::idNote)).substr(0, 5), u"不能练习：");
+    EXPECT_EQ(GetFocus(), part(window->learningWindow(), PracticeControls::idNewProblem));
 
-    StepWalkWindow *walk = openPractice(u"a-b+c");
+    LearningWindow *walk = openPractice(u"a-b+c");
     ASSERT_TRUE(walk);
     EXPECT_TRUE(walk->isOpen());
-    EXPECT_TRUE(walk->practising());
+    EXPECT_TRUE(walk->isOpen(LearningTabId::Practice));
     EXPECT_EQ(GetFocus(), part(walk, PracticeControls::idOutput));
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramAction)).substr(0, 6), u"第 1 步：");
-    EXPECT_FALSE(shown(walk, StepWalkWindow::idTextbookAction)) << "the actions stand in the textbook's place";
-    EXPECT_FALSE(shown(walk, StepWalkWindow::idTimeline));
-    EXPECT_EQ(SendMessageW(part(walk, PracticeControls::idPracticeTab), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(textOf(part(walk, StepStage::idProgramAction)).substr(0, 6), u"第 1 步：");
+    EXPECT_FALSE(shown(walk, StepStage::idTextbookAction)) << "the actions stand in the textbook's place";
+    EXPECT_FALSE(shown(walk, StepWalkView::idTimeline));
+    EXPECT_EQ(SendMessageW(part(walk, LearningWindow::idPracticeTab), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(SendMessageW(part(walk, PracticeControls::idTextbookChoice), BM_GETCHECK, 0, 0), BST_CHECKED);
     // No input method takes the letters meant as keys.
     EXPECT_EQ(ImmGetContext(GetFocus()), nullptr);
@@ -79,7 +79,7 @@ TEST_F(Win32Practice, GradesEachStepDoneByKeys)
          {u"对", u"对", u"对", u"对", u"对", u"练习完成：对 6 / 6 步"}},
     };
     for (const auto &c : cases) {
-        StepWalkWindow *walk = openPractice(u"a-b+c");
+        LearningWindow *walk = openPractice(u"a-b+c");
         ASSERT_TRUE(walk);
         keys(walk, c.keys.substr(0, 1));
         std::vector<std::u16string> notes;
@@ -90,14 +90,14 @@ TEST_F(Win32Practice, GradesEachStepDoneByKeys)
                 continue;
             keys(walk, step);
             step.clear();
-            notes.push_back(textOf(part(walk, StepWalkWindow::idNote)));
+            notes.push_back(textOf(part(walk, StepStage::idNote)));
         }
         EXPECT_EQ(notes, c.notes) << c.name;
         // At the end both methods' columns, and the focus on 换一题, not
         // on a hidden action or the disabled 下一步.
-        EXPECT_TRUE(shown(walk, StepWalkWindow::idTextbookAction)) << c.name;
+        EXPECT_TRUE(shown(walk, StepStage::idTextbookAction)) << c.name;
         EXPECT_FALSE(shown(walk, PracticeControls::idOutput)) << c.name;
-        EXPECT_FALSE(IsWindowEnabled(part(walk, StepWalkWindow::idNext))) << c.name;
+        EXPECT_FALSE(IsWindowEnabled(part(walk, StepStage::idNext))) << c.name;
         EXPECT_EQ(GetFocus(), part(walk, PracticeControls::idNewProblem)) << c.name;
     }
 }
@@ -106,7 +106,7 @@ TEST_F(Win32Practice, EachActionAndGradeIsSaid)
 {
     if (window->announcements().raisesNotifications())
         GTEST_SKIP() << "this system raises UI Automation notifications, which only a UI Automation client hears";
-    StepWalkWindow *walk = openPractice(u"a+b");
+    LearningWindow *walk = openPractice(u"a+b");
     ASSERT_TRUE(walk);
     constexpr DWORD liveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED
     const HWINEVENTHOOK hook = SetWinEventHook(liveRegionChanged, liveRegionChanged, nullptr, recordLiveRegionChange,
@@ -121,11 +121,11 @@ TEST_F(Win32Practice, EachActionAndGradeIsSaid)
 
 TEST_F(Win32Practice, RefusesWhatCannotBeDoneAndChangesNothing)
 {
-    StepWalkWindow *walk = openPractice(u"a+b");
+    LearningWindow *walk = openPractice(u"a+b");
     ASSERT_TRUE(walk);
     keys(walk, u"jc"); // the method chosen last stays chosen: the textbook's here
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)), u"出栈 不能做：栈中只有栈底 #");
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramOutput)), u"输出：（空）");
+    EXPECT_EQ(textOf(part(walk, StepStage::idNote)), u"出栈 不能做：栈中只有栈底 #");
+    EXPECT_EQ(textOf(part(walk, StepStage::idProgramOutput)), u"输出：（空）");
     // Ctrl+Z with nothing done takes nothing back.
     std::array<BYTE, 256> state{};
     GetKeyboardState(state.data());
@@ -134,11 +134,11 @@ TEST_F(Win32Practice, RefusesWhatCannotBeDoneAndChangesNothing)
     SetKeyboardState(control.data());
     EXPECT_TRUE(press(walk, GetFocus(), 'Z'));
     SetKeyboardState(state.data());
-    EXPECT_TRUE(walk->practising()) << "Ctrl+Z is not Z";
+    EXPECT_TRUE(walk->isOpen(LearningTabId::Practice)) << "Ctrl+Z is not Z";
     // A text the method cannot convert whole is not practised, and the
     // focus leaves the hidden actions for a control still there.
     convert(u"a+(b");
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)).substr(0, 15), u"不能练习：教科书算法括号不配对");
+    EXPECT_EQ(textOf(part(walk, StepStage::idNote)).substr(0, 15), u"不能练习：教科书算法括号不配对");
     EXPECT_FALSE(shown(walk, PracticeControls::idOutput));
     SetFocus(part(walk, PracticeControls::idNewProblem));
     keys(walk, u"b"); // this program converts it
@@ -150,13 +150,13 @@ TEST_F(Win32Practice, RefusesWhatCannotBeDoneAndChangesNothing)
     EXPECT_TRUE(walk->isOpen());
     SetFocus(part(walk, PracticeControls::idNewProblem));
     keys(walk, u"j");
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)).substr(0, 5), u"不能练习：");
+    EXPECT_EQ(textOf(part(walk, StepStage::idNote)).substr(0, 5), u"不能练习：");
     EXPECT_EQ(GetFocus(), part(walk, PracticeControls::idNewProblem));
 }
 
 TEST_F(Win32Practice, NewProblemIsTypedIntoTZAndUndone)
 {
-    StepWalkWindow *walk = openPractice(u"a*b");
+    LearningWindow *walk = openPractice(u"a*b");
     ASSERT_TRUE(walk);
     keys(walk, u"h");
     const std::u16string problem = textOf(TZ);
@@ -164,8 +164,8 @@ TEST_F(Win32Practice, NewProblemIsTypedIntoTZAndUndone)
     EXPECT_GE(problem.size(), 5u);
     EXPECT_LE(problem.size(), 25u);
     EXPECT_FALSE(textOf(TH).empty());
-    EXPECT_EQ(walk->practice().text(), problem);
-    EXPECT_TRUE(walk->practising());
+    EXPECT_EQ(walk->practice().session().text(), problem);
+    EXPECT_TRUE(walk->isOpen(LearningTabId::Practice));
     // Ctrl+Z in TZ brings the text before back.
     SendMessageW(TZ, EM_UNDO, 0, 0);
     EXPECT_EQ(textOf(TZ), u"a*b");
@@ -177,17 +177,17 @@ TEST_F(Win32Practice, NewProblemIsTypedIntoTZAndUndone)
 
 TEST_F(Win32Practice, SwitchesWithTheWalkAndClosesToTH)
 {
-    StepWalkWindow *walk = openPractice(u"a-b");
+    LearningWindow *walk = openPractice(u"a-b");
     ASSERT_TRUE(walk);
     keys(walk, u"z");
-    EXPECT_FALSE(walk->practising());
-    EXPECT_TRUE(shown(walk, StepWalkWindow::idTimeline));
+    EXPECT_FALSE(walk->isOpen(LearningTabId::Practice));
+    EXPECT_TRUE(shown(walk, StepWalkView::idTimeline));
     EXPECT_FALSE(shown(walk, PracticeControls::idNewProblem));
     EXPECT_TRUE(IsWindowVisible(GetFocus()));
     EXPECT_FALSE(press(walk, GetFocus(), 'S')) << "walking, an action's key is no key of the walk";
     keys(walk, u"l");
-    EXPECT_TRUE(walk->practising());
-    EXPECT_FALSE(shown(walk, StepWalkWindow::idTimeline));
+    EXPECT_TRUE(walk->isOpen(LearningTabId::Practice));
+    EXPECT_FALSE(shown(walk, StepWalkView::idTimeline));
     // Grown, it is laid out again: the timeline's marks stay away with
     // the timeline.
     RECT frame;
@@ -197,15 +197,15 @@ TEST_F(Win32Practice, SwitchesWithTheWalkAndClosesToTH)
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     };
     resize(200);
-    EXPECT_FALSE(shown(walk, StepWalkWindow::idPartingMark));
-    EXPECT_FALSE(shown(walk, StepWalkWindow::idReadingMark));
+    EXPECT_FALSE(shown(walk, StepWalkView::idPartingMark));
+    EXPECT_FALSE(shown(walk, StepWalkView::idReadingMark));
     resize(0);
     EXPECT_TRUE(IsWindowVisible(GetFocus()));
     // The tabs' buttons switch too.
-    SendMessageW(part(walk, PracticeControls::idWalkTab), BM_CLICK, 0, 0);
-    EXPECT_FALSE(walk->practising());
-    SendMessageW(part(walk, PracticeControls::idPracticeTab), BM_CLICK, 0, 0);
-    EXPECT_TRUE(walk->practising());
+    SendMessageW(part(walk, LearningWindow::idWalkTab), BM_CLICK, 0, 0);
+    EXPECT_FALSE(walk->isOpen(LearningTabId::Practice));
+    SendMessageW(part(walk, LearningWindow::idPracticeTab), BM_CLICK, 0, 0);
+    EXPECT_TRUE(walk->isOpen(LearningTabId::Practice));
     EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
     EXPECT_FALSE(walk->isOpen());
     EXPECT_EQ(GetFocus(), TH);

@@ -11,15 +11,15 @@ namespace {
 
 class Win32Quiz : public Win32Walk {
 protected:
-    StepWalkWindow *openQuiz(const std::u16string &input)
+    LearningWindow *openQuiz(const std::u16string &input)
     {
         convert(input);
         SendMessageW(form, WM_COMMAND, Form1::idQuiz, 0);
-        return window->stepWalk();
+        return window->learningWindow();
     }
 
-    bool shown(StepWalkWindow *walk, int id) { return IsWindowVisible(part(walk, id)) != FALSE; }
-    HWND option(StepWalkWindow *walk, std::size_t i)
+    bool shown(LearningWindow *walk, int id) { return IsWindowVisible(part(walk, id)) != FALSE; }
+    HWND option(LearningWindow *walk, std::size_t i)
     {
         return part(walk, QuizControls::idFirstOption + static_cast<int>(i));
     }
@@ -35,34 +35,34 @@ TEST_F(Win32Quiz, OpensFromTheMenuOnTheConvertedText)
     EXPECT_EQ(GetMenuItemID(menu, GetMenuItemCount(menu) - 2), static_cast<UINT>(Form1::idPractise));
     DestroyMenu(menu);
 
-    StepWalkWindow *walk = openQuiz(u"a-b+c*d");
+    LearningWindow *walk = openQuiz(u"a-b+c*d");
     ASSERT_TRUE(walk);
     EXPECT_TRUE(walk->isOpen());
-    EXPECT_TRUE(walk->quizzing());
+    EXPECT_TRUE(walk->isOpen(LearningTabId::Quiz));
     EXPECT_EQ(GetFocus(), option(walk, 0));
     EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)).substr(0, 9), u"a-b+c*d 按");
     EXPECT_EQ(textOf(TZ), u"a-b+c*d");
     for (std::size_t i = 0; i < quizOptionCount; ++i)
         EXPECT_EQ(textOf(option(walk, i)).substr(0, 3), std::u16string(1, optionLetter(i)) + u". ");
-    EXPECT_FALSE(shown(walk, StepWalkWindow::idTimeline));
-    EXPECT_FALSE(shown(walk, StepWalkWindow::idNote));
-    EXPECT_FALSE(shown(walk, StepWalkWindow::idProgramAction));
-    EXPECT_EQ(SendMessageW(part(walk, QuizControls::idQuizTab), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_FALSE(shown(walk, StepWalkView::idTimeline));
+    EXPECT_FALSE(shown(walk, StepStage::idNote));
+    EXPECT_FALSE(shown(walk, StepStage::idProgramAction));
+    EXPECT_EQ(SendMessageW(part(walk, LearningWindow::idQuizTab), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(ImmGetContext(GetFocus()), nullptr);
     expectControlsApart(walk);
     // Tab goes from the practice's tab to the quiz's, and on to the options.
-    EXPECT_EQ(GetNextDlgTabItem(walk->handle(), part(walk, PracticeControls::idPracticeTab), FALSE),
-              part(walk, QuizControls::idQuizTab));
+    EXPECT_EQ(GetNextDlgTabItem(walk->handle(), part(walk, LearningWindow::idPracticeTab), FALSE),
+              part(walk, LearningWindow::idQuizTab));
 }
 
 TEST_F(Win32Quiz, GradesChoicesByKeysThroughASet)
 {
-    StepWalkWindow *walk = openQuiz(u"");
+    LearningWindow *walk = openQuiz(u"");
     ASSERT_TRUE(walk);
     const HWND note = part(walk, QuizControls::idNote);
     EXPECT_TRUE(textOf(note).starts_with(u"不能就这个式子出题：还没有转换过式子"));
     for (int question = 0; question < 10; ++question) {
-        const QuizQuestion &q = *walk->quizzes().question();
+        const QuizQuestion &q = *walk->quiz().session().question();
         EXPECT_EQ(textOf(TZ), q.text);
         EXPECT_FALSE(textOf(TH).empty());
         const char16_t right = optionLetter(q.right);
@@ -80,7 +80,7 @@ TEST_F(Win32Quiz, GradesChoicesByKeysThroughASet)
         EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
     }
     EXPECT_TRUE(textOf(note).starts_with(u"测验完成：对 6 / 10 题"));
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"测验 第 10 / 10 题，对 6");
+    EXPECT_EQ(textOf(part(walk, StepStage::idPosition)), u"测验 第 10 / 10 题，对 6");
     EXPECT_FALSE(shown(walk, QuizControls::idFirstOption));
     EXPECT_TRUE(IsWindowVisible(GetFocus()));
     // The result copied as one line.
@@ -92,21 +92,21 @@ TEST_F(Win32Quiz, GradesChoicesByKeysThroughASet)
 
 TEST_F(Win32Quiz, AsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows)
 {
-    StepWalkWindow *walk = openQuiz(u"a-b+c*d");
+    LearningWindow *walk = openQuiz(u"a-b+c*d");
     ASSERT_TRUE(walk);
     convert(u"x*(y-z)+w");
     EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)).substr(0, 11), u"x*(y-z)+w 按");
-    const QuizQuestion &q = *walk->quizzes().question();
+    const QuizQuestion &q = *walk->quiz().session().question();
     SendMessageW(option(walk, q.right == 0 ? 1 : 0), BM_CLICK, 0, 0);
-    const std::size_t step = walk->quizzes().shown().walkStep;
+    const std::size_t step = walk->quiz().session().shown().walkStep;
     EXPECT_TRUE(press(walk, GetFocus(), 'Z'));
-    EXPECT_FALSE(walk->quizzing());
-    EXPECT_EQ(walk->current(), step);
-    EXPECT_TRUE(shown(walk, StepWalkWindow::idTimeline));
+    EXPECT_FALSE(walk->isOpen(LearningTabId::Quiz));
+    EXPECT_EQ(walk->steps().current(), step);
+    EXPECT_TRUE(shown(walk, StepWalkView::idTimeline));
     EXPECT_FALSE(shown(walk, QuizControls::idQuestion));
     EXPECT_TRUE(press(walk, GetFocus(), 'K'));
-    EXPECT_TRUE(walk->quizzing());
-    EXPECT_FALSE(shown(walk, StepWalkWindow::idTimeline));
+    EXPECT_TRUE(walk->isOpen(LearningTabId::Quiz));
+    EXPECT_FALSE(shown(walk, StepWalkView::idTimeline));
     EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
     EXPECT_FALSE(walk->isOpen());
     EXPECT_EQ(GetFocus(), TH);

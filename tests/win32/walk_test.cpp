@@ -12,15 +12,15 @@ TEST_F(Win32Walk, OpensFromTheMenuBesideTheWindowWithTheFocusInIt)
     EXPECT_FALSE(entryOf(menu, Form1::idWalkSteps).enabled); // nothing converted yet
     DestroyMenu(menu);
 
-    StepWalkWindow *walk = open(u"a-b+c");
+    LearningWindow *walk = open(u"a-b+c");
     ASSERT_TRUE(walk);
     EXPECT_TRUE(walk->isOpen());
     EXPECT_EQ(GetWindow(walk->handle(), GW_OWNER), form); // no taskbar entry, gone with Form1
     EXPECT_FALSE(GetWindowLongPtrW(walk->handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
     EXPECT_TRUE(IsChild(walk->handle(), GetFocus()));
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"转换 第 1 / 6 步");
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idRead)), u"a");
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramStack)), u"运算符栈 #，只有栈底 #");
+    EXPECT_EQ(textOf(part(walk, StepStage::idPosition)), u"转换 第 1 / 6 步");
+    EXPECT_EQ(textOf(part(walk, StepStage::idRead)), u"a");
+    EXPECT_EQ(textOf(part(walk, StepStage::idProgramStack)), u"运算符栈 #，只有栈底 #");
     // Beside or below Form1, over none of its controls, where the screen
     // holds both.
     RECT walkPlace, formPlace;
@@ -43,10 +43,10 @@ TEST_F(Win32Walk, OpensFromTheMenuBesideTheWindowWithTheFocusInIt)
 
 TEST_F(Win32Walk, MovesByKeysButtonsAndTheTrackbar)
 {
-    StepWalkWindow *walk = open(u"a-b+c");
+    LearningWindow *walk = open(u"a-b+c");
     ASSERT_TRUE(walk);
-    const HWND timeline = part(walk, StepWalkWindow::idTimeline);
-    const HWND next = part(walk, StepWalkWindow::idNext);
+    const HWND timeline = part(walk, StepWalkView::idTimeline);
+    const HWND next = part(walk, StepStage::idNext);
     const struct {
         const char *how;
         std::function<void()> act;
@@ -54,10 +54,10 @@ TEST_F(Win32Walk, MovesByKeysButtonsAndTheTrackbar)
     } moves[] = {
         {"right arrow on the trackbar", [&] { press(walk, timeline, VK_RIGHT); }, 2},
         {"end: the reading's last step", [&] { press(walk, next, VK_END); }, 11},
-        {"left arrow on a button", [&] { press(walk, part(walk, StepWalkWindow::idPlay), VK_LEFT); }, 10},
+        {"left arrow on a button", [&] { press(walk, part(walk, StepWalkView::idPlay), VK_LEFT); }, 10},
         {"home", [&] { press(walk, nullptr, VK_HOME); }, 1},
         {"next button", [&] { SendMessageW(next, BM_CLICK, 0, 0); }, 2},
-        {"previous button", [&] { SendMessageW(part(walk, StepWalkWindow::idPrevious), BM_CLICK, 0, 0); }, 1},
+        {"previous button", [&] { SendMessageW(part(walk, StepWalkView::idPrevious), BM_CLICK, 0, 0); }, 1},
         {"the trackbar dragged",
          [&] {
              SendMessageW(timeline, TBM_SETPOS, TRUE, 4);
@@ -67,47 +67,47 @@ TEST_F(Win32Walk, MovesByKeysButtonsAndTheTrackbar)
     };
     for (const auto &move : moves) {
         move.act();
-        EXPECT_EQ(walk->current(), move.expected) << move.how;
+        EXPECT_EQ(walk->steps().current(), move.expected) << move.how;
         EXPECT_EQ(SendMessageW(timeline, TBM_GETPOS, 0, 0), static_cast<LRESULT>(move.expected)) << move.how;
     }
     const WalkStep step = StepWalk(u"a-b+c").step(4);
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)), step.note);
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idProgramStack)), step.program.stack.description);
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idTextbookStack)), step.textbook->stack.description);
+    EXPECT_EQ(textOf(part(walk, StepStage::idNote)), step.note);
+    EXPECT_EQ(textOf(part(walk, StepStage::idProgramStack)), step.program.stack.description);
+    EXPECT_EQ(textOf(part(walk, StepStage::idTextbookStack)), step.textbook->stack.description);
     EXPECT_FALSE(press(walk, TZ, VK_RIGHT)) << "keys in Form1 are Form1's";
 }
 
 TEST_F(Win32Walk, PlaysAStepAtATimeAndPauses)
 {
-    StepWalkWindow *walk = open(u"(a+b)*c");
+    LearningWindow *walk = open(u"(a+b)*c");
     ASSERT_TRUE(walk);
-    walk->setPlayInterval(20);
-    const HWND play = part(walk, StepWalkWindow::idPlay);
+    walk->steps().setPlayInterval(20);
+    const HWND play = part(walk, StepWalkView::idPlay);
     SendMessageW(play, BM_CLICK, 0, 0);
-    EXPECT_TRUE(walk->playing());
+    EXPECT_TRUE(walk->steps().playing());
     EXPECT_EQ(textOf(play), u"暂停");
-    EXPECT_TRUE(pumpUntil([walk] { return walk->current() >= 3; }));
+    EXPECT_TRUE(pumpUntil([walk] { return walk->steps().current() >= 3; }));
     SendMessageW(play, BM_CLICK, 0, 0);
-    EXPECT_FALSE(walk->playing());
+    EXPECT_FALSE(walk->steps().playing());
     EXPECT_EQ(textOf(play), u"播放");
-    const std::size_t paused = walk->current();
+    const std::size_t paused = walk->steps().current();
     pumpUntil([] { return false; }, 100);
-    EXPECT_EQ(walk->current(), paused);
+    EXPECT_EQ(walk->steps().current(), paused);
     SendMessageW(play, BM_CLICK, 0, 0);
     // Through the conversion's 8 steps and the reading's 5.
-    EXPECT_TRUE(pumpUntil([walk] { return walk->current() == 13 && !walk->playing(); }));
-    walk->setPlayInterval(1000);
+    EXPECT_TRUE(pumpUntil([walk] { return walk->steps().current() == 13 && !walk->steps().playing(); }));
+    walk->steps().setPlayInterval(1000);
 }
 
 TEST_F(Win32Walk, EscClosesItAndGivesTheFocusBackToTH)
 {
-    StepWalkWindow *walk = open(u"a+(b)");
+    LearningWindow *walk = open(u"a+(b)");
     ASSERT_TRUE(walk);
     EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
     EXPECT_FALSE(walk->isOpen());
     EXPECT_EQ(GetFocus(), TH);
     walk = open(u"a+(b)");
-    SendMessageW(part(walk, StepWalkWindow::idClose), BM_CLICK, 0, 0);
+    SendMessageW(part(walk, LearningWindow::idClose), BM_CLICK, 0, 0);
     EXPECT_FALSE(walk->isOpen());
     EXPECT_EQ(GetFocus(), TH);
 }
@@ -116,15 +116,15 @@ TEST_F(Win32Walk, EscClosesItAndGivesTheFocusBackToTH)
 // sets it, for a textbook exercise's length and for the longest entries.
 TEST_F(Win32Walk, EverySentenceIsWholeInItsBoxAtEveryStep)
 {
-    const int sentences[] = {StepWalkWindow::idProgramAction, StepWalkWindow::idTextbookAction,
-                             StepWalkWindow::idProgramOutput, StepWalkWindow::idTextbookOutput, StepWalkWindow::idNote};
+    const int sentences[] = {StepStage::idProgramAction, StepStage::idTextbookAction, StepStage::idProgramOutput,
+                             StepStage::idTextbookOutput, StepStage::idNote};
     for (const std::u16string text :
          {u"1-2+3-4+5*6/(7-8)%9-1+2*3", u"1-(2+(3-(4+(5-(6+(7-(8+9)))))))", u"((1+2)*3-(4/5)%6+7*8-9"}) {
-        StepWalkWindow *walk = open(text);
+        LearningWindow *walk = open(text);
         ASSERT_TRUE(walk);
         for (std::size_t step = 1; step <= 200; ++step) {
-            walk->moveTo(step);
-            if (walk->current() != step)
+            walk->steps().moveTo(step);
+            if (walk->steps().current() != step)
                 break;
             for (const int id : sentences) {
                 const HWND control = part(walk, id);
@@ -150,7 +150,7 @@ TEST_F(Win32Walk, EverySentenceIsWholeInItsBoxAtEveryStep)
 
 TEST_F(Win32Walk, FollowsItselfToAScreenOfAnotherResolution)
 {
-    StepWalkWindow *walk = open(u"a-b+c");
+    LearningWindow *walk = open(u"a-b+c");
     ASSERT_TRUE(walk);
     const auto clientAt = [walk](UINT dpi) {
         RECT place;
@@ -169,16 +169,16 @@ TEST_F(Win32Walk, FollowsItselfToAScreenOfAnotherResolution)
 
 TEST_F(Win32Walk, FollowsANewConversionFromItsFirstStepAndSaysEveryMove)
 {
-    StepWalkWindow *walk = open(u"a-b+c");
+    LearningWindow *walk = open(u"a-b+c");
     ASSERT_TRUE(walk);
-    walk->moveTo(9); // reading the forms back
-    EXPECT_TRUE(IsWindowVisible(part(walk, StepWalkWindow::idProgramFormRead)));
+    walk->steps().moveTo(9); // reading the forms back
+    EXPECT_TRUE(IsWindowVisible(part(walk, StepStage::idProgramFormRead)));
     convert(u"a b");
     EXPECT_TRUE(walk->isOpen());
-    EXPECT_EQ(walk->current(), 1u);
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idPosition)), u"转换 第 1 / 4 步");
-    EXPECT_FALSE(IsWindowVisible(part(walk, StepWalkWindow::idProgramFormRead)));
-    EXPECT_TRUE(IsWindowVisible(part(walk, StepWalkWindow::idRead)));
+    EXPECT_EQ(walk->steps().current(), 1u);
+    EXPECT_EQ(textOf(part(walk, StepStage::idPosition)), u"转换 第 1 / 4 步");
+    EXPECT_FALSE(IsWindowVisible(part(walk, StepStage::idProgramFormRead)));
+    EXPECT_TRUE(IsWindowVisible(part(walk, StepStage::idRead)));
     if (!window->announcements().raisesNotifications()) {
         constexpr DWORD liveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED
         const HWINEVENTHOOK hook =
@@ -186,20 +186,20 @@ TEST_F(Win32Walk, FollowsANewConversionFromItsFirstStepAndSaysEveryMove)
                             GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
         pumpUntil([] { return false; }, 100);
         liveRegionChanges.clear();
-        walk->moveTo(2);
-        walk->moveTo(3);
+        walk->steps().moveTo(2);
+        walk->steps().moveTo(3);
         EXPECT_TRUE(pumpUntil([] { return liveRegionChanges.size() >= 2; }));
         UnhookWinEvent(hook);
     }
-    walk->moveTo(2);
-    EXPECT_EQ(textOf(part(walk, StepWalkWindow::idNote)), u"第 2 个字符“空格”不是字母、数字或运算符");
+    walk->steps().moveTo(2);
+    EXPECT_EQ(textOf(part(walk, StepStage::idNote)), u"第 2 个字符“空格”不是字母、数字或运算符");
     click(); // TZ was emptied: nothing left to walk
     EXPECT_FALSE(walk->isOpen());
 }
 
 TEST_F(Win32Walk, TheStepTooltipNeverCoversIt)
 {
-    StepWalkWindow *walk = open(u"a-b+c");
+    LearningWindow *walk = open(u"a-b+c");
     ASSERT_TRUE(walk);
     RECT place;
     GetWindowRect(walk->handle(), &place);
@@ -213,10 +213,10 @@ TEST_F(Win32Walk, TheStepTooltipNeverCoversIt)
 
 TEST_F(Win32Walk, GrowsWithItsWindow)
 {
-    StepWalkWindow *walk = open(u"a-b+c");
+    LearningWindow *walk = open(u"a-b+c");
     ASSERT_TRUE(walk);
-    const HWND stack = part(walk, StepWalkWindow::idProgramStack);
-    const HWND note = part(walk, StepWalkWindow::idNote);
+    const HWND stack = part(walk, StepStage::idProgramStack);
+    const HWND note = part(walk, StepStage::idNote);
     const auto fontHeight = [](HWND control) {
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
@@ -247,7 +247,7 @@ TEST_F(Win32Walk, GrowsWithItsWindow)
     EXPECT_NEAR(height(placeOf(stack)), stackHeight * scale, 3);
     EXPECT_NEAR(fontHeight(note), noteFont * scale, 2);
     MapWindowPoints(walk->handle(), nullptr, reinterpret_cast<POINT *>(&client), 2);
-    GetWindowRect(part(walk, StepWalkWindow::idClose), &close);
+    GetWindowRect(part(walk, LearningWindow::idClose), &close);
     EXPECT_TRUE(IntersectRect(&overlap, &close, &client) && EqualRect(&overlap, &close)) << "within the walk";
 
     // Made small again: its default size, no smaller.
@@ -257,16 +257,16 @@ TEST_F(Win32Walk, GrowsWithItsWindow)
 
 TEST_F(Win32Walk, TheKeysStillWorkWhenNextReachesTheLastStep)
 {
-    StepWalkWindow *walk = open(u"a-b+c");
+    LearningWindow *walk = open(u"a-b+c");
     ASSERT_TRUE(walk);
-    const HWND next = part(walk, StepWalkWindow::idNext);
+    const HWND next = part(walk, StepStage::idNext);
     EXPECT_EQ(GetFocus(), next);
-    walk->moveTo(walk->current() + 9);
+    walk->steps().moveTo(walk->steps().current() + 9);
     SendMessageW(next, BM_CLICK, 0, 0); // to the last step, where 下一步 is disabled
     EXPECT_FALSE(IsWindowEnabled(next));
-    EXPECT_EQ(GetFocus(), part(walk, StepWalkWindow::idTimeline)) << "the focus handed on, not lost";
+    EXPECT_EQ(GetFocus(), part(walk, StepWalkView::idTimeline)) << "the focus handed on, not lost";
     EXPECT_TRUE(press(walk, GetFocus(), VK_HOME));
-    EXPECT_EQ(walk->current(), 1u);
+    EXPECT_EQ(walk->steps().current(), 1u);
     EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
     EXPECT_FALSE(walk->isOpen());
 }

@@ -7,6 +7,7 @@
 // and what it draws and says, and asks the window through LearningFrame
 // for what only the window can do.
 
+#include "window/learning_tabs.h"
 #include "window/walk_layout.h"
 
 #include <QFont>
@@ -15,9 +16,6 @@
 #include <cstddef>
 #include <functional>
 #include <string_view>
-
-// The tabs, in the order their buttons stand.
-enum class LearningTabId { Walk, Practice, Quiz };
 
 // Where a rectangle of the layout, in twips, is drawn in the window as it
 // has grown.

@@ -42,8 +42,9 @@ LearningWindow::LearningWindow(QWidget *owner, Announcer *voice)
            layout::walk::practiceTab);
     addTab(std::make_unique<QuizView>(this, *stage, *announcer, frame()), captions::takeQuiz, "quizTab",
            layout::walk::quizTab);
-    for (std::size_t i = 1; i < tabs.size(); ++i)
-        tabs[i].view->leave();
+    // Each tab's own controls hidden until it opens.
+    for (const Tab &tab : tabs)
+        tab.view->leave();
     checkTabs();
     setFocusOrder();
     layOut();

@@ -161,15 +161,9 @@ void Form1::convert()
     showMessage(last.message, last.reason);
     setAccessibleDescription(TZ, last.reason.plainText);
     announcer->announce(last.announcement);
-    // The walk never shows another conversion than the last.
-    if (walk && walk->isOpen()) {
-        // The practice says why an empty text cannot be practised, and
-        // the quiz why it asks about another.
-        if (last.converted.empty() && !walk->practising() && !walk->quizzing())
-            walk->close(false);
-        else
-            walk->walk(last.converted);
-    }
+    // The learning window never shows another conversion than the last.
+    if (learning && learning->isOpen())
+        learning->converted(last.converted);
 }
 
 LRESULT CALLBACK Form1::inputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)

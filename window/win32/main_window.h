@@ -31,7 +31,7 @@
 #include "window/win32/background.h"
 #include "window/win32/explanation_tooltip.h"
 #include "window/win32/gdi_handles.h"
-#include "window/win32/step_walk_window.h"
+#include "window/win32/learning_window.h"
 
 #include <windows.h>
 
@@ -91,12 +91,13 @@ public:
     // apply; the caller destroys it. Its commands go to the window.
     HMENU createOutputMenu() const;
 
-    // The walk through the last conversion's steps, and its practice, once
-    // it was opened.
-    StepWalkWindow *stepWalk() const { return walk.get(); }
-    // The walk's keys, wherever the focus is in it; the message loop asks
-    // before the dialog manager. Whether the message was one of them.
-    bool translateWalkKey(const MSG &msg) const { return walk && walk->translateKey(msg); }
+    // The learning window (the walk, the practice and the quiz), once it
+    // was opened.
+    LearningWindow *learningWindow() const { return learning.get(); }
+    // The learning window's keys, wherever the focus is in it; the message
+    // loop asks before the dialog manager. Whether the message was one of
+    // them.
+    bool translateWalkKey(const MSG &msg) const { return learning && learning->translateKey(msg); }
 
 private:
     static constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
@@ -114,10 +115,8 @@ private:
     void command(int id);
     void showOutputMenu(LPARAM at);
     void copySteps(StepMethod method);
-    void openWalk(bool practising);
-    void openQuiz();
-    // The walk's window, made on first use.
-    void createWalk();
+    // The learning window, made on first use, opened on the tab.
+    void openLearning(LearningTabId tab);
     void tryCopying();
     // message's caption and what its tooltip and description say.
     void showMessage(const std::u16string &text, const Explanation &reason);
@@ -136,7 +135,7 @@ private:
     std::unique_ptr<ExplanationTooltip> tips; // its control made once the window has painted
     bool painted = false;
     std::unique_ptr<Announcer> announcer;
-    std::unique_ptr<StepWalkWindow> walk;
+    std::unique_ptr<LearningWindow> learning;
     bool undoing = false;
     HWND focusedBeforeDeactivation = nullptr;
     UINT dpi = 96;

@@ -89,9 +89,9 @@ void Form1::command(int id)
     case idSelectAll: SendMessageW(TH, EM_SETSEL, 0, -1); break;
     case idCopyProgramSteps: copySteps(StepMethod::Program); break;
     case idCopyTextbookSteps: copySteps(StepMethod::Textbook); break;
-    case idWalkSteps: openWalk(false); break;
-    case idPractise: openWalk(true); break;
-    case idQuiz: openQuiz(); break;
+    case idWalkSteps: openLearning(LearningTabId::Walk); break;
+    case idPractise: openLearning(LearningTabId::Practice); break;
+    case idQuiz: openLearning(LearningTabId::Quiz); break;
     }
 }
 
@@ -108,27 +108,10 @@ void Form1::copySteps(StepMethod method)
     tryCopying();
 }
 
-void Form1::openQuiz()
+void Form1::openLearning(LearningTabId tab)
 {
-    createWalk();
-    walk->quiz(last.converted, dpi);
-}
-
-void Form1::openWalk(bool practising)
-{
-    if (last.converted.empty() && !practising)
-        return;
-    createWalk();
-    if (practising)
-        walk->practise(last.converted, dpi);
-    else
-        walk->open(last.converted, dpi);
-}
-
-void Form1::createWalk()
-{
-    if (!walk) {
-        walk = std::make_unique<StepWalkWindow>(
+    if (!learning) {
+        learning = std::make_unique<LearningWindow>(
             hwnd, instance, *announcer,
             [this] {
                 // The foreground too, not only the activation: the keyboard's
@@ -146,9 +129,10 @@ void Form1::createWalk()
                 SendMessageW(TZ, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text)));
                 convert();
             });
-        tips->keepClearOf(walk->handle());
+        tips->keepClearOf(learning->handle());
     }
-    SendMessageW(tips->handle(), TTM_POP, 0, 0); // the step tooltip gives way to the walk
+    SendMessageW(tips->handle(), TTM_POP, 0, 0); // the step tooltip gives way to the learning window
+    learning->open(tab, last.converted, dpi);
 }
 
 // Clipboard managers, remote desktops and office suites hold the clipboard

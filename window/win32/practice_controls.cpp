@@ -8,8 +8,8 @@
 
 namespace {
 
-// The tab and the method in use are shown pressed in, as a toggle, not as
-// a radio button: a radio button clicks itself as it takes the focus, and
+// The method in use is shown pressed in, as a toggle, not as a radio
+// button: a radio button clicks itself as it takes the focus, and
 // tabbing past the other method would start the practice again.
 constexpr DWORD toggle = BS_CHECKBOX | BS_PUSHLIKE;
 
@@ -34,8 +34,6 @@ void showIf(HWND control, bool shown)
 
 void PracticeControls::make(HWND walk, HINSTANCE instance)
 {
-    walkTab = button(walk, instance, captions::walkSteps, idWalkTab, toggle);
-    practiceTab = button(walk, instance, captions::practise, idPracticeTab, toggle);
     textbookChoice = button(walk, instance, captions::practiseTextbook, idTextbookChoice, toggle);
     programChoice = button(walk, instance, captions::practiseProgram, idProgramChoice, toggle);
     output = button(walk, instance, captions::outputAction, idOutput);
@@ -43,19 +41,13 @@ void PracticeControls::make(HWND walk, HINSTANCE instance)
     pop = button(walk, instance, captions::popAction, idPop);
     discard = button(walk, instance, captions::discardAction, idDiscard);
     undo = button(walk, instance, captions::undoAction, idUndo);
-}
-
-void PracticeControls::makeNewProblem(HWND walk, HINSTANCE instance)
-{
     newProblem = button(walk, instance, captions::newProblem, idNewProblem);
 }
 
 void PracticeControls::layOut(const std::function<void(HWND, const layout::Rect &)> &put) const
 {
     namespace at = layout::walk::practice;
-    const std::pair<HWND, layout::Rect> places[] = {{walkTab, layout::walk::walkTab},
-                                                    {practiceTab, layout::walk::practiceTab},
-                                                    {textbookChoice, at::textbookChoice},
+    const std::pair<HWND, layout::Rect> places[] = {{textbookChoice, at::textbookChoice},
                                                     {programChoice, at::programChoice},
                                                     {output, at::outputButton},
                                                     {push, at::pushButton},
@@ -69,12 +61,8 @@ void PracticeControls::layOut(const std::function<void(HWND, const layout::Rect 
 
 void PracticeControls::show(bool practising, bool acting, PracticeMethod method) const
 {
-    check(walkTab, !practising);
-    check(practiceTab, practising);
     check(textbookChoice, method == PracticeMethod::Textbook);
     check(programChoice, method == PracticeMethod::Program);
-    showIf(walkTab, true);
-    showIf(practiceTab, true);
     for (HWND control : {textbookChoice, programChoice, newProblem})
         showIf(control, practising);
     for (HWND control : actions())
@@ -84,8 +72,6 @@ void PracticeControls::show(bool practising, bool acting, PracticeMethod method)
 PracticeKey PracticeControls::keyOf(int id)
 {
     switch (id) {
-    case idWalkTab: return PracticeKey::Walk;
-    case idPracticeTab: return PracticeKey::Practise;
     case idTextbookChoice: return PracticeKey::Textbook;
     case idProgramChoice: return PracticeKey::Program;
     case idOutput: return PracticeKey::Output;

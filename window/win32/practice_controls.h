@@ -1,9 +1,8 @@
 #pragma once
 
-// The walk's window's own controls for practising: the tabs that switch
-// between walking and practising, the method practised, the learner's
-// actions with their keys, taking one back, and a new problem. Placed by
-// the walk; what they do is the walk's.
+// The practice's own controls: the method practised, the learner's actions
+// with their keys, taking one back, and a new problem. What they do is the
+// practice's (PracticeView).
 
 #include "window/practice/practice.h"
 #include "window/practice/practice_session.h"
@@ -15,8 +14,6 @@
 #include <functional>
 
 struct PracticeControls {
-    static constexpr int idWalkTab = 3031;
-    static constexpr int idPracticeTab = 3032;
     static constexpr int idTextbookChoice = 3033;
     static constexpr int idProgramChoice = 3034;
     static constexpr int idOutput = 3035;
@@ -26,21 +23,15 @@ struct PracticeControls {
     static constexpr int idUndo = 3039;
     static constexpr int idNewProblem = 3040;
 
-    // The tabs, the choices and the actions, in the tab order from where
-    // they are made; 换一题 by itself (makeNewProblem), as it comes after
-    // the walk's moves.
     void make(HWND walk, HINSTANCE instance);
-    void makeNewProblem(HWND walk, HINSTANCE instance);
 
     void layOut(const std::function<void(HWND, const layout::Rect &)> &put) const;
-    // As the mode stands: the tabs always; the rest while practising, the
-    // actions only while they can be taken.
+    // Shown while practising, the actions only while they can be taken.
     void show(bool practising, bool acting, PracticeMethod method) const;
 
     // What a click on the control of this id asks for.
     static PracticeKey keyOf(int id);
 
-    HWND walkTab = nullptr, practiceTab = nullptr;
     HWND textbookChoice = nullptr, programChoice = nullptr;
     HWND output = nullptr, push = nullptr, pop = nullptr, discard = nullptr, undo = nullptr, newProblem = nullptr;
 

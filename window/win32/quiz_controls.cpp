@@ -8,8 +8,8 @@
 
 namespace {
 
-// Pressed in, as a toggle, where it stands for what is shown: the tab in
-// use, and an option once graded (the right one and a wrong choice). A
+// Pressed in, as a toggle, where it stands for what is shown: an option
+// once graded (the right one and a wrong choice). A
 // toggle that is not automatic never presses itself on a click.
 constexpr DWORD toggle = BS_CHECKBOX | BS_PUSHLIKE;
 
@@ -27,13 +27,6 @@ void showIf(HWND c, bool shown)
 
 } // namespace
 
-void QuizControls::makeTab(HWND walk, HINSTANCE instance, HWND after)
-{
-    quizTab = control(walk, instance, L"BUTTON", captions::takeQuiz, idQuizTab, WS_TABSTOP | WS_VISIBLE | toggle);
-    // The tab order is the windows' order: right after the practice's tab.
-    SetWindowPos(quizTab, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
 void QuizControls::make(HWND walk, HINSTANCE instance)
 {
     setName = control(walk, instance, L"STATIC", u"", idSetName, SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX);
@@ -49,9 +42,11 @@ void QuizControls::make(HWND walk, HINSTANCE instance)
 void QuizControls::layOut(const std::function<void(HWND, const layout::Rect &)> &put) const
 {
     namespace at = layout::walk::quiz;
-    const std::pair<HWND, layout::Rect> places[] = {{quizTab, layout::walk::quizTab}, {setName, at::setName},
-                                                    {question, at::question},         {note, at::note},
-                                                    {next, at::nextButton},           {copyResult, at::copyResultButton}};
+    const std::pair<HWND, layout::Rect> places[] = {{setName, at::setName},
+                                                    {question, at::question},
+                                                    {note, at::note},
+                                                    {next, at::nextButton},
+                                                    {copyResult, at::copyResultButton}};
     for (const auto &[c, r] : places)
         put(c, r);
     for (std::size_t i = 0; i < options.size(); ++i)
@@ -67,7 +62,6 @@ std::vector<HWND> QuizControls::parts() const
 
 void QuizControls::show(bool quizzing, const QuizShown *shown) const
 {
-    SendMessageW(quizTab, BM_SETCHECK, quizzing ? BST_CHECKED : BST_UNCHECKED, 0);
     for (HWND c : parts())
         showIf(c, quizzing);
     if (!quizzing || !shown)
@@ -85,7 +79,6 @@ void QuizControls::show(bool quizzing, const QuizShown *shown) const
 QuizKey QuizControls::keyOf(int id)
 {
     switch (id) {
-    case idQuizTab: return QuizKey::Quiz;
     case idFirstOption: return QuizKey::Option1;
     case idFirstOption + 1: return QuizKey::Option2;
     case idFirstOption + 2: return QuizKey::Option3;

@@ -1,0 +1,278 @@
+#include "window/win32/learning_window.h"
+
+#include "window/captions.h"
+#include "window/win32/practice_view.h"
+#include "window/win32/quiz_view.h"
+#include "window/win32/step_stage.h"
+#include "window/win32/step_walk_view.h"
+#include "window/win32/wide_text.h"
+
+#include <imm.h>
+
+#include <string>
+#include <utility>
+
+LearningWindow::LearningWindow(HWND ownerWindow, HINSTANCE module, const Announcer &voice, std::function<void()> closed,
+                               std::function<void(std::u16string_view)> newProblem)
+    : owner(ownerWindow), instance(module), announcer(voice), onClosed(std::move(closed)),
+      onNewProblem(std::move(newProblem))
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = className;
+    RegisterClassExW(&windowClass); // fails harmlessly the second time
+    // Owned: above its owner, no taskbar entry, destroyed with it.
+    CreateWindowExW(0, className, wide(captions::walk), windowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, nullptr,
+                    instance, this);
+}
+
+LearningWindow::~LearningWindow()
+{
+    if (window)
+        DestroyWindow(window);
+}
+
+LRESULT CALLBACK LearningWindow::procedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_NCCREATE) {
+        auto *self = static_cast<LearningWindow *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        self->window = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto *self = reinterpret_cast<LearningWindow *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    if (msg == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        self->window = nullptr;
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
+    return self->handleMessage(msg, wParam, lParam);
+}
+
+LRESULT LearningWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_CREATE: createControls(); return 0;
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        if (id == idClose || id == IDCANCEL) {
+            close();
+            return 0;
+        }
+        if (id == StepStage::idNext) {
+            view(current).goOn();
+            return 0;
+        }
+        for (std::size_t i = 0; i < tabs.size(); ++i)
+            if (id == tabs[i].id) {
+                openTab(static_cast<LearningTabId>(i));
+                return 0;
+            }
+        if (view(current).command(id))
+            return 0;
+        break;
+    }
+    case WM_HSCROLL:
+        if (view(current).scrolled(reinterpret_cast<HWND>(lParam)))
+            return 0;
+        break;
+    case WM_TIMER:
+        if (view(current).timer(wParam))
+            return 0;
+        break;
+    case WM_DRAWITEM:
+        if (placement && stage->draw(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam), font.get(), placement->dpi))
+            return TRUE;
+        break;
+    case WM_CTLCOLORSTATIC:
+        // The character read stands out in the system's highlight.
+        if (stage->isMarked(reinterpret_cast<HWND>(lParam))) {
+            const HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+            SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_HIGHLIGHT));
+        }
+        break;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another resolution: resized and laid out
+        // again there.
+        const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
+        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        applyDpi(HIWORD(wParam));
+        return 0;
+    }
+    case WM_SIZE:
+        if (font)
+            layOut();
+        return 0;
+    case WM_GETMINMAXINFO: {
+        // Never smaller than its default size.
+        RECT frame{0, 0, layout::toPixels(layout::walk::width, static_cast<int>(dpi)),
+                   layout::toPixels(layout::walk::height, static_cast<int>(dpi))};
+        AdjustWindowRectEx(&frame, windowStyle, FALSE, 0);
+        auto &limits = *reinterpret_cast<MINMAXINFO *>(lParam);
+        limits.ptMinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
+        return 0;
+    }
+    case WM_CLOSE: close(); return 0;
+    }
+    return DefWindowProcW(window, msg, wParam, lParam);
+}
+
+void LearningWindow::createControls()
+{
+    stage = std::make_unique<StepStage>(window, instance);
+    // The tabs, in the order of LearningTabId.
+    addTab(std::make_unique<StepWalkView>(window, instance, *stage, announcer, frame()), captions::walkSteps, idWalkTab,
+           layout::walk::walkTab);
+    addTab(std::make_unique<PracticeView>(window, instance, *stage, announcer, frame()), captions::practise,
+           idPracticeTab, layout::walk::practiceTab);
+    addTab(std::make_unique<QuizView>(window, instance, *stage, announcer, frame()), captions::takeQuiz, idQuizTab,
+           layout::walk::quizTab);
+    closeButton =
+        CreateWindowExW(0, L"BUTTON", wide(captions::closeWalk), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0,
+                        0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(idClose)), instance, nullptr);
+    // Each tab's own controls hidden until it opens.
+    for (const Tab &tab : tabs)
+        tab.view->leave();
+    checkTabs();
+    setTabOrder();
+    // Nothing here takes text: a Chinese input method left on would turn
+    // the practice's and the quiz's letters into a composition instead of keys.
+    ImmAssociateContextEx(window, nullptr, IACE_CHILDREN);
+}
+
+void LearningWindow::addTab(std::unique_ptr<LearningTab> tabView, std::u16string_view caption, int id, layout::Rect at)
+{
+    const std::u16string terminated(caption);
+    // The open tab is shown pressed in, as a toggle that never presses
+    // itself on a click: the window keeps it so.
+    const HWND button =
+        CreateWindowExW(0, L"BUTTON", wide(terminated), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CHECKBOX | BS_PUSHLIKE,
+                        0, 0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    tabs.push_back({std::move(tabView), button, id, at});
+}
+
+StepWalkView &LearningWindow::steps() const
+{
+    return static_cast<StepWalkView &>(view(LearningTabId::Walk));
+}
+
+const PracticeView &LearningWindow::practice() const
+{
+    return static_cast<const PracticeView &>(view(LearningTabId::Practice));
+}
+
+const QuizView &LearningWindow::quiz() const
+{
+    return static_cast<const QuizView &>(view(LearningTabId::Quiz));
+}
+
+void LearningWindow::open(LearningTabId tab, std::u16string_view converted, UINT ownerDpi)
+{
+    if (!view(tab).opensOn(converted))
+        return;
+    if (!font || ownerDpi != dpi)
+        applyDpi(ownerDpi);
+    walked = converted;
+    if (tab != current) {
+        view(current).leave();
+        current = tab;
+    }
+    checkTabs();
+    view(tab).enter(walked);
+}
+
+void LearningWindow::openTab(LearningTabId tab, std::size_t step)
+{
+    // The open tab stays open, and so does any where the other cannot show
+    // the text.
+    if (tab == current || !view(tab).opensOn(walked)) {
+        checkTabs();
+        return;
+    }
+    open(tab, walked, dpi);
+    if (step > 0)
+        view(tab).moveTo(step);
+}
+
+void LearningWindow::converted(std::u16string_view text)
+{
+    walked = text;
+    // The practice says why an empty text cannot be practised, and the quiz
+    // why it asks about another; there is no walk through nothing.
+    if (!view(current).opensOn(text)) {
+        close(false);
+        return;
+    }
+    view(current).converted(text);
+}
+
+void LearningWindow::close(bool byUser)
+{
+    if (!isOpen())
+        return;
+    view(current).windowHidden();
+    // The owner takes the activation and the focus before the window
+    // hides: hidden first, it would keep the keyboard's focus on a control
+    // no one sees, and the keys typed next would go nowhere.
+    if (byUser)
+        onClosed();
+    ShowWindow(window, SW_HIDE);
+}
+
+void LearningWindow::showBeside()
+{
+    if (!isOpen())
+        place();
+    ShowWindow(window, SW_SHOW);
+    SetActiveWindow(window);
+}
+
+void LearningWindow::convertProblem(std::u16string_view problem)
+{
+    onNewProblem(problem);
+}
+
+void LearningWindow::checkTabs() const
+{
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        SendMessageW(tabs[i].button, BM_SETCHECK,
+                     static_cast<LearningTabId>(i) == current ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool LearningWindow::translateKey(const MSG &msg)
+{
+    if (msg.message != WM_KEYDOWN || !isOpen() || (msg.hwnd != window && !IsChild(window, msg.hwnd)))
+        return false;
+    switch (msg.wParam) {
+    case VK_ESCAPE: close(); return true;
+    case VK_RIGHT: view(current).goOn(); return true;
+    case VK_LEFT:
+    case VK_HOME:
+    case VK_END: view(current).moveKey(msg.wParam); return true;
+    }
+    // A letter's key is named by its capital, a digit's by the digit.
+    const bool letter = msg.wParam >= 'A' && msg.wParam <= 'Z';
+    const bool digit = msg.wParam >= '0' && msg.wParam <= '9';
+    if (!letter && !digit && msg.wParam != VK_BACK)
+        return false;
+    const char16_t key = msg.wParam == VK_BACK ? u'\b' : static_cast<char16_t>(msg.wParam);
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    // The open tab's own keys first; then, without Ctrl, the tabs' letters.
+    if (view(current).keyPressed(key, control))
+        return true;
+    if (!control)
+        for (std::size_t i = 0; i < tabs.size(); ++i)
+            if (tabs[i].view->opensBy(key)) {
+                openTab(static_cast<LearningTabId>(i));
+                return true;
+            }
+    return false;
+}

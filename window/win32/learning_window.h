@@ -1,0 +1,115 @@
+#pragma once
+
+// The learning window, in a popup owned by Form1: no taskbar entry, always
+// above Form1, gone with it. It has the frame, placed beside Form1 and
+// grown as the user likes, the row of tabs, Esc and the close button, and
+// hands the focus back to Form1 when it closes. Each tab is a view of its
+// own (the walk, the practice, the quiz); the window only lists them, shows
+// the one that is open and routes to it the conversion Form1 makes, the
+// keys the message loop hands it first and its controls' notifications.
+// The step stage (the text, the two columns, the note, the next button and
+// the position) and Form1's announcer are handed to the views that use
+// them.
+
+#include "window/win32/announcer.h"
+#include "window/win32/gdi_handles.h"
+#include "window/win32/learning_tab.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PracticeView;
+class QuizView;
+class StepWalkView;
+struct StepStage;
+
+class LearningWindow : private LearningFrame {
+public:
+    static constexpr const wchar_t *className = L"infix2postfix.StepWalk";
+    // Resized and maximised like any window: everything in it grows alike.
+    static constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX;
+    static constexpr int idClose = 3005;
+    static constexpr int idWalkTab = 3031;
+    static constexpr int idPracticeTab = 3032;
+    static constexpr int idQuizTab = 3051;
+
+    // Created hidden; onClosed runs when the user closes it, and
+    // onNewProblem with a made-up problem for the owner to convert as if
+    // typed.
+    LearningWindow(HWND owner, HINSTANCE instance, const Announcer &announcer, std::function<void()> onClosed,
+                   std::function<void(std::u16string_view)> onNewProblem);
+    ~LearningWindow();
+    LearningWindow(const LearningWindow &) = delete;
+    LearningWindow &operator=(const LearningWindow &) = delete;
+
+    // Shows the tab on `converted` beside the owner, at the owner's
+    // resolution, with the focus in it; nothing where the tab cannot show
+    // that text.
+    void open(LearningTabId tab, std::u16string_view converted, UINT dpi);
+    // A new conversion, for the tab that is open; hidden, quietly, where
+    // that tab cannot show it.
+    void converted(std::u16string_view text);
+    // Hides the window; closed by the user, it gives the owner the focus
+    // back.
+    void close(bool byUser = true);
+
+    bool isOpen() const { return IsWindowVisible(window) != FALSE; }
+    // Whether that tab is the one open (or, hidden, was last).
+    bool isOpen(LearningTabId tab) const { return tab == current; }
+    HWND handle() const { return window; }
+    StepWalkView &steps() const;
+    const PracticeView &practice() const;
+    const QuizView &quiz() const;
+
+    // The window's keys wherever the focus is in it, before the control's
+    // own: →, ←, Home, End and Esc; the open tab's letters, digits and
+    // Backspace; Z, L and K to switch tabs. Whether the message was one of
+    // them.
+    bool translateKey(const MSG &msg);
+
+private:
+    struct Tab {
+        std::unique_ptr<LearningTab> view;
+        HWND button;
+        int id;          // the button's
+        layout::Rect at; // the button's
+    };
+
+    static LRESULT CALLBACK procedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    void createControls();
+    void addTab(std::unique_ptr<LearningTab> view, std::u16string_view caption, int id, layout::Rect at);
+    LearningTab &view(LearningTabId tab) const { return *tabs[static_cast<std::size_t>(tab)].view; }
+    // LearningFrame, for the views.
+    LearningFrame &frame() { return *this; }
+    void showBeside() override;
+    void openTab(LearningTabId tab, std::size_t step = 0) override;
+    void convertProblem(std::u16string_view problem) override;
+    // Each tab's button pressed in when its tab is open.
+    void checkTabs() const;
+    void setTabOrder() const;
+    void applyDpi(UINT newDpi);
+    void place();
+    void layOut();
+
+    HWND owner;
+    HINSTANCE instance;
+    const Announcer &announcer;
+    std::function<void()> onClosed;
+    std::function<void(std::u16string_view)> onNewProblem;
+    HWND window = nullptr;
+    std::unique_ptr<StepStage> stage;
+    std::vector<Tab> tabs; // in the order of LearningTabId
+    HWND closeButton = nullptr;
+    LearningTabId current = LearningTabId::Walk;
+    std::u16string walked; // the text the open tab is about
+    UINT dpi = 96;
+    std::optional<Placement> placement; // as last laid out
+    GdiObject<HFONT> font, bold;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+// The learning window's walk through the last conversion's steps: the text
+// with the character read marked, this program's operator stack, rule and
+// output beside the textbook method's, the note where the methods part or
+// the message's reason arises, and a trackbar with buttons to move; past
+// the conversion's last step, both postfix forms read back, each beside its
+// operand stack, and at the last step each form's expression trees in its
+// stack's place. What it shows comes from StepWalk; it only draws the step
+// it is on and routes the keys, the buttons, the trackbar and the play
+// timer to it. Every move is said through Form1's announcer.
+
+#include "window/walk/step_walk.h"
+#include "window/win32/announcer.h"
+#include "window/win32/learning_tab.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <vector>
+
+struct StepStage;
+
+class StepWalkView : public LearningTab {
+public:
+    static constexpr int idTimeline = 3001;
+    static constexpr int idPrevious = 3002;
+    static constexpr int idPlay = 3003;
+    static constexpr int idPartingMark = 3010;
+    static constexpr int idReadingMark = 3009;
+    static constexpr UINT_PTR playTimer = 1;
+
+    StepWalkView(HWND window, HINSTANCE instance, StepStage &stage, const Announcer &announcer, LearningFrame &frame);
+
+    std::size_t current() const { return cursor.current(); }
+    bool playing() const { return cursor.playing(); }
+    void setPlayInterval(UINT milliseconds) { playInterval = milliseconds; }
+    // The trackbar and its buttons, in the window's tab order.
+    std::vector<HWND> moves() const { return {timeline, previous, playButton}; }
+
+    bool opensBy(char16_t key) const override;
+    bool opensOn(std::u16string_view text) const override { return !text.empty(); }
+    void enter(std::u16string_view text) override;
+    void leave() override;
+    void converted(std::u16string_view text) override;
+    void goOn() override;
+    void moveKey(WPARAM key) override;
+    bool keyPressed(char16_t, bool) override { return false; }
+    bool command(int id) override;
+    bool scrolled(HWND control) override;
+    bool timer(UINT_PTR id) override;
+    void moveTo(std::size_t step) override;
+    void windowHidden() override;
+    void layOut(const Placement &placement) override;
+
+private:
+    // The walk through the text from step 1, quietly.
+    void begin(std::u16string_view text);
+    void followMove(bool moved);
+    void show(const WalkStep &step);
+    void placeMarks();
+
+    HWND window;
+    StepStage &stage;
+    const Announcer &announcer;
+    LearningFrame &frame;
+    std::optional<Placement> placement;
+    std::optional<StepWalk> model;
+    WalkCursor cursor;
+    UINT playInterval = 1000;
+    bool open = false;
+    HWND timeline = nullptr, mark = nullptr, readingMark = nullptr, previous = nullptr, playButton = nullptr;
+};
