@@ -61,7 +61,7 @@ function startPage() {
     if (!location.hash) return;
     engine.learningReady().then(() => {
       const set = engine.quizSetOf(location.hash);
-      if (set) quiz.show(lastConverted, set);
+      if (set) learning.show('quiz', lastConverted, { set });
     });
   }
   requestAnimationFrame(() =>
@@ -103,9 +103,9 @@ function startPage() {
       copy(table.plainText, table.html);
     },
     copyText: (text) => copy(text, null),
-    walkSteps: () => walk.show(lastConverted),
-    practise: () => practice.show(lastConverted),
-    quiz: () => quiz.show(lastConverted),
+    walkSteps: () => learning.show('walk', lastConverted),
+    practise: () => learning.show('practice', lastConverted),
+    quiz: () => learning.show('quiz', lastConverted),
   });
   tooltip.enabled = () => !menu.open;
   let restoringFocus = false; // while TZ is emptied, the focus goes there and back
@@ -115,7 +115,9 @@ function startPage() {
 
   const announcer = new Announcer(byId('announcement'));
   let walkReturning = false; // the focus given back to TH opens no tooltip
-  const walk = new Walk(byId('walk'), engine, announcer, {
+  const walkElement = byId('walk');
+  const stage = new StepStage(walkElement, engine);
+  const learning = new LearningWindow(walkElement, stage, {
     onClose: () => {
       walkReturning = true;
       TH.focus();
@@ -129,14 +131,17 @@ function startPage() {
     replaceUndoably(TZ, problem);
     convert();
   }
-  const practice = new Practice(walk, { newProblem: typeProblem });
-  // The quiz's result and link are copied as every other copy is, and said
-  // when copied.
-  const quiz = new Quiz(walk, {
-    newProblem: typeProblem,
-    copy: (text, said) => copy(text, null, () => announcer.announce(said)),
-    converted: () => lastConverted,
-  });
+  // The tabs, in the order their buttons stand. The quiz's result and link
+  // are copied as every other copy is, and said when copied.
+  const views = [
+    ['walk', new Walk(walkElement, engine, stage, announcer, learning)],
+    ['practice', new Practice(walkElement, engine, stage, announcer, learning, { newProblem: typeProblem })],
+    ['quiz', new Quiz(walkElement, engine, stage, announcer, learning, {
+      newProblem: typeProblem,
+      copy: (text, said) => copy(text, null, () => announcer.announce(said)),
+    })],
+  ];
+  for (const [name, view] of views) learning.addTab(name, view, byId(`${name}-tab`));
 
   // The row beside Form1 opens the walk's window on each tab as TH's menu
   // does; the walk waits for a conversion, and says so rather than vanish
@@ -149,11 +154,10 @@ function startPage() {
     else openWalk.title = byId('open-walk-why').textContent;
   }
   openWalk.addEventListener('click', () => {
-    if (lastConverted !== '') walk.show(lastConverted);
-    else announcer.announce(byId('open-walk-why').textContent);
+    if (!learning.show('walk', lastConverted)) announcer.announce(byId('open-walk-why').textContent);
   });
-  byId('open-practice').addEventListener('click', () => practice.show(lastConverted));
-  byId('open-quiz').addEventListener('click', () => quiz.show(lastConverted));
+  byId('open-practice').addEventListener('click', () => learning.show('practice', lastConverted));
+  byId('open-quiz').addEventListener('click', () => learning.show('quiz', lastConverted));
 
   // message's text, and why it shows in its tooltip and description.
   let copyFailureShown = false;
@@ -237,7 +241,7 @@ function startPage() {
     });
     // The walk never shows another conversion than the last; the practice
     // starts again on it.
-    if (walk.open) walk.follow(input);
+    if (learning.open) learning.follow(input);
   }
 
   Crun.addEventListener('click', convert);
