@@ -1,6 +1,7 @@
 // Form1's life and its convert action: the window class, the window
-// procedure and what a press of Crun does. Creating and placing the
-// controls is in main_window_layout.cpp, TH's menu in output_menu.cpp.
+// procedure, what a press of Crun does, and TH's menu's commands. Creating
+// and placing the controls, and High Contrast, are in main_window_layout.cpp,
+// the menu's entries in output_menu.cpp.
 
 #include "window/win32/main_window.h"
 
@@ -9,10 +10,14 @@
 #include "window/layout.h"
 #include "window/win32/accessible_name.h"
 #include "window/win32/dpi.h"
+#include "window/win32/output_menu.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/wide_text.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
+
+#include <utility>
 
 namespace {
 
@@ -26,7 +31,8 @@ std::u16string windowText(HWND control)
 
 } // namespace
 
-Form1::Form1(HINSTANCE module, HighContrastQuery query) : instance(module), highContrastQuery(query)
+Form1::Form1(HINSTANCE module, HighContrastQuery query)
+    : instance(module), highContrastQuery(query), copying(copyRetryTimer, [this](ClipboardPut put) { copyFailed(put); })
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -114,10 +120,7 @@ LRESULT Form1::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
             return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         }
         break;
-    case WM_TIMER:
-        if (wParam == copyRetryTimer)
-            tryCopying();
-        return 0;
+    case WM_TIMER: copying.timer(wParam); return 0;
     case WM_ERASEBKGND: return 1; // WM_PAINT covers every pixel
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -192,33 +195,99 @@ LRESULT CALLBACK Form1::inputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPA
     return DefSubclassProc(box, msg, wParam, lParam);
 }
 
-bool Form1::systemHighContrast()
+// TH's context menu and its commands.
+
+LRESULT CALLBACK Form1::outputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
 {
-    HIGHCONTRASTW setting{};
-    setting.cbSize = sizeof(setting);
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(setting), &setting, 0) &&
-           (setting.dwFlags & HCF_HIGHCONTRASTON);
+    switch (msg) {
+    case WM_CONTEXTMENU: reinterpret_cast<Form1 *>(self)->showOutputMenu(lParam); return 0;
+    case WM_NCDESTROY: RemoveWindowSubclass(box, outputBoxProcedure, 0); break;
+    }
+    return DefSubclassProc(box, msg, wParam, lParam);
 }
 
-void Form1::followHighContrast()
+HMENU Form1::createOutputMenu() const
 {
-    highContrast = highContrastQuery();
-    // The system's colours may have changed even where the mode did not.
-    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return makeOutputMenu(TH, !last.converted.empty());
 }
 
-void Form1::showMessage(const std::u16string &text, const Explanation &reason)
+void Form1::showOutputMenu(LPARAM at)
 {
-    setMessage(text);
-    tips->explain(message, reason);
-    copyFailureShown = false;
+    POINT where{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    if (at == -1) {
+        // From the keyboard (Shift+F10, the menu key): under the box's
+        // top-left corner.
+        RECT box;
+        GetWindowRect(TH, &box);
+        where = {box.left, box.bottom};
+    }
+    const HMENU menu = createOutputMenu();
+    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, where.x, where.y, 0, hwnd, nullptr);
+    DestroyMenu(menu);
 }
 
-void Form1::setMessage(const std::u16string &text)
+void Form1::command(int id)
 {
-    SetWindowTextW(message, wide(text));
-    // A see-through label does not erase its old text: repaint the picture
-    // under it, then the label.
-    const RECT r = placeOf(message);
-    RedrawWindow(hwnd, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    switch (id) {
+    case idUndo: SendMessageW(TH, EM_UNDO, 0, 0); break;
+    case idCut: SendMessageW(TH, WM_CUT, 0, 0); break;
+    case idCopy: SendMessageW(TH, WM_COPY, 0, 0); break;
+    case idPaste: SendMessageW(TH, WM_PASTE, 0, 0); break;
+    case idDelete: SendMessageW(TH, WM_CLEAR, 0, 0); break;
+    case idSelectAll: SendMessageW(TH, EM_SETSEL, 0, -1); break;
+    case idCopyProgramSteps: copySteps(StepMethod::Program); break;
+    case idCopyTextbookSteps: copySteps(StepMethod::Textbook); break;
+    case idWalkSteps: openLearning(LearningTabId::Walk); break;
+    case idPractise: openLearning(LearningTabId::Practice); break;
+    case idQuiz: openLearning(LearningTabId::Quiz); break;
+    }
+}
+
+void Form1::copySteps(StepMethod method)
+{
+    if (last.converted.empty())
+        return;
+    // A new copy replaces one still waiting for the clipboard, and whatever
+    // the last one said.
+    if (copyFailureShown)
+        showMessage(last.message, last.reason);
+    StepTableCopy table = copyStepTable(last.converted, method, LineEnd::CrLf);
+    copying.start(hwnd, std::move(table.plainText), std::move(table.html));
+}
+
+// A copy given up says so in message until the next copy or conversion.
+void Form1::copyFailed(ClipboardPut put)
+{
+    const CopyFailureNotice notice =
+        copyFailureNotice(put == ClipboardPut::Busy ? CopyFailure::ClipboardBusy : CopyFailure::ClipboardRefused);
+    showMessage(notice.message, notice.reason);
+    copyFailureShown = true;
+    announcer->announce(notice.announcement);
+}
+
+void Form1::openLearning(LearningTabId tab)
+{
+    if (!learning) {
+        learning = std::make_unique<LearningWindow>(
+            hwnd, instance, *announcer,
+            [this] {
+                // The foreground too, not only the activation: the keyboard's
+                // input goes to the foreground window's thread and focus.
+                SetForegroundWindow(hwnd);
+                SetActiveWindow(hwnd);
+                SetFocus(TH);
+            },
+            [this](std::u16string_view problem) {
+                // As if typed and converted: replacing the selection, unlike
+                // WM_SETTEXT, can be undone, and Ctrl+Z in TZ brings the text
+                // before back.
+                const std::u16string text(problem);
+                SendMessageW(TZ, EM_SETSEL, 0, -1);
+                SendMessageW(TZ, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text)));
+                convert();
+            });
+        tips->keepClearOf(learning->handle());
+    }
+    SendMessageW(tips->handle(), TTM_POP, 0, 0); // the step tooltip gives way to the learning window
+    learning->open(tab, last.converted, dpi);
 }

@@ -32,6 +32,7 @@
 #include "window/win32/explanation_tooltip.h"
 #include "window/win32/gdi_handles.h"
 #include "window/win32/learning_window.h"
+#include "window/win32/patient_copy.h"
 
 #include <windows.h>
 
@@ -64,11 +65,6 @@ public:
     static constexpr int idWalkSteps = 2103;
     static constexpr int idPractise = 2104;
     static constexpr int idQuiz = 2105;
-
-    // A copy finding the clipboard open in another program tries again this
-    // often, for this long, before it says that it failed.
-    static constexpr UINT copyRetryMilliseconds = 50;
-    static constexpr ULONGLONG copyPatienceMilliseconds = 1000;
 
     // Whether Windows asks programs for High Contrast now.
     using HighContrastQuery = bool (*)();
@@ -117,7 +113,7 @@ private:
     void copySteps(StepMethod method);
     // The learning window, made on first use, opened on the tab.
     void openLearning(LearningTabId tab);
-    void tryCopying();
+    void copyFailed(ClipboardPut put);
     // message's caption and what its tooltip and description say.
     void showMessage(const std::u16string &text, const Explanation &reason);
     void setMessage(const std::u16string &text);
@@ -146,10 +142,6 @@ private:
     ConvertOutcome last;
 
     static constexpr UINT_PTR copyRetryTimer = 1;
-    struct PendingCopy {
-        StepTableCopy table;
-        ULONGLONG giveUpAt;
-    };
-    std::optional<PendingCopy> pendingCopy;
+    PatientCopy copying;
     bool copyFailureShown = false;
 };

@@ -1,5 +1,6 @@
 // Creating Form1's controls and placing them, at the window's resolution,
-// and painting the picture under them.
+// and painting the picture under them, or, in High Contrast, the system's
+// colours; message's caption shown over the picture.
 
 #include "window/win32/main_window.h"
 
@@ -107,4 +108,35 @@ RECT Form1::placeOf(HWND control) const
     GetWindowRect(control, &r);
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT *>(&r), 2);
     return r;
+}
+
+bool Form1::systemHighContrast()
+{
+    HIGHCONTRASTW setting{};
+    setting.cbSize = sizeof(setting);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(setting), &setting, 0) &&
+           (setting.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+void Form1::followHighContrast()
+{
+    highContrast = highContrastQuery();
+    // The system's colours may have changed even where the mode did not.
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void Form1::showMessage(const std::u16string &text, const Explanation &reason)
+{
+    setMessage(text);
+    tips->explain(message, reason);
+    copyFailureShown = false;
+}
+
+void Form1::setMessage(const std::u16string &text)
+{
+    SetWindowTextW(message, wide(text));
+    // A see-through label does not erase its old text: repaint the picture
+    // under it, then the label.
+    const RECT r = placeOf(message);
+    RedrawWindow(hwnd, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

@@ -1,0 +1,40 @@
+#include "window/win32/patient_copy.h"
+
+#include <utility>
+
+PatientCopy::PatientCopy(UINT_PTR timer, std::function<void(ClipboardPut)> onFailure)
+    : timerId(timer), failed(std::move(onFailure))
+{
+}
+
+void PatientCopy::start(HWND owner, std::u16string plainText, std::string html)
+{
+    if (pending && owner != window)
+        KillTimer(window, timerId);
+    window = owner;
+    pending = Pending{std::move(plainText), std::move(html), GetTickCount64() + patienceMilliseconds};
+    tryNow();
+}
+
+bool PatientCopy::timer(UINT_PTR id)
+{
+    if (id != timerId)
+        return false;
+    tryNow();
+    return true;
+}
+
+void PatientCopy::tryNow()
+{
+    KillTimer(window, timerId);
+    if (!pending)
+        return;
+    const ClipboardPut put = putOnClipboard(window, pending->plainText, pending->html);
+    if (put == ClipboardPut::Busy && GetTickCount64() < pending->giveUpAt) {
+        SetTimer(window, timerId, retryMilliseconds, nullptr);
+        return;
+    }
+    pending.reset();
+    if (put != ClipboardPut::Done)
+        failed(put);
+}
