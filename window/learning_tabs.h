@@ -1,5 +1,50 @@
 #pragma once
 
-// The learning window's tabs, in the order their buttons stand, in every
-// window: the walk through the steps, the practice, the quiz.
-enum class LearningTabId { Walk, Practice, Quiz };
+// Which tab of the learning window is open, and where the window's text,
+// the conversions and the keys go, the same in every window: a tab opens
+// only on a text it can show, the one open before leaving; a tab's button
+// or letter for the open tab, or for one that cannot show the text, keeps
+// the tab that is open; a conversion goes to the open tab, or hides the
+// window where that tab cannot show it; a key goes to the open tab first,
+// then, without Ctrl, to the tabs' letters.
+
+#include "window/learning_tab.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class LearningTabs {
+public:
+    // `selected` hears which tab is open after every open or refusal, for
+    // the window's tab buttons.
+    explicit LearningTabs(std::function<void(LearningTabId)> selected);
+
+    // The next tab, in the order of LearningTabId; its controls hidden
+    // until it opens. The first one added is open until another is.
+    void add(LearningTab &tab);
+
+    LearningTabId current() const { return openTab; }
+    LearningTab &shown() const { return *tabs[static_cast<std::size_t>(openTab)]; }
+    LearningTab &tab(LearningTabId id) const { return *tabs[static_cast<std::size_t>(id)]; }
+    const std::u16string &text() const { return walked; }
+
+    // The tab on the text, entered even where it was open already; nothing
+    // where it cannot show the text. Whether it opened.
+    bool open(LearningTabId id, std::u16string_view text);
+    // A tab's button or letter, or a tab's request, on the window's text,
+    // at that step where the tab has steps (0: its first).
+    void request(LearningTabId id, std::size_t step = 0);
+    // A new conversion; false where the open tab cannot show it, and the
+    // window is to hide.
+    bool converted(std::u16string_view text);
+    // A key no control took; whether it was a tab's.
+    bool keyPressed(char16_t key, bool control);
+
+private:
+    std::function<void(LearningTabId)> selected;
+    std::vector<LearningTab *> tabs;
+    LearningTabId openTab = LearningTabId::Walk;
+    std::u16string walked; // the text the open tab is about
+};

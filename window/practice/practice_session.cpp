@@ -32,6 +32,12 @@ PracticeKey practiceKey(char16_t key, bool control)
     }
 }
 
+PracticeKey practiceActionKey(char16_t key, bool control)
+{
+    const PracticeKey asked = practiceKey(key, control);
+    return asked == PracticeKey::Walk || asked == PracticeKey::Practise ? PracticeKey::None : asked;
+}
+
 PracticeSession::PracticeSession(std::uint32_t seed) : problems(seed) {}
 
 PracticeShown PracticeSession::start(std::u16string_view text)

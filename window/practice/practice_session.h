@@ -36,6 +36,9 @@ struct PracticeShown {
 // Z and L switch the walk's window between walking and practising.
 enum class PracticeKey { None, Output, Push, Pop, Discard, Undo, Next, NewProblem, Textbook, Program, Walk, Practise };
 PracticeKey practiceKey(char16_t key, bool control);
+// The same for the practice's own actions, with None for the tabs' letters
+// (Walk, Practise), which are the learning window's.
+PracticeKey practiceActionKey(char16_t key, bool control);
 
 class PracticeSession {
 public:

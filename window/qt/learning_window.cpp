@@ -23,7 +23,7 @@ LearningWindow::LearningWindow(QWidget *owner, Announcer *voice)
     // on a projector's screen.
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                          Qt::WindowCloseButtonHint),
-      announcer(voice), stage(std::make_unique<StepStage>(this)),
+      announcer(voice), stage(std::make_unique<StepStage>(this)), tabs([this](LearningTabId open) { checkTabs(open); }),
       closeButton(new QPushButton(fromView(captions::closeWalk), this))
 {
     setObjectName(QStringLiteral("walk"));
@@ -42,22 +42,18 @@ LearningWindow::LearningWindow(QWidget *owner, Announcer *voice)
            layout::walk::practiceTab);
     addTab(std::make_unique<QuizView>(this, *stage, *announcer, frame()), captions::takeQuiz, "quizTab",
            layout::walk::quizTab);
-    // Each tab's own controls hidden until it opens.
-    for (const Tab &tab : tabs)
-        tab.view->leave();
-    checkTabs();
     setFocusOrder();
     layOut();
 
-    connect(stage->next, &QPushButton::clicked, this, [this] { view(current).goOn(); });
+    connect(stage->next, &QPushButton::clicked, this, [this] { tabs.shown().move(WalkMove::Next); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     // Wherever the focus is in the window, before the control's own keys.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
-        {QKeySequence(Qt::Key_Left), [this] { view(current).moveKey(Qt::Key_Left); }},
-        {QKeySequence(Qt::Key_Right), [this] { view(current).goOn(); }},
-        {QKeySequence(Qt::Key_Home), [this] { view(current).moveKey(Qt::Key_Home); }},
-        {QKeySequence(Qt::Key_End), [this] { view(current).moveKey(Qt::Key_End); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { view(current).undoKey(); }},
+        {QKeySequence(Qt::Key_Left), [this] { tabs.shown().move(WalkMove::Previous); }},
+        {QKeySequence(Qt::Key_Right), [this] { tabs.shown().move(WalkMove::Next); }},
+        {QKeySequence(Qt::Key_Home), [this] { tabs.shown().move(WalkMove::First); }},
+        {QKeySequence(Qt::Key_End), [this] { tabs.shown().move(WalkMove::Last); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { tabs.keyPressed(u'z', true); }},
         {QKeySequence(Qt::Key_Escape), [this] { close(); }},
     };
     for (const auto &[key, action] : keys) {
@@ -69,7 +65,7 @@ LearningWindow::LearningWindow(QWidget *owner, Announcer *voice)
 
 LearningWindow::~LearningWindow() = default;
 
-void LearningWindow::addTab(std::unique_ptr<LearningTab> tabView, std::u16string_view caption, const char *name,
+void LearningWindow::addTab(std::unique_ptr<PlacedTab> tabView, std::u16string_view caption, const char *name,
                             layout::Rect at)
 {
     auto *button = new QPushButton(fromView(caption), this);
@@ -77,62 +73,41 @@ void LearningWindow::addTab(std::unique_ptr<LearningTab> tabView, std::u16string
     button->setAutoDefault(false);
     // The open tab is shown checked; the window keeps it so.
     button->setCheckable(true);
-    const auto id = static_cast<LearningTabId>(tabs.size());
-    connect(button, &QPushButton::clicked, this, [this, id] { openTab(id); });
-    tabs.push_back({std::move(tabView), button, at});
+    const auto id = static_cast<LearningTabId>(views.size());
+    connect(button, &QPushButton::clicked, this, [this, id] { tabs.request(id); });
+    views.push_back({std::move(tabView), button, at});
+    tabs.add(*views.back().view);
 }
 
 StepWalkView &LearningWindow::steps() const
 {
-    return static_cast<StepWalkView &>(view(LearningTabId::Walk));
+    return static_cast<StepWalkView &>(tabs.tab(LearningTabId::Walk));
 }
 
 const PracticeView &LearningWindow::practice() const
 {
-    return static_cast<const PracticeView &>(view(LearningTabId::Practice));
+    return static_cast<const PracticeView &>(tabs.tab(LearningTabId::Practice));
 }
 
 const QuizView &LearningWindow::quiz() const
 {
-    return static_cast<const QuizView &>(view(LearningTabId::Quiz));
+    return static_cast<const QuizView &>(tabs.tab(LearningTabId::Quiz));
 }
 
 void LearningWindow::open(LearningTabId tab, std::u16string_view converted)
 {
-    if (!view(tab).opensOn(converted))
-        return;
-    walked = converted;
-    if (tab != current) {
-        view(current).leave();
-        current = tab;
-    }
-    checkTabs();
-    view(tab).enter(walked);
+    tabs.open(tab, converted);
 }
 
 void LearningWindow::openTab(LearningTabId tab, std::size_t step)
 {
-    // The open tab stays open, and so does any where the other cannot show
-    // the text.
-    if (tab == current || !view(tab).opensOn(walked)) {
-        checkTabs();
-        return;
-    }
-    open(tab, walked);
-    if (step > 0)
-        view(tab).moveTo(step);
+    tabs.request(tab, step);
 }
 
 void LearningWindow::converted(std::u16string_view text)
 {
-    walked = text;
-    // The practice says why an empty text cannot be practised, and the quiz
-    // why it asks about another; there is no walk through nothing.
-    if (!view(current).opensOn(text)) {
+    if (!tabs.converted(text))
         hide(); // the focus stays where the conversion was asked for
-        return;
-    }
-    view(current).converted(text);
 }
 
 void LearningWindow::convertProblem(std::u16string_view problem)
@@ -140,10 +115,10 @@ void LearningWindow::convertProblem(std::u16string_view problem)
     emit newProblemWanted(fromView(problem));
 }
 
-void LearningWindow::checkTabs()
+void LearningWindow::checkTabs(LearningTabId open)
 {
-    for (std::size_t i = 0; i < tabs.size(); ++i)
-        tabs[i].button->setChecked(static_cast<LearningTabId>(i) == current);
+    for (std::size_t i = 0; i < views.size(); ++i)
+        views[i].button->setChecked(static_cast<LearningTabId>(i) == open);
 }
 
 // As the controls stand, top to bottom: the tabs, the practice's methods
@@ -153,7 +128,7 @@ void LearningWindow::checkTabs()
 void LearningWindow::setFocusOrder()
 {
     std::vector<QWidget *> order;
-    for (const Tab &tab : tabs)
+    for (const Tab &tab : views)
         order.push_back(tab.button);
     for (QWidget *w : practice().choicesAndActions())
         order.push_back(w);
@@ -174,18 +149,9 @@ void LearningWindow::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
     const char16_t key = event->key() == Qt::Key_Backspace ? u'\b' : text.size() == 1 ? text.at(0).unicode() : 0;
-    const bool control = event->modifiers() & Qt::ControlModifier;
     const bool alt = event->modifiers() & Qt::AltModifier;
-    // The open tab's own keys first; then, plain, the tabs' letters.
-    if (key && !alt && view(current).keyPressed(key, control))
-        return;
-    if (key && !alt && !control)
-        for (std::size_t i = 0; i < tabs.size(); ++i)
-            if (tabs[i].view->opensBy(key)) {
-                openTab(static_cast<LearningTabId>(i));
-                return;
-            }
-    QWidget::keyPressEvent(event);
+    if (!key || alt || !tabs.keyPressed(key, event->modifiers() & Qt::ControlModifier))
+        QWidget::keyPressEvent(event);
 }
 
 void LearningWindow::showBeside()
@@ -204,7 +170,7 @@ void LearningWindow::activate()
 
 void LearningWindow::hideEvent(QHideEvent *event)
 {
-    view(current).windowHidden();
+    tabs.shown().windowHidden();
     QWidget::hideEvent(event);
 }
 

@@ -9,7 +9,8 @@
 // two columns, the note, the next button and the position) and Form1's
 // announcer are handed to the views that use them.
 
-#include "window/qt/learning_tab.h"
+#include "window/learning_tabs.h"
+#include "window/qt/placed_tab.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -41,7 +42,7 @@ public:
     // cannot show it.
     void converted(std::u16string_view text);
     // Whether that tab is the one open (or, hidden, was last).
-    bool isOpen(LearningTabId tab) const { return tab == current; }
+    bool isOpen(LearningTabId tab) const { return tab == tabs.current(); }
 
     StepWalkView &steps() const;
     const PracticeView &practice() const;
@@ -62,7 +63,7 @@ protected:
 
 private:
     struct Tab {
-        std::unique_ptr<LearningTab> view;
+        std::unique_ptr<PlacedTab> view;
         QPushButton *button;
         layout::Rect at; // the button's
     };
@@ -74,10 +75,9 @@ private:
     void openTab(LearningTabId tab, std::size_t step = 0) override;
     void convertProblem(std::u16string_view problem) override;
 
-    void addTab(std::unique_ptr<LearningTab> view, std::u16string_view caption, const char *name, layout::Rect at);
-    LearningTab &view(LearningTabId tab) const { return *tabs[static_cast<std::size_t>(tab)].view; }
+    void addTab(std::unique_ptr<PlacedTab> view, std::u16string_view caption, const char *name, layout::Rect at);
     // Each tab's button checked when its tab is open.
-    void checkTabs();
+    void checkTabs(LearningTabId open);
     void setFocusOrder();
     void place();
     void layOut();
@@ -87,8 +87,7 @@ private:
     double scale = 1; // how much larger than its default size the window is drawn
     QPoint origin;    // where its layout's top-left corner is drawn
     std::unique_ptr<StepStage> stage;
-    std::vector<Tab> tabs; // in the order of LearningTabId
+    std::vector<Tab> views; // in the order of LearningTabId
+    LearningTabs tabs;
     QPushButton *closeButton;
-    LearningTabId current = LearningTabId::Walk;
-    std::u16string walked; // the text the open tab is about
 };

@@ -28,13 +28,13 @@ void LearningWindow::layOut()
     bold.setBold(true);
     setFont(font);
     stage->layOut(place, font, bold);
-    for (const Tab &tab : tabs) {
+    for (const Tab &tab : views) {
         tab.button->setGeometry(place(tab.at));
         tab.button->setFont(font);
     }
     closeButton->setGeometry(place(layout::walk::close));
     closeButton->setFont(font);
-    for (const Tab &tab : tabs)
+    for (const Tab &tab : views)
         tab.view->layOut(place, font, bold);
 }
 

@@ -18,7 +18,7 @@
 // The captions of the two boxes are part of the background picture.
 
 #include "window/explain/step_table_copy.h"
-#include "window/qt/learning_tab.h"
+#include "window/learning_tab.h"
 
 #include <QImage>
 #include <QWidget>

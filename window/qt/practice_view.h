@@ -6,7 +6,7 @@
 // and what it answers is drawn on the step stage and said.
 
 #include "window/practice/practice_session.h"
-#include "window/qt/learning_tab.h"
+#include "window/qt/placed_tab.h"
 
 #include <QObject>
 
@@ -19,7 +19,7 @@ class QWidget;
 struct PracticeControls;
 struct StepStage;
 
-class PracticeView : public QObject, public LearningTab {
+class PracticeView : public QObject, public PlacedTab {
     Q_OBJECT
 
 public:
@@ -36,8 +36,8 @@ public:
     void enter(std::u16string_view text) override;
     void leave() override;
     void converted(std::u16string_view text) override;
-    void goOn() override { route(PracticeKey::Next); }
-    void undoKey() override { route(PracticeKey::Undo); }
+    // → grades the step; the walk's other moves do nothing here.
+    void move(WalkMove how) override;
     bool keyPressed(char16_t key, bool control) override;
     void layOut(const Placer &place, const QFont &font, const QFont &bold) override;
 

@@ -64,26 +64,26 @@ void QuizView::converted(std::u16string_view text)
     show(quiz.converted(text));
 }
 
+void QuizView::move(WalkMove how)
+{
+    if (how == WalkMove::Next)
+        route(QuizKey::Next);
+}
+
+// Here the tabs' letters are the quiz's: Z opens the walk on the question's
+// text at the step where the chosen mistake shows.
 bool QuizView::keyPressed(char16_t key, bool control)
 {
     const QuizKey asked = control ? QuizKey::None : quizKey(key);
-    if (asked == QuizKey::None)
-        return false;
-    route(asked);
-    return true;
+    if (const std::optional<LearningTabId> tab = quizTabKey(asked))
+        frame.openTab(*tab, quiz.shown().walkStep);
+    else if (asked != QuizKey::None)
+        route(asked);
+    return asked != QuizKey::None;
 }
 
 void QuizView::route(QuizKey key)
 {
-    switch (key) {
-    case QuizKey::None: return;
-    // The walk opens on the question's text at the step where the chosen
-    // mistake shows.
-    case QuizKey::Walk: frame.openTab(LearningTabId::Walk, quiz.shown().walkStep); return;
-    case QuizKey::Practise: frame.openTab(LearningTabId::Practice); return;
-    case QuizKey::Quiz: frame.openTab(LearningTabId::Quiz); return;
-    default: break;
-    }
     if (const std::optional<QuizShown> shown = quiz.answer(key))
         show(*shown);
 }

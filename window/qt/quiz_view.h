@@ -6,7 +6,7 @@
 // made-up problem has Form1 convert it first, as 换一题 does; Z opens the
 // walk on the question's text where the chosen mistake shows.
 
-#include "window/qt/learning_tab.h"
+#include "window/qt/placed_tab.h"
 #include "window/quiz/quiz_session.h"
 
 #include <QObject>
@@ -19,7 +19,7 @@ class QWidget;
 struct QuizControls;
 struct StepStage;
 
-class QuizView : public QObject, public LearningTab {
+class QuizView : public QObject, public PlacedTab {
     Q_OBJECT
 
 public:
@@ -34,7 +34,9 @@ public:
     void enter(std::u16string_view text) override;
     void leave() override;
     void converted(std::u16string_view text) override;
-    void goOn() override { route(QuizKey::Next); }
+    // → goes on to the next question; the walk's other moves do nothing
+    // here.
+    void move(WalkMove how) override;
     bool keyPressed(char16_t key, bool control) override;
     void layOut(const Placer &place, const QFont &font, const QFont &bold) override;
 

@@ -6,7 +6,7 @@
 // the next button and the position. The quiz shows none of it but the
 // position.
 
-#include "window/qt/learning_tab.h"
+#include "window/qt/placed_tab.h"
 
 #include <memory>
 

@@ -103,19 +103,9 @@ void StepWalkView::begin(std::u16string_view text)
     placeMarks();
 }
 
-void StepWalkView::goOn()
+void StepWalkView::move(WalkMove how)
 {
-    followMove(cursor.move(WalkMove::Next));
-}
-
-void StepWalkView::moveKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Left: followMove(cursor.move(WalkMove::Previous)); return;
-    case Qt::Key_Home: followMove(cursor.move(WalkMove::First)); return;
-    case Qt::Key_End: followMove(cursor.move(WalkMove::Last)); return;
-    default: return;
-    }
+    followMove(cursor.move(how));
 }
 
 void StepWalkView::moveTo(std::size_t wanted)

@@ -9,7 +9,7 @@
 // it is on and routes the keys, the buttons, the timeline and the play
 // timer to it. Every move is said through Form1's announcer.
 
-#include "window/qt/learning_tab.h"
+#include "window/qt/placed_tab.h"
 #include "window/walk/step_walk.h"
 
 #include <QObject>
@@ -25,7 +25,7 @@ class QTimer;
 class QWidget;
 struct StepStage;
 
-class StepWalkView : public QObject, public LearningTab {
+class StepWalkView : public QObject, public PlacedTab {
     Q_OBJECT
 
 public:
@@ -43,8 +43,7 @@ public:
     void enter(std::u16string_view text) override;
     void leave() override;
     void converted(std::u16string_view text) override;
-    void goOn() override;
-    void moveKey(int key) override;
+    void move(WalkMove move) override;
     bool keyPressed(char16_t, bool) override { return false; }
     void moveTo(std::size_t step) override;
     void windowHidden() override;

@@ -26,3 +26,13 @@ QuizKey quizKey(char16_t key)
     default: return QuizKey::None;
     }
 }
+
+std::optional<LearningTabId> quizTabKey(QuizKey key)
+{
+    switch (key) {
+    case QuizKey::Walk: return LearningTabId::Walk;
+    case QuizKey::Practise: return LearningTabId::Practice;
+    case QuizKey::Quiz: return LearningTabId::Quiz;
+    default: return std::nullopt;
+    }
+}

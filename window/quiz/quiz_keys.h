@@ -1,6 +1,12 @@
 #pragma once
 
+#include "window/learning_tab.h"
+
+#include <optional>
+
 // A key pressed anywhere in the quiz, and what it asks for. Z, L and K
 // switch the walk's window between walking, practising and the quiz.
 enum class QuizKey { None, Option1, Option2, Option3, Option4, Next, Walk, Practise, Quiz };
 QuizKey quizKey(char16_t key);
+// The tab a key opens from the quiz, if it is a tab's.
+std::optional<LearningTabId> quizTabKey(QuizKey key);

@@ -133,10 +133,11 @@ function startPage() {
   }
   // The tabs, in the order their buttons stand. The quiz's result and link
   // are copied as every other copy is, and said when copied.
+  const shared = { engine, stage, announcer, frame: learning };
   const views = [
-    ['walk', new Walk(walkElement, engine, stage, announcer, learning)],
-    ['practice', new Practice(walkElement, engine, stage, announcer, learning, { newProblem: typeProblem })],
-    ['quiz', new Quiz(walkElement, engine, stage, announcer, learning, {
+    ['walk', new Walk(walkElement, shared)],
+    ['practice', new Practice(walkElement, shared, { newProblem: typeProblem })],
+    ['quiz', new Quiz(walkElement, shared, {
       newProblem: typeProblem,
       copy: (text, said) => copy(text, null, () => announcer.announce(said)),
     })],

@@ -5,12 +5,11 @@
 // drawn and said through the announcer. A new problem is converted by the
 // page, as if typed.
 class Practice {
-  constructor(element, engine, stage, announcer, frame, { newProblem }) {
+  // shared: the engine, the step stage, the announcer and the frame;
+  // newProblem(text) converts a made-up problem as if typed.
+  constructor(element, shared, { newProblem }) {
     this.element = element;
-    this.engine = engine;
-    this.stage = stage;
-    this.announcer = announcer;
-    this.frame = frame;
+    Object.assign(this, shared);
     this.newProblem = newProblem;
     const part = (id) => element.querySelector(`#${id}`);
     this.parts = {

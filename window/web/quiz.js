@@ -5,16 +5,12 @@
 // by the page first, as if typed. A class shares a set by the page's
 // address: "#quiz=N" opens the quiz on set N.
 class Quiz {
+  // shared: the engine, the step stage, the announcer and the frame;
   // newProblem(text) converts a made-up problem as if typed, copy(text,
   // said) copies a text and says `said` once it is copied.
-  constructor(element, engine, stage, announcer, frame, { newProblem, copy }) {
+  constructor(element, shared, { newProblem, copy }) {
     this.element = element;
-    this.engine = engine;
-    this.stage = stage;
-    this.announcer = announcer;
-    this.frame = frame;
-    this.newProblem = newProblem;
-    this.copy = copy;
+    Object.assign(this, shared, { newProblem, copy });
     const part = (id) => element.querySelector(`#${id}`);
     this.parts = {
       set: part('quiz-set'), question: part('quiz-question'), note: part('quiz-note'), next: part('quiz-next'),

@@ -7,12 +7,10 @@
 // and routes keys, buttons, the timeline and the play timer to it. Every
 // move is said through the page's announcer.
 class Walk {
-  constructor(element, engine, stage, announcer, frame) {
+  // shared: the engine, the step stage, the announcer and the frame.
+  constructor(element, shared) {
     this.element = element;
-    this.engine = engine;
-    this.stage = stage;
-    this.announcer = announcer;
-    this.frame = frame;
+    Object.assign(this, shared);
     const part = (id) => element.querySelector(`#walk-${id}`);
     this.parts = {
       timeline: part('timeline'), mark: part('mark'), readingMark: part('reading-mark'), previous: part('previous'),

@@ -15,7 +15,7 @@
 LearningWindow::LearningWindow(HWND ownerWindow, HINSTANCE module, const Announcer &voice, std::function<void()> closed,
                                std::function<void(std::u16string_view)> newProblem)
     : owner(ownerWindow), instance(module), announcer(voice), onClosed(std::move(closed)),
-      onNewProblem(std::move(newProblem))
+      onNewProblem(std::move(newProblem)), tabs([this](LearningTabId open) { checkTabs(open); })
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -65,24 +65,24 @@ LRESULT LearningWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         if (id == StepStage::idNext) {
-            view(current).goOn();
+            tabs.shown().move(WalkMove::Next);
             return 0;
         }
-        for (std::size_t i = 0; i < tabs.size(); ++i)
-            if (id == tabs[i].id) {
-                openTab(static_cast<LearningTabId>(i));
+        for (std::size_t i = 0; i < views.size(); ++i)
+            if (id == views[i].id) {
+                tabs.request(static_cast<LearningTabId>(i));
                 return 0;
             }
-        if (view(current).command(id))
+        if (shown().command(id))
             return 0;
         break;
     }
     case WM_HSCROLL:
-        if (view(current).scrolled(reinterpret_cast<HWND>(lParam)))
+        if (shown().scrolled(reinterpret_cast<HWND>(lParam)))
             return 0;
         break;
     case WM_TIMER:
-        if (view(current).timer(wParam))
+        if (shown().timer(wParam))
             return 0;
         break;
     case WM_DRAWITEM:
@@ -138,17 +138,13 @@ void LearningWindow::createControls()
     closeButton =
         CreateWindowExW(0, L"BUTTON", wide(captions::closeWalk), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0,
                         0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(idClose)), instance, nullptr);
-    // Each tab's own controls hidden until it opens.
-    for (const Tab &tab : tabs)
-        tab.view->leave();
-    checkTabs();
     setTabOrder();
     // Nothing here takes text: a Chinese input method left on would turn
     // the practice's and the quiz's letters into a composition instead of keys.
     ImmAssociateContextEx(window, nullptr, IACE_CHILDREN);
 }
 
-void LearningWindow::addTab(std::unique_ptr<LearningTab> tabView, std::u16string_view caption, int id, layout::Rect at)
+void LearningWindow::addTab(std::unique_ptr<PlacedTab> tabView, std::u16string_view caption, int id, layout::Rect at)
 {
     const std::u16string terminated(caption);
     // The open tab is shown pressed in, as a toggle that never presses
@@ -156,69 +152,50 @@ void LearningWindow::addTab(std::unique_ptr<LearningTab> tabView, std::u16string
     const HWND button =
         CreateWindowExW(0, L"BUTTON", wide(terminated), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CHECKBOX | BS_PUSHLIKE,
                         0, 0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-    tabs.push_back({std::move(tabView), button, id, at});
+    views.push_back({std::move(tabView), button, id, at});
+    tabs.add(*views.back().view);
 }
 
 StepWalkView &LearningWindow::steps() const
 {
-    return static_cast<StepWalkView &>(view(LearningTabId::Walk));
+    return static_cast<StepWalkView &>(tabs.tab(LearningTabId::Walk));
 }
 
 const PracticeView &LearningWindow::practice() const
 {
-    return static_cast<const PracticeView &>(view(LearningTabId::Practice));
+    return static_cast<const PracticeView &>(tabs.tab(LearningTabId::Practice));
 }
 
 const QuizView &LearningWindow::quiz() const
 {
-    return static_cast<const QuizView &>(view(LearningTabId::Quiz));
+    return static_cast<const QuizView &>(tabs.tab(LearningTabId::Quiz));
 }
 
 void LearningWindow::open(LearningTabId tab, std::u16string_view converted, UINT ownerDpi)
 {
-    if (!view(tab).opensOn(converted))
+    if (!tabs.tab(tab).opensOn(converted))
         return;
     if (!font || ownerDpi != dpi)
         applyDpi(ownerDpi);
-    walked = converted;
-    if (tab != current) {
-        view(current).leave();
-        current = tab;
-    }
-    checkTabs();
-    view(tab).enter(walked);
+    tabs.open(tab, converted);
 }
 
 void LearningWindow::openTab(LearningTabId tab, std::size_t step)
 {
-    // The open tab stays open, and so does any where the other cannot show
-    // the text.
-    if (tab == current || !view(tab).opensOn(walked)) {
-        checkTabs();
-        return;
-    }
-    open(tab, walked, dpi);
-    if (step > 0)
-        view(tab).moveTo(step);
+    tabs.request(tab, step);
 }
 
 void LearningWindow::converted(std::u16string_view text)
 {
-    walked = text;
-    // The practice says why an empty text cannot be practised, and the quiz
-    // why it asks about another; there is no walk through nothing.
-    if (!view(current).opensOn(text)) {
+    if (!tabs.converted(text))
         close(false);
-        return;
-    }
-    view(current).converted(text);
 }
 
 void LearningWindow::close(bool byUser)
 {
     if (!isOpen())
         return;
-    view(current).windowHidden();
+    tabs.shown().windowHidden();
     // The owner takes the activation and the focus before the window
     // hides: hidden first, it would keep the keyboard's focus on a control
     // no one sees, and the keys typed next would go nowhere.
@@ -232,6 +209,10 @@ void LearningWindow::showBeside()
     if (!isOpen())
         place();
     ShowWindow(window, SW_SHOW);
+}
+
+void LearningWindow::activate()
+{
     SetActiveWindow(window);
 }
 
@@ -240,11 +221,11 @@ void LearningWindow::convertProblem(std::u16string_view problem)
     onNewProblem(problem);
 }
 
-void LearningWindow::checkTabs() const
+void LearningWindow::checkTabs(LearningTabId open) const
 {
-    for (std::size_t i = 0; i < tabs.size(); ++i)
-        SendMessageW(tabs[i].button, BM_SETCHECK,
-                     static_cast<LearningTabId>(i) == current ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (std::size_t i = 0; i < views.size(); ++i)
+        SendMessageW(views[i].button, BM_SETCHECK, static_cast<LearningTabId>(i) == open ? BST_CHECKED : BST_UNCHECKED,
+                     0);
 }
 
 bool LearningWindow::translateKey(const MSG &msg)
@@ -253,26 +234,16 @@ bool LearningWindow::translateKey(const MSG &msg)
         return false;
     switch (msg.wParam) {
     case VK_ESCAPE: close(); return true;
-    case VK_RIGHT: view(current).goOn(); return true;
-    case VK_LEFT:
-    case VK_HOME:
-    case VK_END: view(current).moveKey(msg.wParam); return true;
+    case VK_RIGHT: tabs.shown().move(WalkMove::Next); return true;
+    case VK_LEFT: tabs.shown().move(WalkMove::Previous); return true;
+    case VK_HOME: tabs.shown().move(WalkMove::First); return true;
+    case VK_END: tabs.shown().move(WalkMove::Last); return true;
     }
     // A letter's key is named by its capital, a digit's by the digit.
     const bool letter = msg.wParam >= 'A' && msg.wParam <= 'Z';
     const bool digit = msg.wParam >= '0' && msg.wParam <= '9';
     if (!letter && !digit && msg.wParam != VK_BACK)
         return false;
-    const char16_t key = msg.wParam == VK_BACK ? u'\b' : static_cast<char16_t>(msg.wParam);
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    // The open tab's own keys first; then, without Ctrl, the tabs' letters.
-    if (view(current).keyPressed(key, control))
-        return true;
-    if (!control)
-        for (std::size_t i = 0; i < tabs.size(); ++i)
-            if (tabs[i].view->opensBy(key)) {
-                openTab(static_cast<LearningTabId>(i));
-                return true;
-            }
-    return false;
+    return tabs.keyPressed(msg.wParam == VK_BACK ? u'\b' : static_cast<char16_t>(msg.wParam),
+                           GetKeyState(VK_CONTROL) < 0);
 }

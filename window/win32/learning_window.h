@@ -11,9 +11,10 @@
 // the position) and Form1's announcer are handed to the views that use
 // them.
 
+#include "window/learning_tabs.h"
 #include "window/win32/announcer.h"
 #include "window/win32/gdi_handles.h"
-#include "window/win32/learning_tab.h"
+#include "window/win32/placed_tab.h"
 
 #include <windows.h>
 
@@ -61,7 +62,7 @@ public:
 
     bool isOpen() const { return IsWindowVisible(window) != FALSE; }
     // Whether that tab is the one open (or, hidden, was last).
-    bool isOpen(LearningTabId tab) const { return tab == current; }
+    bool isOpen(LearningTabId tab) const { return tab == tabs.current(); }
     HWND handle() const { return window; }
     StepWalkView &steps() const;
     const PracticeView &practice() const;
@@ -75,7 +76,7 @@ public:
 
 private:
     struct Tab {
-        std::unique_ptr<LearningTab> view;
+        std::unique_ptr<PlacedTab> view;
         HWND button;
         int id;          // the button's
         layout::Rect at; // the button's
@@ -84,15 +85,16 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     void createControls();
-    void addTab(std::unique_ptr<LearningTab> view, std::u16string_view caption, int id, layout::Rect at);
-    LearningTab &view(LearningTabId tab) const { return *tabs[static_cast<std::size_t>(tab)].view; }
+    void addTab(std::unique_ptr<PlacedTab> view, std::u16string_view caption, int id, layout::Rect at);
+    PlacedTab &shown() const { return *views[static_cast<std::size_t>(tabs.current())].view; }
     // LearningFrame, for the views.
     LearningFrame &frame() { return *this; }
     void showBeside() override;
+    void activate() override;
     void openTab(LearningTabId tab, std::size_t step = 0) override;
     void convertProblem(std::u16string_view problem) override;
     // Each tab's button pressed in when its tab is open.
-    void checkTabs() const;
+    void checkTabs(LearningTabId open) const;
     void setTabOrder() const;
     void applyDpi(UINT newDpi);
     void place();
@@ -105,10 +107,9 @@ private:
     std::function<void(std::u16string_view)> onNewProblem;
     HWND window = nullptr;
     std::unique_ptr<StepStage> stage;
-    std::vector<Tab> tabs; // in the order of LearningTabId
+    std::vector<Tab> views; // in the order of LearningTabId
+    LearningTabs tabs;
     HWND closeButton = nullptr;
-    LearningTabId current = LearningTabId::Walk;
-    std::u16string walked; // the text the open tab is about
     UINT dpi = 96;
     std::optional<Placement> placement; // as last laid out
     GdiObject<HFONT> font, bold;

@@ -46,10 +46,10 @@ void LearningWindow::layOut()
                       font.get(), bold.get(), layoutDpi};
     placement = p;
     stage->layOut(p);
-    for (const Tab &tab : tabs)
+    for (const Tab &tab : views)
         p.put(tab.button, tab.at);
     p.put(closeButton, layout::walk::close);
-    for (const Tab &tab : tabs)
+    for (const Tab &tab : views)
         tab.view->layOut(p);
     InvalidateRect(window, nullptr, TRUE);
 }
@@ -79,7 +79,7 @@ void LearningWindow::place()
 void LearningWindow::setTabOrder() const
 {
     std::vector<HWND> order;
-    for (const Tab &tab : tabs)
+    for (const Tab &tab : views)
         order.push_back(tab.button);
     for (HWND control : practice().choicesAndActions())
         order.push_back(control);

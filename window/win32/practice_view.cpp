@@ -35,6 +35,7 @@ void PracticeView::enter(std::u16string_view text)
     controls.show(true, false, practice.method());
     converted(text);
     frame.showBeside();
+    frame.activate();
     SetFocus(IsWindowVisible(controls.output) ? controls.output : controls.newProblem);
 }
 
@@ -51,14 +52,18 @@ void PracticeView::converted(std::u16string_view text)
         SetFocus(controls.output);
 }
 
+void PracticeView::move(WalkMove how)
+{
+    if (how == WalkMove::Next)
+        route(PracticeKey::Next);
+}
+
 bool PracticeView::keyPressed(char16_t key, bool control)
 {
-    const PracticeKey asked = practiceKey(key, control);
-    // The tabs' letters are the window's.
-    if (asked == PracticeKey::None || asked == PracticeKey::Walk || asked == PracticeKey::Practise)
-        return false;
-    route(asked);
-    return true;
+    const PracticeKey asked = practiceActionKey(key, control);
+    if (asked != PracticeKey::None)
+        route(asked);
+    return asked != PracticeKey::None;
 }
 
 bool PracticeView::command(int id)
@@ -72,11 +77,9 @@ bool PracticeView::command(int id)
 
 void PracticeView::route(PracticeKey key)
 {
-    if (key == PracticeKey::NewProblem) {
+    if (key == PracticeKey::NewProblem)
         frame.convertProblem(practice.newProblem());
-        return;
-    }
-    if (const std::optional<PracticeShown> shown = practice.answer(key))
+    else if (const std::optional<PracticeShown> shown = practice.answer(key))
         show(*shown);
 }
 

@@ -8,7 +8,7 @@
 
 #include "window/practice/practice_session.h"
 #include "window/win32/announcer.h"
-#include "window/win32/learning_tab.h"
+#include "window/win32/placed_tab.h"
 #include "window/win32/practice_controls.h"
 
 #include <windows.h>
@@ -17,7 +17,7 @@
 
 struct StepStage;
 
-class PracticeView : public LearningTab {
+class PracticeView : public PlacedTab {
 public:
     PracticeView(HWND window, HINSTANCE instance, StepStage &stage, const Announcer &announcer, LearningFrame &frame);
 
@@ -31,7 +31,8 @@ public:
     void enter(std::u16string_view text) override;
     void leave() override;
     void converted(std::u16string_view text) override;
-    void goOn() override { route(PracticeKey::Next); }
+    // → grades the step; the walk's other moves do nothing here.
+    void move(WalkMove how) override;
     bool keyPressed(char16_t key, bool control) override;
     bool command(int id) override;
     void layOut(const Placement &placement) override;

@@ -37,6 +37,7 @@ void QuizView::enter(std::u16string_view text)
     stage.setShown(false);
     controls.show(true, &quiz.shown());
     frame.showBeside();
+    frame.activate();
     SetFocus(controls.options[0]);
     show(quiz.start(text));
 }
@@ -51,13 +52,22 @@ void QuizView::converted(std::u16string_view text)
     show(quiz.converted(text));
 }
 
+void QuizView::move(WalkMove how)
+{
+    if (how == WalkMove::Next)
+        route(QuizKey::Next);
+}
+
+// Here the tabs' letters are the quiz's: Z opens the walk on the question's
+// text at the step where the chosen mistake shows.
 bool QuizView::keyPressed(char16_t key, bool control)
 {
     const QuizKey asked = control ? QuizKey::None : quizKey(key);
-    if (asked == QuizKey::None)
-        return false;
-    route(asked);
-    return true;
+    if (const std::optional<LearningTabId> tab = quizTabKey(asked))
+        frame.openTab(*tab, quiz.shown().walkStep);
+    else if (asked != QuizKey::None)
+        route(asked);
+    return asked != QuizKey::None;
 }
 
 bool QuizView::command(int id)
@@ -75,15 +85,6 @@ bool QuizView::command(int id)
 
 void QuizView::route(QuizKey key)
 {
-    switch (key) {
-    case QuizKey::None: return;
-    // The walk opens on the question's text at the step where the chosen
-    // mistake shows.
-    case QuizKey::Walk: frame.openTab(LearningTabId::Walk, quiz.shown().walkStep); return;
-    case QuizKey::Practise: frame.openTab(LearningTabId::Practice); return;
-    case QuizKey::Quiz: frame.openTab(LearningTabId::Quiz); return;
-    default: break;
-    }
     if (const std::optional<QuizShown> shown = quiz.answer(key))
         show(*shown);
 }

@@ -8,7 +8,7 @@
 
 #include "window/quiz/quiz_session.h"
 #include "window/win32/announcer.h"
-#include "window/win32/learning_tab.h"
+#include "window/win32/placed_tab.h"
 #include "window/win32/quiz_controls.h"
 
 #include <windows.h>
@@ -17,7 +17,7 @@
 
 struct StepStage;
 
-class QuizView : public LearningTab {
+class QuizView : public PlacedTab {
 public:
     QuizView(HWND window, HINSTANCE instance, StepStage &stage, const Announcer &announcer, LearningFrame &frame);
 
@@ -29,7 +29,9 @@ public:
     void enter(std::u16string_view text) override;
     void leave() override;
     void converted(std::u16string_view text) override;
-    void goOn() override { route(QuizKey::Next); }
+    // → goes on to the next question; the walk's other moves do nothing
+    // here.
+    void move(WalkMove how) override;
     bool keyPressed(char16_t key, bool control) override;
     bool command(int id) override;
     void layOut(const Placement &placement) override;

@@ -11,7 +11,7 @@
 
 #include "window/walk/reading_walk.h"
 #include "window/walk/step_walk.h"
-#include "window/win32/learning_tab.h"
+#include "window/win32/placed_tab.h"
 
 #include <windows.h>
 

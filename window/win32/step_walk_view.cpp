@@ -43,6 +43,7 @@ void StepWalkView::enter(std::u16string_view text)
     setWindowText(stage.program.heading, captions::programColumn);
     begin(text);
     frame.showBeside();
+    frame.activate();
     SetFocus(stage.next);
     announcer.announce(model->step(1).announcement);
 }
@@ -73,19 +74,9 @@ void StepWalkView::begin(std::u16string_view text)
     placeMarks();
 }
 
-void StepWalkView::goOn()
+void StepWalkView::move(WalkMove how)
 {
-    followMove(cursor.move(WalkMove::Next));
-}
-
-void StepWalkView::moveKey(WPARAM key)
-{
-    switch (key) {
-    case VK_LEFT: followMove(cursor.move(WalkMove::Previous)); return;
-    case VK_HOME: followMove(cursor.move(WalkMove::First)); return;
-    case VK_END: followMove(cursor.move(WalkMove::Last)); return;
-    default: return;
-    }
+    followMove(cursor.move(how));
 }
 
 bool StepWalkView::command(int id)

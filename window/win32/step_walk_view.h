@@ -12,7 +12,7 @@
 
 #include "window/walk/step_walk.h"
 #include "window/win32/announcer.h"
-#include "window/win32/learning_tab.h"
+#include "window/win32/placed_tab.h"
 
 #include <windows.h>
 
@@ -21,7 +21,7 @@
 
 struct StepStage;
 
-class StepWalkView : public LearningTab {
+class StepWalkView : public PlacedTab {
 public:
     static constexpr int idTimeline = 3001;
     static constexpr int idPrevious = 3002;
@@ -43,8 +43,7 @@ public:
     void enter(std::u16string_view text) override;
     void leave() override;
     void converted(std::u16string_view text) override;
-    void goOn() override;
-    void moveKey(WPARAM key) override;
+    void move(WalkMove move) override;
     bool keyPressed(char16_t, bool) override { return false; }
     bool command(int id) override;
     bool scrolled(HWND control) override;

@@ -1,32 +1,26 @@
 #pragma once
 
-// What the learning window and each of its tabs know of each other. The
-// window (LearningWindow) has the frame, the tab row, Esc and the close
-// button, and routes the conversion and the keys to the tab that is open;
-// each tab (the walk, the practice, the quiz) owns its controls, its keys
-// and what it draws and says, and asks the window through LearningFrame
-// for what only the window can do.
+// What the learning window and each of its tabs know of each other, in
+// every window. The window has the frame, the tab row, Esc and the close
+// button; each tab (the walk, the practice, the quiz) owns its controls,
+// its keys and what it draws and says, and asks the window through
+// LearningFrame for what only the window can do. LearningTabs, below, keeps
+// which tab is open and routes the conversion and the keys to it.
 
-#include "window/learning_tabs.h"
-#include "window/walk_layout.h"
-
-#include <QFont>
-#include <QRect>
+#include "window/walk/step_walk.h"
 
 #include <cstddef>
-#include <functional>
 #include <string_view>
 
-// Where a rectangle of the layout, in twips, is drawn in the window as it
-// has grown.
-using Placer = std::function<QRect(const layout::Rect &)>;
+// The tabs, in the order their buttons stand.
+enum class LearningTabId { Walk, Practice, Quiz };
 
 class LearningFrame {
 public:
     // Shown beside Form1 where it was hidden.
     virtual void showBeside() = 0;
-    // Raised and given the activation outright: without a window manager
-    // (or with one that keeps new windows back) showing alone would not.
+    // Raised and given the activation outright: shown without a window
+    // manager (or by one that keeps new windows back), it would not be.
     virtual void activate() = 0;
     // Another tab opened on the window's text, at that step of it where the
     // tab has steps (0: its first).
@@ -43,7 +37,8 @@ class LearningTab {
 public:
     virtual ~LearningTab() = default;
 
-    // Whether this plain key, pressed anywhere in the window, opens it.
+    // Whether this key (a letter, a digit), pressed anywhere in the window
+    // without Ctrl, opens it.
     virtual bool opensBy(char16_t key) const = 0;
     // Whether it can open on that text (there is no walk through nothing).
     virtual bool opensOn(std::u16string_view) const { return true; }
@@ -54,17 +49,14 @@ public:
     virtual void leave() = 0;
     // A new conversion while it is open.
     virtual void converted(std::u16string_view text) = 0;
-    // → and the window's next button.
-    virtual void goOn() = 0;
-    // ←, Home and End.
-    virtual void moveKey(int) {}
-    // Ctrl+Z.
-    virtual void undoKey() {}
-    // A key no control took; whether it was the tab's own.
+    // ←, →, Home and End wherever the focus is in the window, and the
+    // window's next button (Next).
+    virtual void move(WalkMove move) = 0;
+    // A letter, a digit or Backspace ('\b') that no control took; whether it
+    // was the tab's own.
     virtual bool keyPressed(char16_t key, bool control) = 0;
     // Shown at that step, where it has steps.
     virtual void moveTo(std::size_t) {}
     // The window hides.
     virtual void windowHidden() {}
-    virtual void layOut(const Placer &place, const QFont &font, const QFont &bold) = 0;
 };
