@@ -47,7 +47,7 @@ std::size_t ReadingWalk::Form::lastRead() const
     return reading.outcome == ReadingOutcome::MissingOperand ? reading.stoppedAt : text.size() - 1;
 }
 
-WalkStack ReadingWalk::Form::stackAfter(std::size_t index) const
+WalkStack readingStackAfter(const PostfixReading &reading, std::size_t index)
 {
     // Read down from the top, then drawn bottom first.
     WalkStack drawn;
@@ -63,6 +63,11 @@ WalkStack ReadingWalk::Form::stackAfter(std::size_t index) const
         entries == 0 ? std::u16string(u"运算数栈为空")
                      : u"运算数栈 " + decimal(static_cast<std::int64_t>(entries)) + u" 项，栈顶 " + drawn.boxes.back();
     return drawn;
+}
+
+WalkStack ReadingWalk::Form::stackAfter(std::size_t index) const
+{
+    return readingStackAfter(reading, index);
 }
 
 WalkMethod ReadingWalk::Form::step(std::size_t number) const

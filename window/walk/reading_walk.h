@@ -52,6 +52,9 @@ struct WalkMethod {
 };
 
 inline constexpr std::size_t walkReadingBoxes = layout::walk::stackBoxes;
+// The operand stack after reading character `index` of a form, as the walk
+// draws it: at most walkReadingBoxes boxes, bottom first.
+WalkStack readingStackAfter(const PostfixReading &reading, std::size_t index);
 // What the walk's sentences name of a long entry or form: as much as keeps
 // each sentence whole in its box (a rule in three lines, a verdict in
 // three, the note in two), its end after "…"; of the entries a form

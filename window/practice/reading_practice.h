@@ -1,0 +1,88 @@
+#pragma once
+
+// A postfix form read back by hand, one step a character of the form, each
+// step graded at once against the form's own reading (readPostfix). At an
+// operand the learner pushes it (入栈); at an operator the learner writes
+// the entry that replaces the top two (结果, 计算): its value where every
+// operand is a digit, else its expression with the parentheses its meaning
+// needs. A wrong step is set right, so the next one starts from the
+// reading's own stack. Text the box cannot take is refused and is no step.
+
+#include "engine/postfix_reading.h"
+#include "window/walk/reading_walk.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the learner wrote, read as the box reads it: spaces dropped, and the
+// full-width ＋－（）and ×÷ that a Chinese input method types read as
+// + - ( ) * /.
+std::u16string typedEntry(std::u16string_view typed);
+
+// An expression of single-character operands, + - * / % and parentheses
+// ("* / %" binding tighter than "+ -", all five grouping to the left),
+// written as the postfix form of its tree, which two writings share
+// exactly when they mean the same; none where the text is not one.
+std::optional<std::u16string> expressionTree(std::u16string_view typed);
+
+struct ReadingStepGrade {
+    bool refused = false; // the box cannot take the text: not a step, nothing changed
+    bool right = false;
+    // "对", "对（括号可以更少：…）", "不对：" with the mistake and what the
+    // step should have been; or why the text was refused.
+    std::u16string note;
+};
+
+class ReadingPractice {
+public:
+    // Why the form cannot be read back by hand: "不能读回练习：" and the
+    // walk's reason (a missing operand, entries left over, a division by
+    // zero, an overflow, an empty form); none where it can.
+    static std::optional<std::u16string> refusal(std::u16string_view method, std::u16string_view form);
+
+    // `method` names the form's method as the walk does ("本程序",
+    // "教科书算法"); the form is one that refusal() accepts.
+    ReadingPractice(std::u16string_view method, std::u16string_view form);
+
+    std::size_t stepCount() const { return text.size(); }
+    // The steps taken: the next step reads character step() of the form.
+    std::size_t step() const { return taken; }
+    bool finished() const { return taken == text.size(); }
+    // Every operand is a digit: an operator's entry is written as its value.
+    bool numeric() const { return reading.numeric; }
+    const std::u16string &form() const { return text; }
+
+    // 入栈: the character read pushed, right at an operand.
+    ReadingStepGrade push();
+    // 计算 with the box's text: right where it is the operator's entry.
+    ReadingStepGrade enter(std::u16string_view typed);
+
+    // The stack after the steps taken, as the walk draws it: bottom first,
+    // each entry's expression, and its value for digits.
+    WalkStack stack() const;
+    // At the end: "读回完成：对 m / n 步", what the form means, then each
+    // step that was wrong.
+    std::vector<std::u16string> summary() const;
+
+private:
+    ReadingStepGrade graded(bool right, std::u16string note);
+    // What reading character `index` does, in the walk's words, with the
+    // value for digits.
+    std::u16string stepInWords(std::size_t index) const;
+    std::optional<std::u16string> mistakeInValue(std::int64_t value) const;
+    std::optional<std::u16string> mistakeInExpression(const std::u16string &tree, const std::u16string &typed) const;
+    // The postfix of entry `node`: the part of the form that built it.
+    std::u16string_view treeOf(std::uint32_t node) const;
+
+    std::u16string method;
+    std::u16string text;
+    PostfixReading reading;
+    std::size_t taken = 0;
+    std::size_t rightSteps = 0;
+    std::vector<std::size_t> wrong;     // the steps, from 1
+    std::vector<std::uint32_t> firstOf; // where each entry's part of the form begins
+};
