@@ -16,8 +16,8 @@
 #include <utility>
 
 PracticeView::PracticeView(QWidget *window, StepStage &shared, Announcer &voice, LearningFrame &owner)
-    : stage(shared), announcer(voice), frame(owner), controls(std::make_unique<PracticeControls>(window)),
-      practice(std::random_device{}())
+    : PracticeTab(owner, std::random_device{}()), stage(shared), announcer(voice),
+      controls(std::make_unique<PracticeControls>(window))
 {
     const std::pair<QPushButton *, PracticeKey> keys[] = {{controls->output, PracticeKey::Output},
                                                           {controls->push, PracticeKey::Push},
@@ -46,11 +46,6 @@ QWidget *PracticeView::newProblem() const
     return controls->newProblem;
 }
 
-bool PracticeView::opensBy(char16_t key) const
-{
-    return practiceKey(key, false) == PracticeKey::Practise;
-}
-
 void PracticeView::enter(std::u16string_view text)
 {
     stage.setShown(true);
@@ -74,28 +69,6 @@ void PracticeView::converted(std::u16string_view text)
     if (practice.shown().acting && controls->newProblem->hasFocus())
         controls->output->setFocus();
     frame.showBeside();
-}
-
-void PracticeView::move(WalkMove how)
-{
-    if (how == WalkMove::Next)
-        route(PracticeKey::Next);
-}
-
-bool PracticeView::keyPressed(char16_t key, bool control)
-{
-    const PracticeKey asked = practiceActionKey(key, control);
-    if (asked != PracticeKey::None)
-        route(asked);
-    return asked != PracticeKey::None;
-}
-
-void PracticeView::route(PracticeKey key)
-{
-    if (key == PracticeKey::NewProblem)
-        frame.convertProblem(practice.newProblem());
-    else if (const std::optional<PracticeShown> shown = practice.answer(key))
-        show(*shown);
 }
 
 void PracticeView::show(const PracticeShown &shown)

@@ -5,7 +5,7 @@
 // actions in the textbook's; each key and button goes to PracticeSession,
 // and what it answers is drawn on the step stage and said.
 
-#include "window/practice/practice_session.h"
+#include "window/practice/practice_tab.h"
 #include "window/qt/placed_tab.h"
 
 #include <QObject>
@@ -19,35 +19,27 @@ class QWidget;
 struct PracticeControls;
 struct StepStage;
 
-class PracticeView : public QObject, public PlacedTab {
+class PracticeView : public QObject, public PracticeTab<PlacedTab> {
     Q_OBJECT
 
 public:
     PracticeView(QWidget *window, StepStage &stage, Announcer &announcer, LearningFrame &frame);
     ~PracticeView() override;
 
-    const PracticeSession &session() const { return practice; }
     // The method's choices and the actions, which stand above the walk's
     // moves in the window's tab order, and 换一题, which comes after them.
     std::vector<QWidget *> choicesAndActions() const;
     QWidget *newProblem() const;
 
-    bool opensBy(char16_t key) const override;
     void enter(std::u16string_view text) override;
     void leave() override;
     void converted(std::u16string_view text) override;
-    // → grades the step; the walk's other moves do nothing here.
-    void move(WalkMove how) override;
-    bool keyPressed(char16_t key, bool control) override;
     void layOut(const Placer &place, const QFont &font, const QFont &bold) override;
 
 private:
-    void route(PracticeKey key);
-    void show(const PracticeShown &shown);
+    void show(const PracticeShown &shown) override;
 
     StepStage &stage;
     Announcer &announcer;
-    LearningFrame &frame;
     std::unique_ptr<PracticeControls> controls;
-    PracticeSession practice;
 };

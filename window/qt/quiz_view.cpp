@@ -14,8 +14,8 @@
 #include <random>
 
 QuizView::QuizView(QWidget *window, StepStage &shared, Announcer &voice, LearningFrame &owner)
-    : stage(shared), announcer(voice), frame(owner), controls(std::make_unique<QuizControls>(window)),
-      quiz(std::random_device{}())
+    : QuizTab(owner, std::random_device{}()), stage(shared), announcer(voice),
+      controls(std::make_unique<QuizControls>(window))
 {
     for (std::size_t i = 0; i < controls->options.size(); ++i)
         connect(controls->options[i], &QPushButton::clicked, this,
@@ -37,11 +37,6 @@ std::vector<QWidget *> QuizView::controlsInOrder() const
     return all;
 }
 
-bool QuizView::opensBy(char16_t key) const
-{
-    return quizKey(key) == QuizKey::Quiz;
-}
-
 // Everything of the walk and the practice gives way to the quiz's
 // controls; the tabs, the position and the close button stay.
 void QuizView::enter(std::u16string_view text)
@@ -51,41 +46,12 @@ void QuizView::enter(std::u16string_view text)
     frame.showBeside();
     frame.activate();
     controls->options[0]->setFocus();
-    show(quiz.start(text));
+    display(quiz.start(text));
 }
 
 void QuizView::leave()
 {
     controls->show(false, nullptr);
-}
-
-void QuizView::converted(std::u16string_view text)
-{
-    show(quiz.converted(text));
-}
-
-void QuizView::move(WalkMove how)
-{
-    if (how == WalkMove::Next)
-        route(QuizKey::Next);
-}
-
-// Here the tabs' letters are the quiz's: Z opens the walk on the question's
-// text at the step where the chosen mistake shows.
-bool QuizView::keyPressed(char16_t key, bool control)
-{
-    const QuizKey asked = control ? QuizKey::None : quizKey(key);
-    if (const std::optional<LearningTabId> tab = quizTabKey(asked))
-        frame.openTab(*tab, quiz.shown().walkStep);
-    else if (asked != QuizKey::None)
-        route(asked);
-    return asked != QuizKey::None;
-}
-
-void QuizView::route(QuizKey key)
-{
-    if (const std::optional<QuizShown> shown = quiz.answer(key))
-        show(*shown);
 }
 
 void QuizView::show(const QuizShown &shown)
@@ -98,9 +64,6 @@ void QuizView::show(const QuizShown &shown)
     controls->show(true, &shown);
     stage.position->setText(fromView(shown.position));
     announcer.announce(fromView(shown.announcement));
-    // A made-up problem is converted as if typed, then asked about.
-    if (!shown.problem.empty())
-        frame.convertProblem(shown.problem);
 }
 
 void QuizView::layOut(const Placer &place, const QFont &font, const QFont &)

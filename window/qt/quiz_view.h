@@ -7,7 +7,7 @@
 // walk on the question's text where the chosen mistake shows.
 
 #include "window/qt/placed_tab.h"
-#include "window/quiz/quiz_session.h"
+#include "window/quiz/quiz_tab.h"
 
 #include <QObject>
 
@@ -19,34 +19,24 @@ class QWidget;
 struct QuizControls;
 struct StepStage;
 
-class QuizView : public QObject, public PlacedTab {
+class QuizView : public QObject, public QuizTab<PlacedTab> {
     Q_OBJECT
 
 public:
     QuizView(QWidget *window, StepStage &stage, Announcer &announcer, LearningFrame &frame);
     ~QuizView() override;
 
-    const QuizSession &session() const { return quiz; }
     // The options, 下一题 and 复制成绩, in the window's tab order.
     std::vector<QWidget *> controlsInOrder() const;
 
-    bool opensBy(char16_t key) const override;
     void enter(std::u16string_view text) override;
     void leave() override;
-    void converted(std::u16string_view text) override;
-    // → goes on to the next question; the walk's other moves do nothing
-    // here.
-    void move(WalkMove how) override;
-    bool keyPressed(char16_t key, bool control) override;
     void layOut(const Placer &place, const QFont &font, const QFont &bold) override;
 
 private:
-    void route(QuizKey key);
-    void show(const QuizShown &shown);
+    void show(const QuizShown &shown) override;
 
     StepStage &stage;
     Announcer &announcer;
-    LearningFrame &frame;
     std::unique_ptr<QuizControls> controls;
-    QuizSession quiz;
 };

@@ -10,7 +10,7 @@
 
 PracticeView::PracticeView(HWND window, HINSTANCE instance, StepStage &shared, const Announcer &voice,
                            LearningFrame &owner)
-    : stage(shared), announcer(voice), frame(owner), practice(std::random_device{}())
+    : PracticeTab(owner, std::random_device{}()), stage(shared), announcer(voice)
 {
     controls.make(window, instance);
 }
@@ -21,11 +21,6 @@ std::vector<HWND> PracticeView::choicesAndActions() const
     for (HWND action : controls.actions())
         all.push_back(action);
     return all;
-}
-
-bool PracticeView::opensBy(char16_t key) const
-{
-    return practiceKey(key, false) == PracticeKey::Practise;
 }
 
 void PracticeView::enter(std::u16string_view text)
@@ -52,20 +47,6 @@ void PracticeView::converted(std::u16string_view text)
         SetFocus(controls.output);
 }
 
-void PracticeView::move(WalkMove how)
-{
-    if (how == WalkMove::Next)
-        route(PracticeKey::Next);
-}
-
-bool PracticeView::keyPressed(char16_t key, bool control)
-{
-    const PracticeKey asked = practiceActionKey(key, control);
-    if (asked != PracticeKey::None)
-        route(asked);
-    return asked != PracticeKey::None;
-}
-
 bool PracticeView::command(int id)
 {
     const PracticeKey key = PracticeControls::keyOf(id);
@@ -73,14 +54,6 @@ bool PracticeView::command(int id)
         return false;
     route(key);
     return true;
-}
-
-void PracticeView::route(PracticeKey key)
-{
-    if (key == PracticeKey::NewProblem)
-        frame.convertProblem(practice.newProblem());
-    else if (const std::optional<PracticeShown> shown = practice.answer(key))
-        show(*shown);
 }
 
 void PracticeView::show(const PracticeShown &shown)

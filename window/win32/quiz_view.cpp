@@ -12,7 +12,7 @@
 #include <string>
 
 QuizView::QuizView(HWND walkWindow, HINSTANCE instance, StepStage &shared, const Announcer &voice, LearningFrame &owner)
-    : window(walkWindow), stage(shared), announcer(voice), frame(owner), quiz(std::random_device{}())
+    : QuizTab(owner, std::random_device{}()), window(walkWindow), stage(shared), announcer(voice)
 {
     controls.make(window, instance);
 }
@@ -25,11 +25,6 @@ std::vector<HWND> QuizView::controlsInOrder() const
     return all;
 }
 
-bool QuizView::opensBy(char16_t key) const
-{
-    return quizKey(key) == QuizKey::Quiz;
-}
-
 // Everything of the walk and the practice gives way to the quiz's
 // controls; the tabs, the position and the close button stay.
 void QuizView::enter(std::u16string_view text)
@@ -39,35 +34,12 @@ void QuizView::enter(std::u16string_view text)
     frame.showBeside();
     frame.activate();
     SetFocus(controls.options[0]);
-    show(quiz.start(text));
+    display(quiz.start(text));
 }
 
 void QuizView::leave()
 {
     controls.show(false, nullptr);
-}
-
-void QuizView::converted(std::u16string_view text)
-{
-    show(quiz.converted(text));
-}
-
-void QuizView::move(WalkMove how)
-{
-    if (how == WalkMove::Next)
-        route(QuizKey::Next);
-}
-
-// Here the tabs' letters are the quiz's: Z opens the walk on the question's
-// text at the step where the chosen mistake shows.
-bool QuizView::keyPressed(char16_t key, bool control)
-{
-    const QuizKey asked = control ? QuizKey::None : quizKey(key);
-    if (const std::optional<LearningTabId> tab = quizTabKey(asked))
-        frame.openTab(*tab, quiz.shown().walkStep);
-    else if (asked != QuizKey::None)
-        route(asked);
-    return asked != QuizKey::None;
 }
 
 bool QuizView::command(int id)
@@ -83,12 +55,6 @@ bool QuizView::command(int id)
     return true;
 }
 
-void QuizView::route(QuizKey key)
-{
-    if (const std::optional<QuizShown> shown = quiz.answer(key))
-        show(*shown);
-}
-
 void QuizView::show(const QuizShown &shown)
 {
     // The options hide at the set's end: the focus goes to 下一题 first.
@@ -99,9 +65,6 @@ void QuizView::show(const QuizShown &shown)
     controls.show(true, &shown);
     setWindowText(stage.position, shown.position);
     announcer.announce(shown.announcement);
-    // A made-up problem is converted as if typed, then asked about.
-    if (!shown.problem.empty())
-        frame.convertProblem(shown.problem);
 }
 
 // The set's result as one line of text; a clipboard that refuses it is

@@ -1,0 +1,62 @@
+#pragma once
+
+// The quiz as a tab of the learning window, the same in every window: its
+// letter, its keys and moves, and the conversions it is told of, each
+// answered by QuizSession and drawn by the window's view (show), which owns
+// the controls. Base is the window's own kind of tab.
+
+#include "window/learning_tab.h"
+#include "window/quiz/quiz_keys.h"
+#include "window/quiz/quiz_session.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+template <class Base> class QuizTab : public Base {
+public:
+    const QuizSession &session() const { return quiz; }
+
+    bool opensBy(char16_t key) const override { return quizKey(key) == QuizKey::Quiz; }
+    void converted(std::u16string_view text) override { display(quiz.converted(text)); }
+    // → goes on to the next question; the walk's other moves do nothing
+    // here.
+    void move(WalkMove how) override
+    {
+        if (how == WalkMove::Next)
+            route(QuizKey::Next);
+    }
+    // Here the tabs' letters are the quiz's: Z opens the walk on the
+    // question's text at the step where the chosen mistake shows.
+    bool keyPressed(char16_t key, bool control) override
+    {
+        const QuizKey asked = control ? QuizKey::None : quizKey(key);
+        if (const std::optional<LearningTabId> tab = quizTabKey(asked))
+            frame.openTab(*tab, quiz.shown().walkStep);
+        else if (asked != QuizKey::None)
+            route(asked);
+        return asked != QuizKey::None;
+    }
+
+protected:
+    QuizTab(LearningFrame &owner, std::uint32_t seed) : frame(owner), quiz(seed) {}
+
+    // A key's or a button's request, answered and drawn.
+    void route(QuizKey key)
+    {
+        if (const std::optional<QuizShown> shown = quiz.answer(key))
+            display(*shown);
+    }
+    // Drawn and said by the view; a question on a made-up problem then has
+    // Form1 convert it as if typed.
+    void display(const QuizShown &shown)
+    {
+        show(shown);
+        if (!shown.problem.empty())
+            frame.convertProblem(shown.problem);
+    }
+    virtual void show(const QuizShown &shown) = 0;
+
+    LearningFrame &frame;
+    QuizSession quiz;
+};
