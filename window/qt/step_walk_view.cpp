@@ -1,7 +1,6 @@
 #include "window/qt/step_walk_view.h"
 
 #include "window/captions.h"
-#include "window/practice/practice_session.h"
 #include "window/qt/announcer.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/step_stage.h"
@@ -56,11 +55,6 @@ std::vector<QWidget *> StepWalkView::moves() const
     return {timeline, previous, playButton};
 }
 
-bool StepWalkView::opensBy(char16_t key) const
-{
-    return practiceKey(key, false) == PracticeKey::Walk;
-}
-
 void StepWalkView::enter(std::u16string_view text)
 {
     open = true;
@@ -101,22 +95,6 @@ void StepWalkView::begin(std::u16string_view text)
     // Quietly: a new conversion is announced as such.
     show(model->step(1));
     placeMarks();
-}
-
-void StepWalkView::move(WalkMove how)
-{
-    followMove(cursor.move(how));
-}
-
-void StepWalkView::moveTo(std::size_t wanted)
-{
-    followMove(cursor.moveTo(wanted));
-}
-
-void StepWalkView::windowHidden()
-{
-    cursor.pause();
-    followMove(false);
 }
 
 // After a move: the play timer and button as the cursor stands, and the

@@ -10,7 +10,7 @@
 // timer to it. Every move is said through Form1's announcer.
 
 #include "window/qt/placed_tab.h"
-#include "window/walk/step_walk.h"
+#include "window/walk/walk_tab.h"
 
 #include <QObject>
 
@@ -25,34 +25,26 @@ class QTimer;
 class QWidget;
 struct StepStage;
 
-class StepWalkView : public QObject, public PlacedTab {
+class StepWalkView : public QObject, public WalkTab<PlacedTab> {
     Q_OBJECT
 
 public:
     StepWalkView(QWidget *window, StepStage &stage, Announcer &announcer, LearningFrame &frame);
     ~StepWalkView() override;
 
-    std::size_t current() const { return cursor.current(); }
-    bool playing() const { return cursor.playing(); }
     void setPlayInterval(int milliseconds);
     // The timeline and its buttons, in the window's tab order.
     std::vector<QWidget *> moves() const;
 
-    bool opensBy(char16_t key) const override;
-    bool opensOn(std::u16string_view text) const override { return !text.empty(); }
     void enter(std::u16string_view text) override;
     void leave() override;
     void converted(std::u16string_view text) override;
-    void move(WalkMove move) override;
-    bool keyPressed(char16_t, bool) override { return false; }
-    void moveTo(std::size_t step) override;
-    void windowHidden() override;
     void layOut(const Placer &place, const QFont &font, const QFont &bold) override;
 
 private:
     // The walk through the text from step 1, quietly.
     void begin(std::u16string_view text);
-    void followMove(bool moved);
+    void followMove(bool moved) override;
     void show(const WalkStep &step);
     void placeMarks();
 
@@ -62,7 +54,6 @@ private:
     LearningFrame &frame;
     Placer placed;
     std::unique_ptr<StepWalk> model;
-    WalkCursor cursor;
     bool open = false;
     QSlider *timeline;
     QPushButton *previous;

@@ -1,7 +1,6 @@
 #include "window/win32/step_walk_view.h"
 
 #include "window/captions.h"
-#include "window/practice/practice_session.h"
 #include "window/win32/accessible_name.h"
 #include "window/win32/step_stage.h"
 #include "window/win32/wide_text.h"
@@ -25,11 +24,6 @@ StepWalkView::StepWalkView(HWND walkWindow, HINSTANCE instance, StepStage &share
     readingMark = create(L"STATIC", captions::readingMark, SS_LEFT | SS_NOPREFIX, idReadingMark);
     previous = create(L"BUTTON", captions::previousStep, WS_TABSTOP | BS_PUSHBUTTON, idPrevious);
     playButton = create(L"BUTTON", captions::play, WS_TABSTOP | BS_PUSHBUTTON, idPlay);
-}
-
-bool StepWalkView::opensBy(char16_t key) const
-{
-    return practiceKey(key, false) == PracticeKey::Walk;
 }
 
 void StepWalkView::enter(std::u16string_view text)
@@ -74,11 +68,6 @@ void StepWalkView::begin(std::u16string_view text)
     placeMarks();
 }
 
-void StepWalkView::move(WalkMove how)
-{
-    followMove(cursor.move(how));
-}
-
 bool StepWalkView::command(int id)
 {
     switch (id) {
@@ -111,17 +100,6 @@ bool StepWalkView::timer(UINT_PTR id)
         return false;
     followMove(cursor.beat());
     return true;
-}
-
-void StepWalkView::moveTo(std::size_t wanted)
-{
-    followMove(cursor.moveTo(wanted));
-}
-
-void StepWalkView::windowHidden()
-{
-    cursor.pause();
-    followMove(false);
 }
 
 // After a move: the play timer and button as the cursor stands, and the

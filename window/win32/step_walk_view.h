@@ -10,7 +10,7 @@
 // it is on and routes the keys, the buttons, the trackbar and the play
 // timer to it. Every move is said through Form1's announcer.
 
-#include "window/walk/step_walk.h"
+#include "window/walk/walk_tab.h"
 #include "window/win32/announcer.h"
 #include "window/win32/placed_tab.h"
 
@@ -21,7 +21,7 @@
 
 struct StepStage;
 
-class StepWalkView : public PlacedTab {
+class StepWalkView : public WalkTab<PlacedTab> {
 public:
     static constexpr int idTimeline = 3001;
     static constexpr int idPrevious = 3002;
@@ -32,30 +32,22 @@ public:
 
     StepWalkView(HWND window, HINSTANCE instance, StepStage &stage, const Announcer &announcer, LearningFrame &frame);
 
-    std::size_t current() const { return cursor.current(); }
-    bool playing() const { return cursor.playing(); }
     void setPlayInterval(UINT milliseconds) { playInterval = milliseconds; }
     // The trackbar and its buttons, in the window's tab order.
     std::vector<HWND> moves() const { return {timeline, previous, playButton}; }
 
-    bool opensBy(char16_t key) const override;
-    bool opensOn(std::u16string_view text) const override { return !text.empty(); }
     void enter(std::u16string_view text) override;
     void leave() override;
     void converted(std::u16string_view text) override;
-    void move(WalkMove move) override;
-    bool keyPressed(char16_t, bool) override { return false; }
     bool command(int id) override;
     bool scrolled(HWND control) override;
     bool timer(UINT_PTR id) override;
-    void moveTo(std::size_t step) override;
-    void windowHidden() override;
     void layOut(const Placement &placement) override;
 
 private:
     // The walk through the text from step 1, quietly.
     void begin(std::u16string_view text);
-    void followMove(bool moved);
+    void followMove(bool moved) override;
     void show(const WalkStep &step);
     void placeMarks();
 
@@ -65,7 +57,6 @@ private:
     LearningFrame &frame;
     std::optional<Placement> placement;
     std::optional<StepWalk> model;
-    WalkCursor cursor;
     UINT playInterval = 1000;
     bool open = false;
     HWND timeline = nullptr, mark = nullptr, readingMark = nullptr, previous = nullptr, playButton = nullptr;
