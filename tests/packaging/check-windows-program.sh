@@ -14,7 +14,7 @@ source "$(dirname "$0")/../check.sh"
 
 headers=$($objdump -p "$program")
 dlls=$(grep 'DLL Name:' <<<"$headers" | awk '{print tolower($3)}' | sort | tr '\n' ' ')
-windows_dlls='^(kernel32|user32|gdi32|comctl32|ole32|oleaut32|msvcrt|advapi32|shell32|oleacc|imm32|windowscodecs)\.dll$'
+windows_dlls='^(kernel32|user32|gdi32|comctl32|ole32|oleaut32|msvcrt|advapi32|shell32|oleacc|imm32)\.dll$'
 foreign=$(tr ' ' '\n' <<<"$dlls" | grep -v -E "$windows_dlls" | grep . | tr '\n' ' ' || true)
 check "imports only Windows' own DLLs (imports: $dlls)" "" "$foreign"
 
