@@ -4,14 +4,10 @@
 
 #include <algorithm>
 
+using characters::isBinaryOperator;
 using characters::isDigit;
 
 namespace {
-
-bool isOperator(char16_t c)
-{
-    return characters::isBinaryOperator(c);
-}
 
 // How tightly a node binds: an operand most, then its operator's binding.
 int binding(const ReadingNode &node)
@@ -66,8 +62,9 @@ std::uint32_t PostfixReading::whole() const
 PostfixReading readPostfix(std::u16string_view form)
 {
     PostfixReading reading;
-    reading.numeric = std::any_of(form.begin(), form.end(), isDigit) &&
-                      std::all_of(form.begin(), form.end(), [](char16_t c) { return isDigit(c) || isOperator(c); });
+    reading.numeric =
+        std::any_of(form.begin(), form.end(), isDigit) &&
+        std::all_of(form.begin(), form.end(), [](char16_t c) { return isDigit(c) || isBinaryOperator(c); });
     reading.nodes.reserve(form.size());
     if (reading.numeric)
         reading.values.reserve(form.size());
@@ -78,7 +75,7 @@ PostfixReading readPostfix(std::u16string_view form)
     for (std::size_t i = 0; i < form.size(); ++i) {
         ReadingNode node;
         node.symbol = form[i];
-        node.operand = !isOperator(node.symbol);
+        node.operand = !isBinaryOperator(node.symbol);
         if (node.operand) {
             node.length = 1;
             if (reading.numeric)

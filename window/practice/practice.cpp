@@ -28,12 +28,12 @@ std::u16string outputCell(std::u16string_view output)
     return output.empty() ? std::u16string(u"（空）") : lastCharacters(output);
 }
 
+} // namespace
+
 std::u16string stepNumber(std::size_t number)
 {
     return u"第 " + decimal(static_cast<std::int64_t>(number)) + u" 步";
 }
-
-} // namespace
 
 std::u16string_view practiceMethodName(PracticeMethod method)
 {

@@ -124,3 +124,6 @@ private:
 
 // The method's name as the practice's choices show it.
 std::u16string_view practiceMethodName(PracticeMethod method);
+
+// "第 k 步", as a practice names a step.
+std::u16string stepNumber(std::size_t number);

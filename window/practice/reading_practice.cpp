@@ -3,6 +3,7 @@
 #include "engine/characters.h"
 #include "window/explain/character_display.h"
 #include "window/explain/reading_words.h"
+#include "window/practice/practice.h"
 #include "window/u16text.h"
 
 #include <charconv>
@@ -79,11 +80,6 @@ std::optional<std::int64_t> wholeNumber(std::u16string_view typed)
     if (ascii.empty() || error != std::errc() || stopped != end)
         return std::nullopt;
     return value;
-}
-
-std::u16string stepNumber(std::size_t number)
-{
-    return u"第 " + decimal(static_cast<std::int64_t>(number)) + u" 步";
 }
 
 } // namespace
@@ -176,7 +172,13 @@ std::optional<std::u16string> ReadingPractice::mistakeInValue(std::int64_t value
                                             reading.values[reading.leftOf(node)].value);
     if (turned.problem != EvaluationProblem::None || turned.value != value)
         return std::nullopt;
-    return std::u16string(swapped) + u"，先弹出的 " + entryWriting(reading, reading.rightOf(node)) + u" 是右操作数";
+    return swappedOperands();
+}
+
+std::u16string ReadingPractice::swappedOperands() const
+{
+    return std::u16string(swapped) + u"，先弹出的 " +
+           entryWriting(reading, reading.rightOf(static_cast<std::uint32_t>(taken))) + u" 是右操作数";
 }
 
 std::optional<std::u16string> ReadingPractice::mistakeInExpression(const std::u16string &tree,
@@ -189,7 +191,7 @@ std::optional<std::u16string> ReadingPractice::mistakeInExpression(const std::u1
     const std::u16string_view under = treeOf(reading.leftOf(node));
     if (tree.size() == popped.size() + under.size() + 1 && tree.compare(0, popped.size(), popped) == 0 &&
         tree.compare(popped.size(), under.size(), under) == 0 && tree.back() == text[node])
-        return std::u16string(swapped) + u"，先弹出的 " + entryWriting(reading, reading.rightOf(node)) + u" 是右操作数";
+        return swappedOperands();
     // The fewest parentheses less one pair: the writing with one "(" and its
     // ")" left out, and nothing else changed. Only a text two characters
     // shorter can be that, so a long writing is made only for a text as long.

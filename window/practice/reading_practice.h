@@ -74,6 +74,8 @@ private:
     // value for digits.
     std::u16string stepInWords(std::size_t index) const;
     std::optional<std::u16string> mistakeInValue(std::int64_t value) const;
+    // "操作数顺序反了", and which entry is the right operand.
+    std::u16string swappedOperands() const;
     std::optional<std::u16string> mistakeInExpression(const std::u16string &tree, const std::u16string &typed) const;
     // The postfix of entry `node`: the part of the form that built it.
     std::u16string_view treeOf(std::uint32_t node) const;

@@ -16,8 +16,7 @@
 #include <initializer_list>
 
 StepWalkView::StepWalkView(QWidget *walkWindow, StepStage &shared, Announcer &voice, LearningFrame &owner)
-    : window(walkWindow), stage(shared), announcer(voice), frame(owner),
-      timeline(new QSlider(Qt::Horizontal, walkWindow)),
+    : stage(shared), announcer(voice), frame(owner), timeline(new QSlider(Qt::Horizontal, walkWindow)),
       previous(new QPushButton(fromView(captions::previousStep), walkWindow)),
       playButton(new QPushButton(fromView(captions::play), walkWindow)), partingMark(plainLabel(walkWindow, false)),
       readingMark(plainLabel(walkWindow, false)), player(new QTimer(this))

@@ -48,7 +48,6 @@ private:
     void show(const WalkStep &step);
     void placeMarks();
 
-    QWidget *window;
     StepStage &stage;
     Announcer &announcer;
     LearningFrame &frame;

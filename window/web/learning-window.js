@@ -69,12 +69,13 @@ class LearningWindow {
     for (const [name, { button }] of this.tabs) button.setAttribute('aria-selected', String(name === this.current));
   }
 
-  // Shown where it was not, and brought into view whole where it fits,
-  // else from its top: on a phone the tab's parts together.
+  // Shown where it was not.
   present() {
     if (!this.open) this.element.show();
   }
 
+  // Brought into view whole where it fits, else from its top: on a phone
+  // the tab's parts together.
   bringIntoView() {
     const place = this.element.getBoundingClientRect();
     if (place.top < 0 || place.bottom > window.innerHeight) this.element.scrollIntoView({ block: 'start' });
