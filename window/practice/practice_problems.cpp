@@ -53,8 +53,8 @@ std::u16string ProblemSource::candidate(std::size_t operands, bool digits)
     const auto grow = [&](auto &self, std::size_t leaves) -> std::unique_ptr<Node> {
         auto node = std::make_unique<Node>();
         if (leaves == 1) {
-            node->symbol =
-                digits ? static_cast<char16_t>(u'1' + below(9)) : static_cast<char16_t>(u'a' + operandsWritten % 26);
+            node->symbol = digits ? static_cast<char16_t>(u'1' + below(9))
+                                  : static_cast<char16_t>(u'a' + operandsWritten % 26);
             ++operandsWritten;
             return node;
         }
