@@ -53,6 +53,13 @@ inline constexpr std::u16string_view discardAction = u"弃去 (Q)";
 // glyph for a key's symbol.
 inline constexpr std::u16string_view undoAction = u"撤销 (退格)";
 inline constexpr std::u16string_view newProblem = u"换一题 (H)";
+// Reading the form back: its choice, the box the learner writes an
+// operator's entry in, its caption with its key, and the button that
+// grades it (as Enter in the box does).
+inline constexpr std::u16string_view practiseReading = u"读回(&D)";
+inline constexpr std::u16string_view resultBox = u"结果";
+inline constexpr std::u16string_view resultCaption = u"结果 (E)";
+inline constexpr std::u16string_view computeAction = u"计算";
 
 // The quiz, the walk's third tab: the next question, and the set's result
 // and link copied for a class.

@@ -22,14 +22,14 @@ inline constexpr int height = 8640;
 
 // Above everything, the tabs that switch between walking through the steps,
 // practising them and the quiz; left of where the practice's methods stand.
-inline constexpr Rect walkTab{240, 90, 1920, 420};
-inline constexpr Rect practiceTab{2280, 90, 1260, 420};
-inline constexpr Rect quizTab{3660, 90, 1260, 420};
+inline constexpr Rect walkTab{240, 90, 1740, 420};
+inline constexpr Rect practiceTab{2040, 90, 1160, 420};
+inline constexpr Rect quizTab{3260, 90, 1160, 420};
 // Each caption whole on its tab: "逐步演示(Z)", four characters at the
 // font's size and three at half of it; "练习(L)" and "测验(K)", two and three.
 static_assert(walkTab.width * 2 >= (4 * 2 + 3) * fontPoints * 20 + 2 * 120);
 static_assert(quizTab.width * 2 >= (2 * 2 + 3) * fontPoints * 20 + 2 * 120);
-static_assert(quizTab.left + quizTab.width + 120 <= 5040, "clear of the practice's methods");
+static_assert(quizTab.left + quizTab.width + 120 <= 4540, "clear of the practice's choices");
 
 inline constexpr Rect text{240, 570, 9120, 480};
 
@@ -78,8 +78,9 @@ static_assert(position.width * 2 >= (5 * 2 + 13) * fontPoints * 20);
 // problem. The note says each grade; the timeline and the moves but 下一步
 // give way, and 下一步 grades the step.
 namespace practice {
-inline constexpr Rect textbookChoice{5040, 90, 2100, 420};
-inline constexpr Rect programChoice{7260, 90, 2100, 420};
+inline constexpr Rect textbookChoice{4540, 90, 1980, 420};
+inline constexpr Rect programChoice{6580, 90, 1420, 420};
+inline constexpr Rect readingChoice{8060, 90, 1300, 420};
 inline constexpr Rect outputButton{5040, 1080, 2100, 840};
 inline constexpr Rect pushButton{7260, 1080, 2100, 840};
 inline constexpr Rect popButton{5040, 2040, 2100, 840};
@@ -88,9 +89,24 @@ inline constexpr Rect undoButton{5040, 3000, 2100, 480};
 // In the moves' row, where 上一步 and 播放 stand in the walk: there at the
 // end too, when both columns show.
 inline constexpr Rect newProblemButton{240, 8130, 2640, 480};
-// Each caption whole on its button: five characters at the font's size and
-// three at half of it, "教科书算法(J)".
+// Each caption whole on its button: "教科书算法(J)", five characters at the
+// font's size and three at half of it; "本程序(B)", three and three;
+// "读回(D)", two and three.
 static_assert(textbookChoice.width * 2 >= (5 * 2 + 3) * fontPoints * 20 + 2 * 120);
+static_assert(programChoice.width * 2 >= (3 * 2 + 3) * fontPoints * 20 + 2 * 120);
+static_assert(readingChoice.width * 2 >= (2 * 2 + 3) * fontPoints * 20 + 2 * 120);
+static_assert(readingChoice.left + readingChoice.width <= 9360);
+
+// Reading the form back: the heading over both columns, since it names the
+// form and its method; in the textbook's column's place 入栈, then the box
+// 结果 under its caption, as wide as the column, then 计算, each at least
+// 44 pixels tall at 96 dots per inch.
+inline constexpr Rect readingHeading{240, 1080, 9120, 360};
+inline constexpr Rect readPushButton{5040, 1470, 2100, 840};
+inline constexpr Rect resultCaption{5040, 2430, 4320, 360};
+inline constexpr Rect resultBox{5040, 2820, 4320, 840};
+inline constexpr Rect computeButton{5040, 3780, 2100, 840};
+static_assert(resultBox.height >= 44 * 15 && computeButton.height >= 44 * 15 && readPushButton.height >= 44 * 15);
 } // namespace practice
 
 // The quiz, in the same window: the set's name where the practice's methods

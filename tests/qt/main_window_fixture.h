@@ -88,6 +88,11 @@ private slots:
     void practiceNewProblemIsTypedIntoTZAndUndone();
     void practiceSwitchesWithTheWalkAndClosesToTH();
 
+    // reading_back_test.cpp
+    void readingBackGradesEachStepDoneByKeys_data();
+    void readingBackGradesEachStepDoneByKeys();
+    void readingBackBoxKeepsItsKeysAndRefusesWhatItCannotTake();
+
     // quiz_test.cpp
     void quizOpensFromTheMenuOnTheConvertedText();
     void quizGradesChoicesByKeysThroughASet();

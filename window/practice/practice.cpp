@@ -46,15 +46,15 @@ Practice::Practice(std::u16string_view text, PracticeMethod method)
     programWhole = !program.result.invalidSeen && program.result.failure == ConversionFailure::None;
     textbookWhole = textbook.result.problem == TextbookProblem::None;
     if (text.empty()) {
-        refused = u"不能练习：没有式子，先输入一个式子并转换，或按“换一题”";
+        refused = std::u16string(practiceRefusal) + u"没有式子，先输入一个式子并转换，或按“换一题”";
     } else if (method == PracticeMethod::Program && !programWhole) {
         const auto invalid = std::find_if(program.steps.begin(), program.steps.end(), [](const ConversionStep &s) {
             return s.action == StepAction::InvalidCharacter;
         });
-        refused = u"不能练习：" + (invalid != program.steps.end() ? invalidCharacterLine(*invalid)
+        refused = std::u16string(practiceRefusal) + (invalid != program.steps.end() ? invalidCharacterLine(*invalid)
                                                                   : failureReason(program.result.failure));
     } else if (method == PracticeMethod::Textbook && !textbookWhole) {
-        refused = u"不能练习：教科书算法" + textbookOutcome(textbook);
+        refused = std::u16string(practiceRefusal) + u"教科书算法" + textbookOutcome(textbook);
     }
     if (!refused.empty())
         return;
@@ -62,6 +62,11 @@ Practice::Practice(std::u16string_view text, PracticeMethod method)
     methodStack = bottom;
     learnerStack = bottom;
     lowestStack = learnerStack.size();
+}
+
+const std::u16string &Practice::form() const
+{
+    return practised == PracticeMethod::Program ? program.result.output : textbook.result.output;
 }
 
 WalkText Practice::text() const

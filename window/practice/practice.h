@@ -22,6 +22,9 @@
 
 enum class PracticeMethod : std::uint8_t { Textbook, Program };
 
+// What a refusal to practise a text begins with.
+inline constexpr std::u16string_view practiceRefusal = u"不能练习：";
+
 // The learner's actions, as the step tables name them: 输出 the character
 // read, 入栈 the character read, 出栈 the top to the output, 弃去 the top
 // "(".
@@ -47,8 +50,10 @@ class Practice {
 public:
     Practice(std::u16string_view text, PracticeMethod method);
 
-    // "不能练习：" and why; empty where the text can be practised.
+    // practiceRefusal and why; empty where the text can be practised.
     const std::u16string &refusal() const { return refused; }
+    // The method's postfix form of the text, where the text can be practised.
+    const std::u16string &form() const;
     PracticeMethod method() const { return practised; }
 
     std::size_t stepCount() const { return steps; }

@@ -2,6 +2,7 @@
 
 #include "engine/convert.h"
 #include "engine/textbook.h"
+#include "window/practice/reading_practice.h"
 
 #include <algorithm>
 #include <memory>
@@ -99,6 +100,15 @@ std::u16string ProblemSource::next()
     return next({std::max(shortestProblem, longest > 12 ? longest - 10 : shortestProblem), longest, below(100) < 30});
 }
 
+std::u16string ProblemSource::nextToReadBack()
+{
+    const std::size_t longest = longestNow();
+    ProblemShape shape{std::max(shortestProblem, longest > 12 ? longest - 10 : shortestProblem), longest,
+                       below(100) < 60};
+    shape.readsBack = true;
+    return next(shape);
+}
+
 std::u16string ProblemSource::next(const ProblemShape &shape)
 {
     const std::size_t longest = std::clamp(shape.longest, shortestProblem, longestProblem);
@@ -116,6 +126,9 @@ std::u16string ProblemSource::next(const ProblemShape &shape)
         if (ours.invalidSeen || ours.failure != ConversionFailure::None || theirs.problem != TextbookProblem::None)
             continue;
         if (ours.output == theirs.output && !mayAgree)
+            continue;
+        if (shape.readsBack &&
+            (ReadingPractice::refusal(u"", ours.output) || ReadingPractice::refusal(u"", theirs.output)))
             continue;
         last = text;
         return text;

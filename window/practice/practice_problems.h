@@ -15,12 +15,14 @@
 inline constexpr std::size_t shortestProblem = 5;
 inline constexpr std::size_t longestProblem = 25;
 
-// What a problem must be like: its length, and whether its operands are
-// digits (else letters).
+// What a problem must be like: its length, whether its operands are
+// digits (else letters), and whether both methods' postfix forms must read
+// back as one expression, with a value for digits.
 struct ProblemShape {
     std::size_t shortest = shortestProblem;
     std::size_t longest = longestProblem;
     bool digits = false;
+    bool readsBack = false;
 };
 
 // The same seed makes the same problems with every standard library.
@@ -30,6 +32,9 @@ public:
 
     // The next problem, as long as the steps done right so far call for.
     std::u16string next();
+    // The same for reading back: both forms read back whole, and more than
+    // half of these problems are of digits.
+    std::u16string nextToReadBack();
     // The next problem of that shape, within 5 to 25 characters.
     std::u16string next(const ProblemShape &shape);
     // A number below `bound`, from the same draws.

@@ -4,6 +4,12 @@
 #include "window/explain/step_table.h"
 #include "window/u16text.h"
 
+namespace {
+
+constexpr std::u16string_view readBackHint = u"按 D 读回刚得到的后缀式";
+
+} // namespace
+
 PracticeKey practiceKey(char16_t key, bool control)
 {
     if (control)
@@ -27,6 +33,10 @@ PracticeKey practiceKey(char16_t key, bool control)
     case u'Z': return PracticeKey::Walk;
     case u'l':
     case u'L': return PracticeKey::Practise;
+    case u'd':
+    case u'D': return PracticeKey::ReadBack;
+    case u'e':
+    case u'E': return PracticeKey::Result;
     case u'\b': return PracticeKey::Undo;
     default: return PracticeKey::None;
     }
@@ -47,6 +57,8 @@ PracticeShown PracticeSession::start(std::u16string_view text)
     practisedText = text;
     current.emplace(practisedText, chosen);
     rightRecorded = 0;
+    if (readsBack)
+        return startReading();
     // What the first step asks stands in the learner's column; the note
     // says only why a text is not practised.
     PracticeFeedback opening;
@@ -59,7 +71,86 @@ PracticeShown PracticeSession::start(std::u16string_view text)
 PracticeShown PracticeSession::choose(PracticeMethod method)
 {
     chosen = method;
+    readsBack = false;
+    readBackNow.reset();
     return start(practisedText);
+}
+
+PracticeShown PracticeSession::readBack()
+{
+    // A text whose form cannot be read back stays practised as it was; with
+    // no text there is nothing to keep, and 换一题 then makes up a problem
+    // to read back.
+    if (!readsBack && !practisedText.empty()) {
+        if (const std::optional<std::u16string> why = readingRefusal()) {
+            lastShown.note = *why;
+            lastShown.announcement = *why;
+            return lastShown;
+        }
+    }
+    readsBack = true;
+    return start(practisedText);
+}
+
+std::optional<std::u16string> PracticeSession::readingRefusal() const
+{
+    if (!current->refusal().empty())
+        return std::u16string(readingPracticeRefusal) + current->refusal().substr(practiceRefusal.size());
+    return ReadingPractice::refusal(practiceMethodName(chosen), current->form());
+}
+
+std::u16string PracticeSession::readingHeading() const
+{
+    // The form cut as the walk cuts a long entry: its end after "…".
+    std::u16string heading = u"读回";
+    if (current->refusal().empty()) {
+        const std::u16string &form = current->form();
+        const std::size_t shown = walkWritingCut.characters;
+        heading += u" " + (form.size() > shown ? u"…" + form.substr(form.size() - shown) : form);
+    }
+    return heading + u"（" + std::u16string(practiceMethodName(chosen)) + u"的后缀式）";
+}
+
+PracticeShown PracticeSession::startReading()
+{
+    const std::optional<std::u16string> why = readingRefusal();
+    readBackNow.reset();
+    if (!why)
+        readBackNow.emplace(practiceMethodName(chosen), current->form());
+    PracticeFeedback opening;
+    opening.note = why.value_or(u"");
+    opening.announcement = std::u16string(captions::practice) + u"，" + readingHeading() + u"。" +
+                           (why ? *why : readBackNow->prompt(true));
+    return showReading(opening);
+}
+
+std::optional<PracticeShown> PracticeSession::enter(std::u16string_view typed)
+{
+    if (!readBackNow || readBackNow->finished())
+        return std::nullopt;
+    return graded(readBackNow->enter(typed));
+}
+
+PracticeShown PracticeSession::graded(const ReadingStepGrade &grade)
+{
+    PracticeFeedback feedback;
+    feedback.note = grade.note;
+    if (grade.refused) {
+        feedback.announcement = grade.note;
+        PracticeShown shown = showReading(feedback);
+        shown.entryKept = true;
+        return shown;
+    }
+    feedback.changed = true;
+    feedback.announcement = stepNumber(readBackNow->step()) + grade.note + u"。" + readBackNow->prompt(true);
+    recordRightSteps(readBackNow->rightSteps());
+    return showReading(feedback);
+}
+
+void PracticeSession::recordRightSteps(std::size_t right)
+{
+    problems.recordRightSteps(right - rightRecorded);
+    rightRecorded = right;
 }
 
 PracticeShown PracticeSession::act(PracticeAction action)
@@ -75,8 +166,7 @@ PracticeShown PracticeSession::undo()
 PracticeShown PracticeSession::next()
 {
     PracticeShown shown = show(current->next());
-    problems.recordRightSteps(current->rightSteps() - rightRecorded);
-    rightRecorded = current->rightSteps();
+    recordRightSteps(current->rightSteps());
     return shown;
 }
 
@@ -86,6 +176,15 @@ std::optional<PracticeShown> PracticeSession::answer(PracticeKey key)
         return choose(key == PracticeKey::Textbook ? PracticeMethod::Textbook : PracticeMethod::Program);
     if (!current)
         return std::nullopt;
+    if (key == PracticeKey::ReadBack)
+        return readBack();
+    // Reading back, only 入栈 of the conversion's actions is taken; the
+    // rest do nothing.
+    if (readsBack) {
+        if (key != PracticeKey::Push || !readBackNow || readBackNow->finished())
+            return std::nullopt;
+        return graded(readBackNow->push());
+    }
     switch (key) {
     case PracticeKey::Output: return act(PracticeAction::Output);
     case PracticeKey::Push: return act(PracticeAction::Push);
@@ -99,7 +198,46 @@ std::optional<PracticeShown> PracticeSession::answer(PracticeKey key)
 
 std::u16string PracticeSession::newProblem()
 {
-    return problems.next();
+    return readsBack ? problems.nextToReadBack() : problems.next();
+}
+
+PracticeShown PracticeSession::showReading(const PracticeFeedback &feedback)
+{
+    PracticeShown s;
+    s.method = chosen;
+    s.reading = true;
+    s.heading = readingHeading();
+    s.note = feedback.note;
+    s.announcement = feedback.announcement;
+    if (!readBackNow) {
+        s.text = walkTextAround(practisedText, 0, walkContext);
+        s.position = std::u16string(captions::practice);
+        lastShown = s;
+        return s;
+    }
+    const ReadingPractice &r = *readBackNow;
+    s.text = walkTextAround(r.form(), r.step(), walkContext);
+    s.position = r.position();
+    s.acting = !r.finished();
+    s.learnerShown = true;
+    s.learner.row.action = r.finished() ? std::u16string() : r.prompt();
+    s.learner.stack = r.stack();
+    if (r.finished()) {
+        // What the form means under the stack, as the walk's reading ends;
+        // in the note the count, the meaning and the first wrong step.
+        const std::vector<std::u16string> summary = r.summary(walkWritingCut);
+        s.learner.output = summary[1];
+        s.note = summary[0] + u"；" + summary[1];
+        if (summary.size() > 2)
+            s.note += u"；" + summary[2];
+        if (summary.size() > 3)
+            s.note += u"；另有 " + decimal(static_cast<std::int64_t>(summary.size() - 3)) + u" 步不对";
+        if (feedback.changed)
+            s.announcement =
+                feedback.announcement.substr(0, feedback.announcement.find(u'。') + 1) + joined(r.summary(), u"。");
+    }
+    lastShown = s;
+    return s;
 }
 
 PracticeShown PracticeSession::show(const PracticeFeedback &feedback)
@@ -110,6 +248,7 @@ PracticeShown PracticeSession::show(const PracticeFeedback &feedback)
     s.heading = std::u16string(captions::practice) + u"：" + std::u16string(practiceMethodName(chosen));
     s.position = p.refusal().empty() ? p.position() : std::u16string(captions::practice);
     s.acting = p.refusal().empty() && !p.finished();
+    s.learnerShown = s.acting;
     if (p.refusal().empty()) {
         s.text = p.text();
         s.learner.row.action = p.finished() ? std::u16string() : p.prompt();
@@ -134,6 +273,11 @@ PracticeShown PracticeSession::show(const PracticeFeedback &feedback)
         if (feedback.changed)
             s.announcement =
                 feedback.announcement.substr(0, feedback.announcement.find(u'。') + 1) + joined(summary, u"。");
+        if (!readingRefusal()) {
+            s.note += u"。" + std::u16string(readBackHint);
+            if (feedback.changed)
+                s.announcement += u"。" + std::u16string(readBackHint);
+        }
     }
     lastShown = s;
     return s;

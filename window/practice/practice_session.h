@@ -9,6 +9,7 @@
 
 #include "window/practice/practice.h"
 #include "window/practice/practice_problems.h"
+#include "window/practice/reading_practice.h"
 #include "window/walk/step_walk.h"
 
 #include <cstdint>
@@ -17,8 +18,8 @@
 #include <string_view>
 
 struct PracticeShown {
-    WalkText text;          // the character being read marked
-    std::u16string heading; // "练习：教科书算法"
+    WalkText text;          // the character being read marked: of the text, or of the form read back
+    std::u16string heading; // "练习：教科书算法", "读回 93-2+（教科书算法的后缀式）"
     // The learner's column: what the step asks or what the last action did,
     // the learner's stack and output.
     WalkMethod learner;
@@ -30,11 +31,35 @@ struct PracticeShown {
     std::u16string announcement;
     bool acting = false; // the actions can be taken: the practice started and is not finished
     PracticeMethod method = PracticeMethod::Textbook;
+    // Reading the form back: 入栈, the box and 计算 stand for the
+    // conversion's actions, and the learner's stack is the operand stack.
+    bool reading = false;
+    // The box's text was refused: it stays, and so does the focus.
+    bool entryKept = false;
+    // The learner's column has a step to draw: while converting, as long as
+    // the actions can be taken; reading back, once there is a form.
+    bool learnerShown = false;
 };
 
 // A key pressed anywhere in the practice, and what it asks for.
-// Z and L switch the walk's window between walking and practising.
-enum class PracticeKey { None, Output, Push, Pop, Discard, Undo, Next, NewProblem, Textbook, Program, Walk, Practise };
+// Z and L switch the walk's window between walking and practising; D reads
+// the form back, and E goes to the box 结果 while reading back.
+enum class PracticeKey {
+    None,
+    Output,
+    Push,
+    Pop,
+    Discard,
+    Undo,
+    Next,
+    NewProblem,
+    Textbook,
+    Program,
+    ReadBack,
+    Result,
+    Walk,
+    Practise
+};
 PracticeKey practiceKey(char16_t key, bool control);
 // The same for the practice's own actions, with None for the tabs' letters
 // (Walk, Practise), which are the learning window's.
@@ -46,8 +71,13 @@ public:
 
     // Starts on a text by the method chosen last (the textbook's at first).
     PracticeShown start(std::u16string_view text);
-    // Starts again on the same text by another method.
+    // Starts again on the same text by another method, converting.
     PracticeShown choose(PracticeMethod method);
+    // Reads the method's form of the same text back, from its first
+    // character; where it cannot be, says why and changes nothing else.
+    PracticeShown readBack();
+    // 计算 with the box's text, while reading back; none otherwise.
+    std::optional<PracticeShown> enter(std::u16string_view typed);
     PracticeShown act(PracticeAction action);
     PracticeShown undo();
     PracticeShown next();
@@ -56,21 +86,33 @@ public:
     // new problem) or before a practice started.
     std::optional<PracticeShown> answer(PracticeKey key);
     // A made-up problem for the window to convert as if typed; the practice
-    // then starts on it.
+    // then starts on it. Reading back, both methods' forms of it read back
+    // whole, and its operands are more often digits.
     std::u16string newProblem();
 
     PracticeShown shown() const { return lastShown; }
     const std::u16string &text() const { return practisedText; }
     PracticeMethod method() const { return chosen; }
+    bool readingBack() const { return readsBack; }
     const Practice *practice() const { return current ? &*current : nullptr; }
+    const ReadingPractice *reading() const { return readBackNow ? &*readBackNow : nullptr; }
 
 private:
     PracticeShown show(const PracticeFeedback &feedback);
+    PracticeShown startReading();
+    PracticeShown showReading(const PracticeFeedback &feedback);
+    PracticeShown graded(const ReadingStepGrade &grade);
+    // Why the text's form cannot be read back; none where it can.
+    std::optional<std::u16string> readingRefusal() const;
+    std::u16string readingHeading() const;
+    void recordRightSteps(std::size_t right);
 
     ProblemSource problems;
     PracticeMethod chosen = PracticeMethod::Textbook;
     std::u16string practisedText;
     std::optional<Practice> current;
+    bool readsBack = false;
+    std::optional<ReadingPractice> readBackNow;
     std::size_t rightRecorded = 0;
     PracticeShown lastShown;
 };

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 template <class Base> class PracticeTab : public Base {
 public:
@@ -35,15 +36,30 @@ protected:
     PracticeTab(LearningFrame &owner, std::uint32_t seed) : frame(owner), practice(seed) {}
 
     // A key's or a button's request: a new problem for Form1 to convert as
-    // if typed, or an action answered and drawn.
+    // if typed, the box 结果 to type in, or an action answered and drawn.
     void route(PracticeKey key)
     {
         if (key == PracticeKey::NewProblem)
             frame.convertProblem(practice.newProblem());
+        else if (key == PracticeKey::Result)
+            focusResultWhileReading();
         else if (const std::optional<PracticeShown> shown = practice.answer(key))
             show(*shown);
     }
+    // 计算, or Enter in the box: the box's text graded while reading back.
+    void enterResult(std::u16string_view typed)
+    {
+        if (const std::optional<PracticeShown> shown = practice.enter(typed))
+            show(*shown);
+    }
     virtual void show(const PracticeShown &shown) = 0;
+    // E: the focus in the box, where a step of reading back waits for it.
+    void focusResultWhileReading()
+    {
+        if (practice.shown().reading && practice.shown().acting)
+            focusResult();
+    }
+    virtual void focusResult() = 0;
 
     LearningFrame &frame;
     PracticeSession practice;

@@ -115,7 +115,7 @@ std::optional<std::u16string> ReadingPractice::refusal(std::u16string_view metho
     const bool whole = reading.outcome == ReadingOutcome::Whole;
     if (whole && (!reading.numeric || reading.values[reading.whole()].problem == EvaluationProblem::None))
         return std::nullopt;
-    return u"不能读回练习：" + readingVerdict(method, form, reading);
+    return std::u16string(readingPracticeRefusal) + readingVerdict(method, form, reading);
 }
 
 ReadingPractice::ReadingPractice(std::u16string_view methodName, std::u16string_view form)
@@ -218,9 +218,9 @@ std::optional<std::u16string> ReadingPractice::mistakeInExpression(const std::u1
            u" 要加括号";
 }
 
-std::u16string ReadingPractice::stepInWords(std::size_t index) const
+std::u16string ReadingPractice::stepInWords(std::size_t index, const WritingCut &cut) const
 {
-    std::u16string step = readingAction(text, reading, index);
+    std::u16string step = readingAction(text, reading, index, cut);
     const auto node = static_cast<std::uint32_t>(index);
     if (reading.numeric && !reading.nodes[node].operand)
         step += u"，值为 " + evaluationShown(reading.values[node]);
@@ -232,7 +232,7 @@ ReadingStepGrade ReadingPractice::graded(bool isRight, std::u16string note)
     ReadingStepGrade grade{false, isRight, {}};
     if (isRight) {
         grade.note = u"对" + note;
-        ++rightSteps;
+        ++right;
     } else {
         grade.note = u"不对：" + (note.empty() ? std::u16string() : note + u"。") + u"应为：" + stepInWords(taken);
         wrong.push_back(taken + 1);
@@ -248,12 +248,38 @@ WalkStack ReadingPractice::stack() const
     return readingStackAfter(reading, taken - 1);
 }
 
-std::vector<std::u16string> ReadingPractice::summary() const
+std::u16string ReadingPractice::position() const
 {
-    std::vector<std::u16string> lines{u"读回完成：对 " + decimal(static_cast<std::int64_t>(rightSteps)) + u" / " +
+    return u"读回 第 " + decimal(static_cast<std::int64_t>(std::min(taken + 1, text.size()))) + u" / " +
+           decimal(static_cast<std::int64_t>(text.size())) + u" 步";
+}
+
+std::u16string ReadingPractice::prompt(bool heard) const
+{
+    if (finished())
+        return summary().front();
+    std::u16string asked = stepNumber(taken + 1) + u"：读入 " + readableAlone(text[taken]) + u"，";
+    if (heard) {
+        const std::uint32_t top = taken == 0 ? noReadingNode : reading.topAfter(taken - 1);
+        if (top == noReadingNode) {
+            asked += u"运算数栈为空，";
+        } else {
+            asked += u"运算数栈 " + decimal(static_cast<std::int64_t>(reading.nodes[top].depth)) + u" 项，栈顶 " +
+                     entryShown(reading, top);
+            if (reading.nodes[top].below != noReadingNode)
+                asked += u"，其下 " + entryShown(reading, reading.nodes[top].below);
+            asked += u"。";
+        }
+    }
+    return asked + (reading.numeric ? u"入栈，还是写出值？" : u"入栈，还是写出表达式？");
+}
+
+std::vector<std::u16string> ReadingPractice::summary(const WritingCut &cut) const
+{
+    std::vector<std::u16string> lines{u"读回完成：对 " + decimal(static_cast<std::int64_t>(right)) + u" / " +
                                           decimal(static_cast<std::int64_t>(text.size())) + u" 步",
-                                      readingVerdict(method, text, reading)};
+                                      readingVerdict(method, text, reading, cut)};
     for (const std::size_t step : wrong)
-        lines.push_back(stepNumber(step) + u"，" + stepInWords(step - 1));
+        lines.push_back(stepNumber(step) + u"，" + stepInWords(step - 1, cut));
     return lines;
 }

@@ -9,6 +9,7 @@
 // reading's own stack. Text the box cannot take is refused and is no step.
 
 #include "engine/postfix_reading.h"
+#include "window/explain/reading_words.h"
 #include "window/walk/reading_walk.h"
 
 #include <cstddef>
@@ -29,6 +30,9 @@ std::u16string typedEntry(std::u16string_view typed);
 // exactly when they mean the same; none where the text is not one.
 std::optional<std::u16string> expressionTree(std::u16string_view typed);
 
+// What a refusal to read a form back begins with.
+inline constexpr std::u16string_view readingPracticeRefusal = u"不能读回练习：";
+
 struct ReadingStepGrade {
     bool refused = false; // the box cannot take the text: not a step, nothing changed
     bool right = false;
@@ -39,7 +43,7 @@ struct ReadingStepGrade {
 
 class ReadingPractice {
 public:
-    // Why the form cannot be read back by hand: "不能读回练习：" and the
+    // Why the form cannot be read back by hand: readingPracticeRefusal and the
     // walk's reason (a missing operand, entries left over, a division by
     // zero, an overflow, an empty form); none where it can.
     static std::optional<std::u16string> refusal(std::u16string_view method, std::u16string_view form);
@@ -52,6 +56,7 @@ public:
     // The steps taken: the next step reads character step() of the form.
     std::size_t step() const { return taken; }
     bool finished() const { return taken == text.size(); }
+    std::size_t rightSteps() const { return right; }
     // Every operand is a digit: an operator's entry is written as its value.
     bool numeric() const { return reading.numeric; }
     const std::u16string &form() const { return text; }
@@ -64,15 +69,21 @@ public:
     // The stack after the steps taken, as the walk draws it: bottom first,
     // each entry's expression, and its value for digits.
     WalkStack stack() const;
+    // "读回 第 k / n 步".
+    std::u16string position() const;
+    // What the step asks: "第 k 步：读入 -，入栈，还是写出值？"; heard, with
+    // the stack's top two entries after the character read. At the end,
+    // the summary's first line.
+    std::u16string prompt(bool heard = false) const;
     // At the end: "读回完成：对 m / n 步", what the form means, then each
-    // step that was wrong.
-    std::vector<std::u16string> summary() const;
+    // step that was wrong, each entry named as `cut` says.
+    std::vector<std::u16string> summary(const WritingCut &cut = {}) const;
 
 private:
     ReadingStepGrade graded(bool right, std::u16string note);
     // What reading character `index` does, in the walk's words, with the
     // value for digits.
-    std::u16string stepInWords(std::size_t index) const;
+    std::u16string stepInWords(std::size_t index, const WritingCut &cut = {}) const;
     std::optional<std::u16string> mistakeInValue(std::int64_t value) const;
     // "操作数顺序反了", and which entry is the right operand.
     std::u16string swappedOperands() const;
@@ -84,7 +95,7 @@ private:
     std::u16string text;
     PostfixReading reading;
     std::size_t taken = 0;
-    std::size_t rightSteps = 0;
+    std::size_t right = 0;
     std::vector<std::size_t> wrong;     // the steps, from 1
     std::vector<std::uint32_t> firstOf; // where each entry's part of the form begins
 };

@@ -2,7 +2,10 @@
 
 #include "window/captions.h"
 #include "window/qt/qt_bridge.h"
+#include "window/qt/walk_column.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -15,7 +18,7 @@ QPushButton *button(QWidget *parent, std::u16string_view caption, const char *na
     auto *b = new QPushButton(fromView(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
-    // The method in use is shown checked; the practice keeps it.
+    // What is practised is shown checked; the practice keeps it.
     b->setCheckable(checkable);
     return b;
 }
@@ -25,38 +28,63 @@ QPushButton *button(QWidget *parent, std::u16string_view caption, const char *na
 PracticeControls::PracticeControls(QWidget *walk)
     : textbookChoice(button(walk, captions::practiseTextbook, "practiseTextbook", true)),
       programChoice(button(walk, captions::practiseProgram, "practiseProgram", true)),
+      readingChoice(button(walk, captions::practiseReading, "practiseReading", true)),
       output(button(walk, captions::outputAction, "outputAction")),
       push(button(walk, captions::pushAction, "pushAction")), pop(button(walk, captions::popAction, "popAction")),
       discard(button(walk, captions::discardAction, "discardAction")),
       undo(button(walk, captions::undoAction, "undoAction")),
-      newProblem(button(walk, captions::newProblem, "newProblem"))
+      newProblem(button(walk, captions::newProblem, "newProblem")), readingHeading(plainLabel(walk, false)),
+      resultCaption(plainLabel(walk, false)), readPush(button(walk, captions::pushAction, "readPushAction")),
+      result(new QLineEdit(walk)), compute(button(walk, captions::computeAction, "computeAction"))
 {
-    show(false, false, PracticeMethod::Textbook);
+    readingHeading->setObjectName(QStringLiteral("readingHeading"));
+    resultCaption->setObjectName(QStringLiteral("resultCaption"));
+    resultCaption->setText(fromView(captions::resultCaption));
+    resultCaption->setBuddy(result);
+    result->setObjectName(QStringLiteral("result"));
+    result->setAccessibleName(fromView(captions::resultBox));
+    show(false, false, false, PracticeMethod::Textbook);
+}
+
+std::vector<QWidget *> PracticeControls::readingActions() const
+{
+    return {readPush, result, compute};
 }
 
 void PracticeControls::layOut(const std::function<QRect(const layout::Rect &)> &place, const QFont &font)
 {
     namespace at = layout::walk::practice;
-    const std::pair<QPushButton *, layout::Rect> places[] = {{textbookChoice, at::textbookChoice},
-                                                             {programChoice, at::programChoice},
-                                                             {output, at::outputButton},
-                                                             {push, at::pushButton},
-                                                             {pop, at::popButton},
-                                                             {discard, at::discardButton},
-                                                             {undo, at::undoButton},
-                                                             {newProblem, at::newProblemButton}};
+    const std::pair<QWidget *, layout::Rect> places[] = {{textbookChoice, at::textbookChoice},
+                                                         {programChoice, at::programChoice},
+                                                         {readingChoice, at::readingChoice},
+                                                         {output, at::outputButton},
+                                                         {push, at::pushButton},
+                                                         {pop, at::popButton},
+                                                         {discard, at::discardButton},
+                                                         {undo, at::undoButton},
+                                                         {newProblem, at::newProblemButton},
+                                                         {readingHeading, at::readingHeading},
+                                                         {readPush, at::readPushButton},
+                                                         {resultCaption, at::resultCaption},
+                                                         {result, at::resultBox},
+                                                         {compute, at::computeButton}};
     for (const auto &[control, r] : places) {
         control->setGeometry(place(r));
         control->setFont(font);
     }
 }
 
-void PracticeControls::show(bool practising, bool acting, PracticeMethod method)
+void PracticeControls::show(bool practising, bool acting, bool reading, PracticeMethod method)
 {
-    textbookChoice->setChecked(method == PracticeMethod::Textbook);
-    programChoice->setChecked(method == PracticeMethod::Program);
-    for (QPushButton *b : {textbookChoice, programChoice, newProblem})
+    textbookChoice->setChecked(!reading && method == PracticeMethod::Textbook);
+    programChoice->setChecked(!reading && method == PracticeMethod::Program);
+    readingChoice->setChecked(reading);
+    for (QPushButton *b : {textbookChoice, programChoice, readingChoice, newProblem})
         b->setVisible(practising);
     for (QPushButton *b : actions())
-        b->setVisible(practising && acting);
+        b->setVisible(practising && acting && !reading);
+    readingHeading->setVisible(practising && reading);
+    resultCaption->setVisible(practising && acting && reading);
+    for (QWidget *w : readingActions())
+        w->setVisible(practising && acting && reading);
 }

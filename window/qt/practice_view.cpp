@@ -8,6 +8,7 @@
 #include "window/qt/walk_column.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -26,17 +27,24 @@ PracticeView::PracticeView(QWidget *window, StepStage &shared, Announcer &voice,
                                                           {controls->undo, PracticeKey::Undo},
                                                           {controls->newProblem, PracticeKey::NewProblem},
                                                           {controls->textbookChoice, PracticeKey::Textbook},
-                                                          {controls->programChoice, PracticeKey::Program}};
+                                                          {controls->programChoice, PracticeKey::Program},
+                                                          {controls->readingChoice, PracticeKey::ReadBack},
+                                                          {controls->readPush, PracticeKey::Push}};
     for (const auto &[button, key] : keys)
         connect(button, &QPushButton::clicked, this, [this, key = key] { route(key); });
+    const auto grade = [this] { enterResult(toView(controls->result->text())); };
+    connect(controls->compute, &QPushButton::clicked, this, grade);
+    connect(controls->result, &QLineEdit::returnPressed, this, grade);
 }
 
 PracticeView::~PracticeView() = default;
 
 std::vector<QWidget *> PracticeView::choicesAndActions() const
 {
-    std::vector<QWidget *> all{controls->textbookChoice, controls->programChoice};
+    std::vector<QWidget *> all{controls->textbookChoice, controls->programChoice, controls->readingChoice};
     for (QPushButton *action : controls->actions())
+        all.push_back(action);
+    for (QWidget *action : controls->readingActions())
         all.push_back(action);
     return all;
 }
@@ -50,16 +58,24 @@ void PracticeView::enter(std::u16string_view text)
 {
     stage.setShown(true);
     stage.program->heading->setText(fromView(captions::programColumn));
-    controls->show(true, false, practice.method());
+    controls->show(true, false, false, practice.method());
     converted(text);
     frame.activate();
-    QWidget *first = controls->output->isVisible() ? static_cast<QWidget *>(controls->output) : controls->newProblem;
+    QWidget *first = controls->output->isVisible()     ? static_cast<QWidget *>(controls->output)
+                     : controls->readPush->isVisible() ? static_cast<QWidget *>(controls->readPush)
+                                                       : controls->newProblem;
     first->setFocus();
 }
 
 void PracticeView::leave()
 {
-    controls->show(false, false, practice.method());
+    controls->show(false, false, false, practice.method());
+}
+
+void PracticeView::focusResult()
+{
+    controls->result->setFocus();
+    controls->result->selectAll();
 }
 
 void PracticeView::converted(std::u16string_view text)
@@ -67,20 +83,39 @@ void PracticeView::converted(std::u16string_view text)
     show(practice.start(text));
     // A new problem's practice starts at its first action.
     if (practice.shown().acting && controls->newProblem->hasFocus())
-        controls->output->setFocus();
+        (practice.shown().reading ? controls->readPush : controls->output)->setFocus();
     frame.showBeside();
 }
 
 void PracticeView::show(const PracticeShown &shown)
 {
-    // A control about to hide hands the focus on first: to 下一步 while the
-    // practice goes on, else to 换一题.
-    const std::vector<QPushButton *> actions = controls->actions();
+    // A control about to hide hands the focus on first: to 换一题 once the
+    // actions are done, else to the first action of what is practised now.
+    // A grade read back hands it from the box and 计算 to 入栈, so that the
+    // next R or E works at once.
+    std::vector<QWidget *> converting{stage.next};
+    for (QPushButton *action : controls->actions())
+        converting.push_back(action);
+    const std::vector<QWidget *> reading = controls->readingActions();
+    const auto among = [](const std::vector<QWidget *> &group, QWidget *w) {
+        return std::find(group.begin(), group.end(), w) != group.end();
+    };
     QWidget *focused = stage.next->window()->focusWidget();
-    const bool focusHides =
-        focused == stage.next || std::find(actions.begin(), actions.end(), focused) != actions.end();
-    if (focusHides && !shown.acting)
-        controls->newProblem->setFocus();
+    QWidget *handTo = nullptr;
+    if (among(converting, focused) || among(reading, focused)) {
+        if (!shown.acting)
+            handTo = controls->newProblem;
+        else if (shown.reading && (among(converting, focused) || (!shown.entryKept && focused != controls->readPush)))
+            handTo = controls->readPush;
+        else if (!shown.reading && among(reading, focused))
+            handTo = controls->output;
+    }
+    if (handTo) {
+        handTo->setVisible(true);
+        handTo->setFocus();
+    }
+    if (!shown.entryKept)
+        controls->result->clear();
 
     stage.showText(shown.text.before, shown.text.read, shown.text.after);
     if (shown.ending) {
@@ -92,11 +127,15 @@ void PracticeView::show(const PracticeShown &shown)
     } else {
         stage.textbook->setShown(false);
         stage.program->heading->setText(fromView(shown.heading));
-        stage.program->show(shown.acting ? &shown.learner : nullptr, {}, false);
+        stage.program->show(shown.learnerShown ? &shown.learner : nullptr, {}, shown.reading);
     }
+    // The reading's heading names its form, over both columns.
+    stage.program->heading->setVisible(!shown.reading);
+    controls->readingHeading->setText(fromView(shown.heading));
     stage.note->setText(fromView(shown.note));
     stage.position->setText(fromView(shown.position));
-    controls->show(true, shown.acting, shown.method);
+    controls->show(true, shown.acting, shown.reading, shown.method);
+    stage.next->setVisible(!shown.reading);
     stage.next->setEnabled(shown.acting);
     announcer.announce(fromView(shown.announcement));
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// The learning window's practice: the learner converts the text by hand.
-// The learner's column stands in this program's column's place and the
-// actions in the textbook's; each key and button goes to PracticeSession,
-// and what it answers is drawn on the step stage and said.
+// The learning window's practice: the learner converts the text by hand,
+// or reads its form back. The learner's column stands in this program's
+// column's place and the actions in the textbook's; each key and button
+// goes to PracticeSession, and what it answers is drawn on the step stage
+// and said. The box 结果 keeps the keys it types with; Enter in it grades.
 
 #include "window/practice/practice_tab.h"
 #include "window/qt/placed_tab.h"
@@ -26,8 +27,9 @@ public:
     PracticeView(QWidget *window, StepStage &stage, Announcer &announcer, LearningFrame &frame);
     ~PracticeView() override;
 
-    // The method's choices and the actions, which stand above the walk's
-    // moves in the window's tab order, and 换一题, which comes after them.
+    // The choices and the actions (the conversion's, then reading back's),
+    // which stand above the walk's moves in the window's tab order, and
+    // 换一题, which comes after them.
     std::vector<QWidget *> choicesAndActions() const;
     QWidget *newProblem() const;
 
@@ -38,6 +40,7 @@ public:
 
 private:
     void show(const PracticeShown &shown) override;
+    void focusResult() override;
 
     StepStage &stage;
     Announcer &announcer;

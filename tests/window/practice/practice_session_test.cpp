@@ -84,7 +84,8 @@ TEST(PracticeSession, KeysAskForWhatTheButtonsShow)
         {u'\b', false, PracticeKey::Undo},      {u'z', true, PracticeKey::Undo},
         {u'h', false, PracticeKey::NewProblem}, {u'j', false, PracticeKey::Textbook},
         {u'b', false, PracticeKey::Program},    {u'z', false, PracticeKey::Walk},
-        {u'L', false, PracticeKey::Practise},   {u'x', false, PracticeKey::None},
+        {u'L', false, PracticeKey::Practise},   {u'd', false, PracticeKey::ReadBack},
+        {u'E', false, PracticeKey::Result},     {u'x', false, PracticeKey::None},
         {u's', true, PracticeKey::None},
     };
     for (const auto &k : keys)
@@ -100,6 +101,7 @@ TEST(PracticeSession, AnswersItsOwnKeysAndLeavesTheWindowsToIt)
     session.start(u"a");
     for (const PracticeKey key : {PracticeKey::None, PracticeKey::Walk, PracticeKey::Practise, PracticeKey::NewProblem})
         EXPECT_FALSE(session.answer(key)) << static_cast<int>(key);
+    const std::u16string done = u"练习完成：对 2 / 2 步。按 D 读回刚得到的后缀式";
     const struct {
         PracticeKey key;
         std::u16string note;
@@ -108,10 +110,10 @@ TEST(PracticeSession, AnswersItsOwnKeysAndLeavesTheWindowsToIt)
         {PracticeKey::Undo, u"撤销 入栈 a"},
         {PracticeKey::Output, u"输出 a"},
         {PracticeKey::Next, u"对"},
-        {PracticeKey::Next, u"练习完成：对 2 / 2 步"}, // the end, nothing left to pop
+        {PracticeKey::Next, done}, // the end, nothing left to pop
         // Past the end, an action and 下一步 say that the practice is done.
-        {PracticeKey::Pop, u"练习完成：对 2 / 2 步"},
-        {PracticeKey::Next, u"练习完成：对 2 / 2 步"},
+        {PracticeKey::Pop, done},
+        {PracticeKey::Next, done},
         {PracticeKey::Program, u""},
     };
     for (const auto &step : steps) {

@@ -1,0 +1,183 @@
+// Reading back in the practice: the method's form of the text read back
+// step by step, its keys, the text converted meanwhile, what cannot be read
+// back, and the problems made up for it.
+
+#include "engine/convert.h"
+#include "engine/textbook.h"
+#include "window/practice/practice_session.h"
+#include "window/u16text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+PracticeShown answered(PracticeSession &session, PracticeKey key)
+{
+    const std::optional<PracticeShown> shown = session.answer(key);
+    EXPECT_TRUE(shown) << static_cast<int>(key);
+    return shown.value_or(PracticeShown{});
+}
+
+TEST(ReadingSession, ReadsTheFormBackStepByStepAndGoesBackToConverting)
+{
+    PracticeSession session(1);
+    session.start(u"9-3+2");
+    PracticeShown shown = answered(session, PracticeKey::ReadBack);
+    EXPECT_TRUE(shown.reading);
+    EXPECT_TRUE(shown.acting);
+    EXPECT_EQ(shown.heading, u"读回 93-2+（教科书算法的后缀式）");
+    EXPECT_EQ(shown.text.read, u"9");
+    EXPECT_EQ(shown.position, u"读回 第 1 / 5 步");
+    EXPECT_EQ(shown.learner.row.action, u"第 1 步：读入 9，入栈，还是写出值？");
+    EXPECT_EQ(shown.announcement, u"练习，读回 93-2+（教科书算法的后缀式）。第 1 步：读入 9，运算数栈为空，入栈，还是写出值？");
+
+    // The conversion's actions do nothing while reading back.
+    for (const PracticeKey key : {PracticeKey::Output, PracticeKey::Pop, PracticeKey::Discard, PracticeKey::Undo,
+                                  PracticeKey::Next, PracticeKey::Result})
+        EXPECT_FALSE(session.answer(key)) << static_cast<int>(key);
+
+    EXPECT_EQ(answered(session, PracticeKey::Push).note, u"对");
+    shown = answered(session, PracticeKey::Push);
+    EXPECT_EQ(shown.learner.stack.boxes, (std::vector<std::u16string>{u"9", u"3"}));
+    EXPECT_EQ(shown.announcement, u"第 2 步对。第 3 步：读入 -，运算数栈 2 项，栈顶 3，其下 9。入栈，还是写出值？");
+
+    // 3-9 for 9-3: the operands swapped, and the stack set right.
+    shown = *session.enter(u"-6");
+    EXPECT_EQ(shown.note, u"不对：操作数顺序反了，先弹出的 3 是右操作数。应为：读入 -：弹出 9 和 3，压入 9-3，值为 6");
+    EXPECT_EQ(shown.learner.stack.boxes, std::vector<std::u16string>{u"9-3 = 6"});
+    EXPECT_TRUE(shown.announcement.starts_with(u"第 3 步不对：")) << toUtf8(shown.announcement);
+    EXPECT_TRUE(shown.announcement.ends_with(u"第 4 步：读入 2，运算数栈 1 项，栈顶 9-3 = 6。入栈，还是写出值？"))
+        << toUtf8(shown.announcement);
+
+    answered(session, PracticeKey::Push);
+    shown = *session.enter(u"8");
+    EXPECT_FALSE(shown.acting);
+    EXPECT_EQ(shown.note, u"读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步，读入 -：弹出 9 和 3，压入 9-3，值为 6");
+    EXPECT_EQ(shown.learner.output, u"教科书算法 9-3+2，值为 8");
+    EXPECT_TRUE(shown.announcement.starts_with(u"第 5 步对。读回完成：对 4 / 5 步。")) << toUtf8(shown.announcement);
+    EXPECT_FALSE(session.enter(u"8")) << "nothing left to grade";
+
+    // J and B go back to converting, by that method.
+    shown = answered(session, PracticeKey::Program);
+    EXPECT_FALSE(shown.reading);
+    EXPECT_EQ(shown.heading, u"练习：本程序");
+    EXPECT_EQ(shown.text.read, u"9");
+}
+
+TEST(ReadingSession, ARefusedEntryIsKeptAndIsNoStep)
+{
+    PracticeSession session(1);
+    session.start(u"a*b");
+    session.readBack();
+    answered(session, PracticeKey::Push);
+    answered(session, PracticeKey::Push);
+    PracticeShown shown = *session.enter(u"a*");
+    EXPECT_TRUE(shown.entryKept);
+    EXPECT_EQ(shown.note, u"这一步要写出一个表达式");
+    EXPECT_EQ(shown.announcement, shown.note);
+    EXPECT_EQ(shown.position, u"读回 第 3 / 3 步");
+    shown = *session.enter(u"a × b");
+    EXPECT_FALSE(shown.entryKept);
+    EXPECT_TRUE(shown.note.starts_with(u"读回完成：对 3 / 3 步")) << toUtf8(shown.note);
+}
+
+TEST(ReadingSession, ATextConvertedMeanwhileIsReadBackByItsOwnForm)
+{
+    PracticeSession session(1);
+    session.start(u"x");
+    session.choose(PracticeMethod::Program);
+    session.readBack();
+    PracticeShown shown = session.start(u"a-b+c");
+    EXPECT_TRUE(shown.reading);
+    EXPECT_EQ(shown.heading, u"读回 abc+-（本程序的后缀式）");
+
+    // A form that leaves two entries cannot be practised; the reading waits
+    // for a text that can.
+    shown = session.start(u"a+(b)");
+    EXPECT_TRUE(shown.reading);
+    EXPECT_FALSE(shown.acting);
+    EXPECT_TRUE(shown.note.starts_with(u"不能读回练习：本程序")) << toUtf8(shown.note);
+    EXPECT_EQ(shown.announcement, u"练习，" + shown.heading + u"。" + shown.note);
+    // So does a text that cannot be converted, in the conversion's words.
+    shown = session.start(u"a+");
+    EXPECT_TRUE(shown.note.starts_with(u"不能读回练习：")) << toUtf8(shown.note);
+    EXPECT_EQ(session.start(u"a%b").text.read, u"a");
+}
+
+TEST(ReadingSession, AFormThatCannotBeReadBackChangesNothing)
+{
+    const struct {
+        std::u16string text;
+        PracticeMethod method;
+    } cases[] = {
+        {u"a+(b)", PracticeMethod::Program}, // ab: two entries left
+        {u"8/(3-3)", PracticeMethod::Textbook}, // a division by zero
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(toUtf8(c.text));
+        PracticeSession session(1);
+        session.start(c.text);
+        session.choose(c.method);
+        answered(session, PracticeKey::Output);
+        const PracticeShown shown = answered(session, PracticeKey::ReadBack);
+        EXPECT_FALSE(session.readingBack());
+        EXPECT_FALSE(shown.reading);
+        EXPECT_TRUE(shown.acting);
+        EXPECT_TRUE(shown.note.starts_with(readingPracticeRefusal)) << toUtf8(shown.note);
+        EXPECT_EQ(shown.learner.output, u"输出：" + c.text.substr(0, 1));
+        EXPECT_FALSE(session.practice()->finished());
+    }
+    // With no text there is nothing to keep: the reading waits for one.
+    PracticeSession empty(1);
+    empty.start(u"");
+    EXPECT_TRUE(answered(empty, PracticeKey::ReadBack).reading);
+}
+
+TEST(ReadingSession, AConversionsEndSaysThatDReadsItsFormBack)
+{
+    PracticeSession session(1);
+    session.start(u"a");
+    session.next();
+    EXPECT_TRUE(session.next().note.ends_with(u"。按 D 读回刚得到的后缀式"));
+    EXPECT_TRUE(session.shown().announcement.ends_with(u"。按 D 读回刚得到的后缀式"));
+    // Not where the form cannot be read back.
+    session.choose(PracticeMethod::Program);
+    session.start(u"a+(b)");
+    for (int step = 0; step < 6; ++step)
+        session.next();
+    EXPECT_TRUE(session.practice()->finished());
+    EXPECT_EQ(session.shown().note.find(u"按 D"), std::u16string::npos);
+}
+
+TEST(ReadingSession, ProblemsToReadBackKeepTheirPromises)
+{
+    ProblemSource problems(20261231);
+    constexpr int count = 1000;
+    int digits = 0, parting = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::u16string text = problems.nextToReadBack();
+        SCOPED_TRACE(toUtf8(text));
+        EXPECT_GE(text.size(), shortestProblem);
+        EXPECT_LE(text.size(), longestProblem);
+        const std::u16string ours = convertInfix(text).output;
+        const std::u16string theirs = textbookInfix(text).output;
+        EXPECT_FALSE(ReadingPractice::refusal(u"本程序", ours));
+        EXPECT_FALSE(ReadingPractice::refusal(u"教科书算法", theirs));
+        digits += text.find_first_of(u"123456789") != std::u16string::npos;
+        parting += ours != theirs;
+        problems.recordRightSteps(i % 2 == 0 ? text.size() : 0);
+    }
+    EXPECT_GE(digits * 2, count);
+    EXPECT_GE(parting * 5, count * 4);
+    // A session reading back asks for these.
+    PracticeSession session(5);
+    session.start(u"");
+    session.readBack();
+    const std::u16string problem = session.newProblem();
+    EXPECT_TRUE(session.start(problem).acting) << toUtf8(problem);
+}
+
+} // namespace
