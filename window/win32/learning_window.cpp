@@ -9,6 +9,7 @@
 
 #include <imm.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -139,9 +140,13 @@ void LearningWindow::createControls()
         CreateWindowExW(0, L"BUTTON", wide(captions::closeWalk), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0,
                         0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(idClose)), instance, nullptr);
     setTabOrder();
-    // Nothing here takes text: a Chinese input method left on would turn
-    // the practice's and the quiz's letters into a composition instead of keys.
+    // Nothing here takes text but the tabs' boxes: a Chinese input method
+    // left on would turn the practice's and the quiz's letters into a
+    // composition instead of keys.
     ImmAssociateContextEx(window, nullptr, IACE_CHILDREN);
+    for (const Tab &tab : views)
+        for (HWND box : tab.view->textBoxes())
+            ImmAssociateContextEx(box, nullptr, IACE_DEFAULT);
 }
 
 void LearningWindow::addTab(std::unique_ptr<PlacedTab> tabView, std::u16string_view caption, int id, layout::Rect at)
@@ -232,6 +237,17 @@ bool LearningWindow::translateKey(const MSG &msg)
 {
     if (msg.message != WM_KEYDOWN || !isOpen() || (msg.hwnd != window && !IsChild(window, msg.hwnd)))
         return false;
+    // A box the learner types in keeps its keys; Tab is the dialog's.
+    const std::vector<HWND> boxes = shown().textBoxes();
+    if (std::find(boxes.begin(), boxes.end(), msg.hwnd) != boxes.end()) {
+        if (msg.wParam == VK_ESCAPE)
+            close();
+        else if (msg.wParam == VK_RETURN)
+            shown().entered(msg.hwnd);
+        else
+            return false;
+        return true;
+    }
     switch (msg.wParam) {
     case VK_ESCAPE: close(); return true;
     case VK_RIGHT: tabs.shown().move(WalkMove::Next); return true;

@@ -19,17 +19,6 @@
 
 #include <utility>
 
-namespace {
-
-std::u16string windowText(HWND control)
-{
-    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, u'\0');
-    const int copied = GetWindowTextW(control, reinterpret_cast<wchar_t *>(text.data()), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
-}
-
-} // namespace
 
 Form1::Form1(HINSTANCE module, HighContrastQuery query)
     : instance(module), highContrastQuery(query), copying(copyRetryTimer, [this](ClipboardPut put) { copyFailed(put); })

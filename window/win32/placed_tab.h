@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
 // Where the layout puts things in the window as it has grown, and the
 // fonts it is drawn in.
@@ -39,4 +40,10 @@ public:
     // A trackbar moved, or a timer fired; whether it was the tab's.
     virtual bool scrolled(HWND) { return false; }
     virtual bool timer(UINT_PTR) { return false; }
+    // The boxes the tab's learner types in. Each keeps every key for
+    // itself but Esc, Tab and Enter, and takes a Chinese input method's
+    // text, which the rest of the window does not.
+    virtual std::vector<HWND> textBoxes() const { return {}; }
+    // Enter in one of them.
+    virtual void entered(HWND) {}
 };

@@ -1,6 +1,7 @@
 #include "window/win32/practice_controls.h"
 
 #include "window/captions.h"
+#include "window/win32/accessible_name.h"
 #include "window/win32/wide_text.h"
 
 #include <string>
@@ -18,6 +19,13 @@ HWND button(HWND parent, HINSTANCE instance, std::u16string_view caption, int id
     const std::u16string terminated(caption);
     return CreateWindowExW(0, L"BUTTON", wide(terminated), WS_CHILD | WS_TABSTOP | style, 0, 0, 0, 0, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+}
+
+HWND label(HWND parent, HINSTANCE instance, std::u16string_view text, int id)
+{
+    const std::u16string terminated(text);
+    return CreateWindowExW(0, L"STATIC", wide(terminated), WS_CHILD | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0, 0,
+                           0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
 void check(HWND control, bool checked)
@@ -42,6 +50,16 @@ void PracticeControls::make(HWND walk, HINSTANCE instance)
     discard = button(walk, instance, captions::discardAction, idDiscard);
     undo = button(walk, instance, captions::undoAction, idUndo);
     newProblem = button(walk, instance, captions::newProblem, idNewProblem);
+    readingChoice = button(walk, instance, captions::practiseReading, idReadingChoice, toggle);
+    readingHeading = label(walk, instance, u"", idReadingHeading);
+    readPush = button(walk, instance, captions::pushAction, idReadPush);
+    // The caption just before the box names it to a screen reader where
+    // the name below cannot be set.
+    resultCaption = label(walk, instance, captions::resultCaption, idResultCaption);
+    result = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0, walk,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(idResult)), instance, nullptr);
+    setAccessibleName(result, captions::resultBox);
+    compute = button(walk, instance, captions::computeAction, idCompute);
 }
 
 void PracticeControls::layOut(const std::function<void(HWND, const layout::Rect &)> &put) const
@@ -54,19 +72,30 @@ void PracticeControls::layOut(const std::function<void(HWND, const layout::Rect 
                                                     {pop, at::popButton},
                                                     {discard, at::discardButton},
                                                     {undo, at::undoButton},
-                                                    {newProblem, at::newProblemButton}};
+                                                    {newProblem, at::newProblemButton},
+                                                    {readingChoice, at::readingChoice},
+                                                    {readingHeading, at::readingHeading},
+                                                    {readPush, at::readPushButton},
+                                                    {resultCaption, at::resultCaption},
+                                                    {result, at::resultBox},
+                                                    {compute, at::computeButton}};
     for (const auto &[control, r] : places)
         put(control, r);
 }
 
-void PracticeControls::show(bool practising, bool acting, PracticeMethod method) const
+void PracticeControls::show(bool practising, bool acting, bool reading, PracticeMethod method) const
 {
-    check(textbookChoice, method == PracticeMethod::Textbook);
-    check(programChoice, method == PracticeMethod::Program);
-    for (HWND control : {textbookChoice, programChoice, newProblem})
+    check(textbookChoice, !reading && method == PracticeMethod::Textbook);
+    check(programChoice, !reading && method == PracticeMethod::Program);
+    check(readingChoice, reading);
+    for (HWND control : {textbookChoice, programChoice, readingChoice, newProblem})
         showIf(control, practising);
     for (HWND control : actions())
-        showIf(control, practising && acting);
+        showIf(control, practising && acting && !reading);
+    showIf(readingHeading, practising && reading);
+    showIf(resultCaption, practising && acting && reading);
+    for (HWND control : readingActions())
+        showIf(control, practising && acting && reading);
 }
 
 PracticeKey PracticeControls::keyOf(int id)
@@ -80,6 +109,8 @@ PracticeKey PracticeControls::keyOf(int id)
     case idDiscard: return PracticeKey::Discard;
     case idUndo: return PracticeKey::Undo;
     case idNewProblem: return PracticeKey::NewProblem;
+    case idReadingChoice: return PracticeKey::ReadBack;
+    case idReadPush: return PracticeKey::Push;
     default: return PracticeKey::None;
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// The practice's own controls: the method practised, the learner's actions
-// with their keys, taking one back, and a new problem. What they do is the
-// practice's (PracticeView).
+// The practice's own controls: what is practised (converting by either
+// method, or reading the form back), the learner's actions with their keys,
+// taking one back, and a new problem; reading back, 入栈, the box 结果 and
+// 计算 under a heading that names the form. What they do is the practice's
+// (PracticeView).
 
 #include "window/practice/practice.h"
 #include "window/practice/practice_session.h"
@@ -22,18 +24,27 @@ struct PracticeControls {
     static constexpr int idDiscard = 3038;
     static constexpr int idUndo = 3039;
     static constexpr int idNewProblem = 3040;
+    static constexpr int idReadingChoice = 3041;
+    static constexpr int idReadingHeading = 3042;
+    static constexpr int idReadPush = 3043;
+    static constexpr int idResultCaption = 3044;
+    static constexpr int idResult = 3045;
+    static constexpr int idCompute = 3046;
 
     void make(HWND walk, HINSTANCE instance);
 
     void layOut(const std::function<void(HWND, const layout::Rect &)> &put) const;
-    // Shown while practising, the actions only while they can be taken.
-    void show(bool practising, bool acting, PracticeMethod method) const;
+    // Shown while practising, the actions only while they can be taken:
+    // the conversion's, or reading back the reading's.
+    void show(bool practising, bool acting, bool reading, PracticeMethod method) const;
 
     // What a click on the control of this id asks for.
     static PracticeKey keyOf(int id);
 
-    HWND textbookChoice = nullptr, programChoice = nullptr;
+    HWND textbookChoice = nullptr, programChoice = nullptr, readingChoice = nullptr;
     HWND output = nullptr, push = nullptr, pop = nullptr, discard = nullptr, undo = nullptr, newProblem = nullptr;
+    HWND readingHeading = nullptr, readPush = nullptr, resultCaption = nullptr, result = nullptr, compute = nullptr;
 
     std::array<HWND, 5> actions() const { return {output, push, pop, discard, undo}; }
+    std::array<HWND, 3> readingActions() const { return {readPush, result, compute}; }
 };

@@ -17,8 +17,10 @@ PracticeView::PracticeView(HWND window, HINSTANCE instance, StepStage &shared, c
 
 std::vector<HWND> PracticeView::choicesAndActions() const
 {
-    std::vector<HWND> all{controls.textbookChoice, controls.programChoice};
+    std::vector<HWND> all{controls.textbookChoice, controls.programChoice, controls.readingChoice};
     for (HWND action : controls.actions())
+        all.push_back(action);
+    for (HWND action : controls.readingActions())
         all.push_back(action);
     return all;
 }
@@ -27,16 +29,29 @@ void PracticeView::enter(std::u16string_view text)
 {
     stage.setShown(true);
     setWindowText(stage.program.heading, captions::programColumn);
-    controls.show(true, false, practice.method());
+    controls.show(true, false, false, practice.method());
     converted(text);
     frame.showBeside();
     frame.activate();
-    SetFocus(IsWindowVisible(controls.output) ? controls.output : controls.newProblem);
+    SetFocus(IsWindowVisible(controls.output)     ? controls.output
+             : IsWindowVisible(controls.readPush) ? controls.readPush
+                                                  : controls.newProblem);
 }
 
 void PracticeView::leave()
 {
-    controls.show(false, false, practice.method());
+    controls.show(false, false, false, practice.method());
+}
+
+void PracticeView::focusResult()
+{
+    SetFocus(controls.result);
+    SendMessageW(controls.result, EM_SETSEL, 0, -1);
+}
+
+void PracticeView::entered(HWND)
+{
+    enterResult(windowText(controls.result));
 }
 
 void PracticeView::converted(std::u16string_view text)
@@ -44,11 +59,15 @@ void PracticeView::converted(std::u16string_view text)
     show(practice.start(text));
     // A new problem's practice starts at its first action.
     if (practice.shown().acting && GetFocus() == controls.newProblem)
-        SetFocus(controls.output);
+        SetFocus(practice.shown().reading ? controls.readPush : controls.output);
 }
 
 bool PracticeView::command(int id)
 {
+    if (id == PracticeControls::idCompute) {
+        entered(controls.result);
+        return true;
+    }
     const PracticeKey key = PracticeControls::keyOf(id);
     if (key == PracticeKey::None)
         return false;
@@ -59,13 +78,30 @@ bool PracticeView::command(int id)
 void PracticeView::show(const PracticeShown &shown)
 {
     // A control about to hide or be disabled hands the focus on first: to
-    // 换一题, there while the practice is shown.
+    // 换一题 once the actions are done, else to the first action of what is
+    // practised now. A grade read back hands it from the box and 计算 to
+    // 入栈, so that the next R or E works at once.
     const HWND focused = GetFocus();
-    const auto actions = controls.actions();
-    const bool focusHides =
-        focused == stage.next || std::find(actions.begin(), actions.end(), focused) != actions.end();
-    if (focusHides && !shown.acting)
-        SetFocus(controls.newProblem);
+    const auto among = [focused](const auto &group) {
+        return std::find(group.begin(), group.end(), focused) != group.end();
+    };
+    const bool converting = focused == stage.next || among(controls.actions());
+    const bool reading = among(controls.readingActions());
+    HWND handTo = nullptr;
+    if (converting || reading) {
+        if (!shown.acting)
+            handTo = controls.newProblem;
+        else if (shown.reading && (converting || (!shown.entryKept && focused != controls.readPush)))
+            handTo = controls.readPush;
+        else if (!shown.reading && reading)
+            handTo = controls.output;
+    }
+    if (handTo) {
+        ShowWindow(handTo, SW_SHOWNA);
+        SetFocus(handTo);
+    }
+    if (!shown.entryKept)
+        SetWindowTextW(controls.result, L"");
 
     stage.showText(shown.text.before, shown.text.read, shown.text.after);
     if (shown.ending) {
@@ -77,11 +113,15 @@ void PracticeView::show(const PracticeShown &shown)
     } else {
         StepStage::setColumnShown(stage.textbook, false);
         setWindowText(stage.program.heading, shown.heading);
-        stage.showColumn(stage.program, shown.acting ? &shown.learner : nullptr, {}, false);
+        stage.showColumn(stage.program, shown.learnerShown ? &shown.learner : nullptr, {}, shown.reading);
     }
+    // The reading's heading names its form, over both columns.
+    ShowWindow(stage.program.heading, shown.reading ? SW_HIDE : SW_SHOWNA);
+    setWindowText(controls.readingHeading, shown.heading);
     setWindowText(stage.note, shown.note);
     setWindowText(stage.position, shown.position);
-    controls.show(true, shown.acting, shown.method);
+    controls.show(true, shown.acting, shown.reading, shown.method);
+    ShowWindow(stage.next, shown.reading ? SW_HIDE : SW_SHOWNA);
     EnableWindow(stage.next, shown.acting);
     announcer.announce(shown.announcement);
 }

@@ -20,3 +20,12 @@ inline void setWindowText(HWND control, std::u16string_view text)
     const std::u16string terminated(text);
     SetWindowTextW(control, wide(terminated));
 }
+
+// A control's whole text.
+inline std::u16string windowText(HWND control)
+{
+    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, u'\0');
+    const int copied = GetWindowTextW(control, reinterpret_cast<wchar_t *>(text.data()), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return text;
+}
