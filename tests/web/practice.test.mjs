@@ -40,7 +40,7 @@ test.describe('the practice', () => {
 
   test('grades a right practice and a wrong one, heard step by step', async ({ form }) => {
     await openPractice(form, 'a-b+c');
-    expect(await practise(form, ['s', 'r', 's', 'cr', 's', 'c'])).toEqual(['对', '对', '对', '对', '对', '练习完成：对 6 / 6 步']);
+    expect(await practise(form, ['s', 'r', 's', 'cr', 's', 'c'])).toEqual(['对', '对', '对', '对', '对', '练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式']);
     expect(await form.visible('#walk-textbook')).toBe(true);
     expect(await form.focused()).toBe('practice-new-problem');
     // This program's move where the textbook's is asked for.

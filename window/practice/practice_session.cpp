@@ -216,7 +216,9 @@ PracticeShown PracticeSession::showReading(const PracticeFeedback &feedback)
         return s;
     }
     const ReadingPractice &r = *readBackNow;
-    s.text = walkTextAround(r.form(), r.step(), walkContext);
+    // The form in the learner's column, as the walk's reading shows each
+    // form in its column; the text's row stays empty.
+    s.learner.form = walkTextAround(r.form(), r.step(), walkFormContext);
     s.position = r.position();
     s.acting = !r.finished();
     s.learnerShown = true;

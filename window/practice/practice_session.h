@@ -18,7 +18,7 @@
 #include <string_view>
 
 struct PracticeShown {
-    WalkText text;          // the character being read marked: of the text, or of the form read back
+    WalkText text;          // the character being read marked; reading back, the learner's form marks it
     std::u16string heading; // "练习：教科书算法", "读回 93-2+（教科书算法的后缀式）"
     // The learner's column: what the step asks or what the last action did,
     // the learner's stack and output.

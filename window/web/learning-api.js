@@ -10,11 +10,13 @@ Module.timelineMarks = ({ parting, partingWidth, reading, readingWidth, arrow, l
   answer(_page_timeline_marks(parting ?? NaN, partingWidth, reading ?? NaN, readingWidth, arrow, left, right));
 // The practice: started on a text; a key's request by name ("" for none);
 // a request ("output", "push", "pop", "discard", "undo", "next",
-// "textbook", "program") answered with what to show, or "newProblem" with
-// the text to convert.
+// "textbook", "program", "readBack") answered with what to show, or
+// "newProblem" with the text to convert; the box's text graded while
+// reading back.
 Module.practiceStart = (text) => answer(_page_practice_start(give(text)));
 Module.practiceKey = (key, control) => answer(_page_practice_key(give(key), control));
 Module.practice = (asked) => answer(_page_practice(give(asked)));
+Module.practiceEnter = (typed) => answer(_page_practice_enter(give(typed)));
 // The quiz: a new set on a text (of a number, or a drawn one for 0); a
 // text converted while it is open; a key's request by name ("" for none); a
 // request ("option1" to "option4", "next") answered with what to show; the

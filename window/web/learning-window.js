@@ -101,6 +101,8 @@ class LearningWindow {
         event.preventDefault();
         return;
       }
+      // A box the learner types in keeps its letters.
+      if (event.target instanceof HTMLInputElement && event.target.type === 'text') return;
       if (event.altKey || event.ctrlKey || event.metaKey || event.key.length !== 1) return;
       for (const [name, { view }] of this.tabs)
         if (view.opensBy(event.key)) {

@@ -150,6 +150,7 @@ const page = fill(
       takeQuiz: menuEntry(words.takeQuiz),
       practiseTextbook: menuEntry(words.practiseTextbook),
       practiseProgram: menuEntry(words.practiseProgram),
+      practiseReading: menuEntry(words.practiseReading),
     },
     // Inserted as they are: the hashes are of exactly these texts.
     style: { raw: style },

@@ -1,9 +1,10 @@
-// The learning window's practice: the learner converts the text by hand.
-// The learner's own column stands in this program's column's place on the
-// step stage, the actions in the textbook's; the module keeps the
-// practice, and each key and button asks it for what to show, which is
-// drawn and said through the announcer. A new problem is converted by the
-// page, as if typed.
+// The learning window's practice: the learner converts the text by hand,
+// or reads its form back. The learner's own column stands in this
+// program's column's place on the step stage, the actions in the
+// textbook's; the module keeps the practice, and each key and button asks
+// it for what to show, which is drawn and said through the announcer. A
+// new problem is converted by the page, as if typed. The box 结果 keeps
+// the keys it types with; Enter in it grades.
 class Practice {
   // shared: the engine, the step stage, the announcer and the frame;
   // newProblem(text) converts a made-up problem as if typed.
@@ -14,7 +15,9 @@ class Practice {
     const part = (id) => element.querySelector(`#${id}`);
     this.parts = {
       methods: part('practice-methods'), textbook: part('practise-textbook'), program: part('practise-program'),
-      actions: part('practice-actions'), newProblem: part('practice-new-problem'),
+      reading: part('practise-reading'), actions: part('practice-actions'), newProblem: part('practice-new-problem'),
+      readingHeading: part('practice-reading-heading'), readingActions: part('practice-reading'),
+      readPush: part('practice-read-push'), result: part('practice-result'), compute: part('practice-compute'),
     };
     this.buttons = ['output', 'push', 'pop', 'discard', 'undo'].map((name) => [name, part(`practice-${name}`)]);
     this.shown = null;
@@ -38,15 +41,23 @@ class Practice {
     this.stage.showColumns();
     this.frame.present();
     this.converted(converted);
-    (this.shown.acting ? this.buttons[0][1] : this.parts.newProblem).focus({ preventScroll: true });
+    this.firstAction().focus({ preventScroll: true });
     // On a phone the marked text, the stack, the output and the actions
     // together, from the window's top.
     this.frame.bringIntoView();
   }
 
   leave() {
-    this.element.classList.remove('practising');
-    for (const hidden of [this.parts.methods, this.parts.newProblem, this.parts.actions]) hidden.hidden = true;
+    this.element.classList.remove('practising', 'reading', 'reading-back');
+    const { methods, newProblem, actions, readingHeading, readingActions } = this.parts;
+    for (const hidden of [methods, newProblem, actions, readingHeading, readingActions]) hidden.hidden = true;
+  }
+
+  // Where the practice starts: its first action, or 换一题 where there is
+  // none to take.
+  firstAction() {
+    if (!this.shown.acting) return this.parts.newProblem;
+    return this.shown.reading ? this.parts.readPush : this.buttons[0][1];
   }
 
   hidden() {}
@@ -54,17 +65,30 @@ class Practice {
   converted(converted) {
     this.draw(this.engine.practiceStart(converted));
     // A new problem's practice starts at its first action.
-    if (this.shown.acting && document.activeElement === this.parts.newProblem) this.buttons[0][1].focus();
+    if (this.shown.acting && document.activeElement === this.parts.newProblem) this.firstAction().focus();
   }
 
   goOn() {
     this.request('next');
   }
 
-  // A request by name, as the module takes it.
+  // A request by name, as the module takes it; E is the box's.
   request(name) {
     if (name === 'newProblem') this.newProblem(this.engine.practice('newProblem'));
+    else if (name === 'result') this.focusResult();
     else this.draw(this.engine.practice(name));
+  }
+
+  // E: the focus in the box, where a step of reading back waits for it.
+  focusResult() {
+    if (!this.shown.reading || !this.shown.acting) return;
+    this.parts.result.focus();
+    this.parts.result.select();
+  }
+
+  // 计算, or Enter in the box.
+  enterResult() {
+    this.draw(this.engine.practiceEnter(this.parts.result.value));
   }
 
   // A key anywhere in the window while practising; whether it was the
@@ -72,6 +96,11 @@ class Practice {
   // the window's.
   key(event) {
     if (event.altKey || event.metaKey) return false;
+    if (event.target === this.parts.result) {
+      if (event.key !== 'Enter' || event.isComposing) return false;
+      this.enterResult();
+      return true;
+    }
     if (['ArrowLeft', 'Home', 'End'].includes(event.key)) return true;
     if (event.key === 'ArrowRight') {
       this.request('next');
@@ -88,10 +117,27 @@ class Practice {
     this.shown = shown;
     const { parts, stage } = this;
     const { next, heading, textbookColumn } = stage.parts;
-    // A control about to hide hands the focus on first: to the new
-    // problem's button.
-    const leaving = [next, ...this.buttons.map(([, button]) => button)];
-    if (!shown.acting && leaving.includes(document.activeElement)) parts.newProblem.focus();
+    // A control about to hide hands the focus on first: to 换一题 once the
+    // actions are done, else to the first action of what is practised now.
+    // A grade read back hands it from the box and 计算 to 入栈, so that the
+    // next R or E works at once.
+    const focused = document.activeElement;
+    const converting = [next, ...this.buttons.map(([, button]) => button)].includes(focused);
+    const reading = [parts.readPush, parts.result, parts.compute].includes(focused);
+    let handTo = null;
+    if (converting || reading) {
+      if (!shown.acting) handTo = parts.newProblem;
+      else if (shown.reading && (converting || (!shown.entryKept && focused !== parts.readPush)))
+        handTo = parts.readPush;
+      else if (!shown.reading && reading) handTo = this.buttons[0][1];
+    }
+    if (!shown.entryKept) parts.result.value = '';
+    parts.actions.hidden = !shown.acting || shown.reading;
+    parts.readingActions.hidden = !shown.acting || !shown.reading;
+    handTo?.focus();
+
+    this.element.classList.toggle('reading', shown.reading);
+    this.element.classList.toggle('reading-back', shown.reading);
     stage.showText(shown);
     const [program, textbook] = stage.columns;
     if (shown.ending) {
@@ -101,14 +147,17 @@ class Practice {
     } else {
       heading.textContent = shown.heading;
       textbookColumn.hidden = true;
-      stage.drawColumn(program, shown.acting ? shown.learner : null, '');
+      stage.drawColumn(program, shown.learnerShown ? shown.learner : null, '');
     }
+    // The reading's heading names its form, over both columns.
+    parts.readingHeading.hidden = !shown.reading;
+    parts.readingHeading.textContent = shown.reading ? shown.heading : '';
     stage.parts.note.textContent = shown.note;
     stage.parts.position.textContent = shown.position;
-    parts.actions.hidden = !shown.acting;
     next.disabled = !shown.acting;
-    parts.textbook.setAttribute('aria-checked', String(shown.textbook));
-    parts.program.setAttribute('aria-checked', String(!shown.textbook));
+    parts.textbook.setAttribute('aria-checked', String(!shown.reading && shown.textbook));
+    parts.program.setAttribute('aria-checked', String(!shown.reading && !shown.textbook));
+    parts.reading.setAttribute('aria-checked', String(shown.reading));
     this.announcer.announce(shown.announcement);
   }
 
@@ -116,6 +165,9 @@ class Practice {
     const { parts } = this;
     parts.textbook.addEventListener('click', () => this.request('textbook'));
     parts.program.addEventListener('click', () => this.request('program'));
+    parts.reading.addEventListener('click', () => this.request('readBack'));
+    parts.readPush.addEventListener('click', () => this.request('push'));
+    parts.compute.addEventListener('click', () => this.enterResult());
     parts.newProblem.addEventListener('click', () => this.request('newProblem'));
     for (const [name, button] of this.buttons) button.addEventListener('click', () => this.request(name));
   }

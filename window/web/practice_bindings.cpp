@@ -17,8 +17,9 @@
 namespace {
 
 // The keys' names as the page's script knows them, in PracticeKey's order.
-constexpr std::string_view keyNames[] = {"",     "output",     "push",     "pop",     "discard", "undo",
-                                         "next", "newProblem", "textbook", "program", "walk",    "practise"};
+constexpr std::string_view keyNames[] = {"",        "output",   "push",     "pop",    "discard",
+                                         "undo",    "next",     "newProblem", "textbook", "program",
+                                         "readBack", "result", "walk",     "practise"};
 
 PracticeSession &session()
 {
@@ -47,6 +48,9 @@ const char *shown(const PracticeShown &s)
     json.key("announcement").value(s.announcement);
     json.key("acting").value(s.acting);
     json.key("textbook").value(s.method == PracticeMethod::Textbook);
+    json.key("reading").value(s.reading);
+    json.key("entryKept").value(s.entryKept);
+    json.key("learnerShown").value(s.learnerShown);
     json.endObject();
     return answerWith(json);
 }
@@ -88,6 +92,14 @@ EMSCRIPTEN_KEEPALIVE const char *page_practice(std::size_t length)
         if (std::equal(asked.begin(), asked.end(), keyNames[i].begin(), keyNames[i].end()))
             key = static_cast<PracticeKey>(i);
     const std::optional<PracticeShown> answered = s.answer(key);
+    return shown(answered ? *answered : s.shown());
+}
+
+// 计算 with the box's text, while reading back.
+EMSCRIPTEN_KEEPALIVE const char *page_practice_enter(std::size_t length)
+{
+    PracticeSession &s = session();
+    const std::optional<PracticeShown> answered = s.enter(inputText(length));
     return shown(answered ? *answered : s.shown());
 }
 

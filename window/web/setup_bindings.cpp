@@ -95,6 +95,9 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"outputButton", practice::outputButton},     {"pushButton", practice::pushButton},
         {"popButton", practice::popButton},           {"discardButton", practice::discardButton},
         {"undoButton", practice::undoButton},         {"newProblemButton", practice::newProblemButton},
+        {"readingChoice", practice::readingChoice},   {"readingHeading", practice::readingHeading},
+        {"readPushButton", practice::readPushButton}, {"resultCaption", practice::resultCaption},
+        {"resultBox", practice::resultBox},           {"computeButton", practice::computeButton},
     };
     for (const auto &[name, place] : practising)
         cssPlace(json.key(name), place);
@@ -176,6 +179,10 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"discardAction", captions::discardAction},
         {"undoAction", captions::undoAction},
         {"newProblem", captions::newProblem},
+        {"practiseReading", captions::practiseReading},
+        {"resultBox", captions::resultBox},
+        {"resultCaption", captions::resultCaption},
+        {"computeAction", captions::computeAction},
         {"quiz", captions::quiz},
         {"takeQuiz", captions::takeQuiz},
         {"nextQuestion", captions::nextQuestion},

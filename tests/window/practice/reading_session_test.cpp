@@ -29,7 +29,9 @@ TEST(ReadingSession, ReadsTheFormBackStepByStepAndGoesBackToConverting)
     EXPECT_TRUE(shown.reading);
     EXPECT_TRUE(shown.acting);
     EXPECT_EQ(shown.heading, u"读回 93-2+（教科书算法的后缀式）");
-    EXPECT_EQ(shown.text.read, u"9");
+    EXPECT_EQ(shown.learner.form.read, u"9");
+    EXPECT_EQ(shown.learner.form.after, u"3-2+");
+    EXPECT_EQ(shown.text.read, u"");
     EXPECT_EQ(shown.position, u"读回 第 1 / 5 步");
     EXPECT_EQ(shown.learner.row.action, u"第 1 步：读入 9，入栈，还是写出值？");
     EXPECT_EQ(shown.announcement, u"练习，读回 93-2+（教科书算法的后缀式）。第 1 步：读入 9，运算数栈为空，入栈，还是写出值？");
@@ -104,7 +106,7 @@ TEST(ReadingSession, ATextConvertedMeanwhileIsReadBackByItsOwnForm)
     // So does a text that cannot be converted, in the conversion's words.
     shown = session.start(u"a+");
     EXPECT_TRUE(shown.note.starts_with(u"不能读回练习：")) << toUtf8(shown.note);
-    EXPECT_EQ(session.start(u"a%b").text.read, u"a");
+    EXPECT_EQ(session.start(u"a%b").learner.form.read, u"a");
 }
 
 TEST(ReadingSession, AFormThatCannotBeReadBackChangesNothing)

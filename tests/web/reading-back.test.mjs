@@ -1,0 +1,123 @@
+// Reading back in the practice, by the keyboard alone: 入栈 by R, the
+// entry typed into the box 结果 after E and graded by Enter, the letters
+// typed there kept by the box, each grade shown and heard, the end; and on a
+// phone the box, 入栈 and 计算 on the screen with the stack.
+import { test, expect, convertText, settles, heard } from './fixtures.mjs';
+
+async function openReading(form, text, method) {
+  await convertText(form, text);
+  await form.focus('#TH');
+  await form.press('Shift+F10');
+  await settles(() => form.visible('#menu')).toBe(true);
+  await form.press('l');
+  await settles(() => form.visible('#practice-output')).toBe(true);
+  await form.press(method);
+  await form.press('d');
+  await settles(() => form.visible('#practice-read-push')).toBe(true);
+}
+
+// A step: R, or E, the entry typed into the box, and Enter ("e-6\n").
+async function take(form, step) {
+  if (!step.startsWith('e')) return form.press(step);
+  await form.press('e');
+  await form.type(step.slice(1, -1));
+  return form.press('Enter');
+}
+
+async function pressEach(form, keys) {
+  for (const key of keys) await form.press(key);
+}
+
+const readings = [
+  {
+    name: '9-3+2 by the textbook, 3-9 for 9-3', text: '9-3+2', method: 'j', steps: ['r', 'r', 'e-6\n', 'r', 'e8\n'],
+    notes: ['对', '对', '不对：操作数顺序反了，先弹出的 3 是右操作数。应为：读入 -：弹出 9 和 3，压入 9-3，值为 6', '对',
+      '读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步，读入 -：弹出 9 和 3，压入 9-3，值为 6'],
+    heardAtTheEnd: '第 5 步对。读回完成：对 4 / 5 步。',
+  },
+  {
+    name: '9-3+2 by this program, (3+2)-9 for 9-(3+2)', text: '9-3+2', method: 'b', steps: ['r', 'r', 'r', 'e5\n', 'e-4\n'],
+    notes: ['对', '对', '对', '对', '读回完成：对 4 / 5 步；本程序 9-(3+2)，值为 4；第 5 步，读入 -：弹出 9 和 3+2，压入 9-(3+2)，值为 4'],
+    heardAtTheEnd: '第 5 步不对：操作数顺序反了，先弹出的 3+2 是右操作数。',
+  },
+  {
+    name: 'a-b+c by this program, its parentheses left out', text: 'a-b+c', method: 'b',
+    steps: ['r', 'r', 'r', 'eb+c\n', 'ea-b+c\n'],
+    notes: ['对', '对', '对', '对', '读回完成：对 4 / 5 步；本程序 a-(b+c)；第 5 步，读入 -：弹出 a 和 b+c，压入 a-(b+c)'],
+    heardAtTheEnd: '第 5 步不对：少了括号，b+c 要加括号。',
+  },
+];
+
+test.describe('reading back', () => {
+  for (const reading of readings) {
+    test(`grades each step done by keys: ${reading.name}`, async ({ form }) => {
+      await openReading(form, reading.text, reading.method);
+      expect(await form.text('#practice-reading-heading')).toMatch(/^读回 /);
+      expect(await form.attribute('#practise-reading', 'aria-checked')).toBe('true');
+      expect(await form.focused()).toBe('practice-read-push');
+      for (const hidden of ['#practice-output', '#practice-pop', '#practice-undo', '#walk-next'])
+        expect(await form.visible(hidden), hidden).toBe(false);
+      const notes = [];
+      for (const step of reading.steps) {
+        await take(form, step);
+        notes.push(await form.text('#walk-note'));
+        if (step.startsWith('e') && notes.length < reading.steps.length) {
+          expect(await form.focused()).toBe('practice-read-push');
+          expect(await form.value('#practice-result')).toBe('');
+        }
+      }
+      expect(notes).toEqual(reading.notes);
+      await settles(() => heard(form)).toMatch(new RegExp(`^${reading.heardAtTheEnd.replace(/[()+]/g, '\\$&')}`));
+      expect(await form.focused()).toBe('practice-new-problem');
+    });
+  }
+
+  test('the box keeps its keys, refuses what it cannot take, and Esc still closes', async ({ form }) => {
+    await openReading(form, '9-3', 'j');
+    await pressEach(form, 'rr');
+    const before = await form.text('#walk-note');
+    await pressEach(form, 'scq');
+    await form.press('Backspace');
+    expect(await form.text('#walk-note')).toBe(before);
+    await form.press('e');
+    expect(await form.focused()).toBe('practice-result');
+    // Letters are the box's: J, B and Z choose nothing.
+    await form.type('jbzx');
+    await form.press('Backspace');
+    await form.press('ArrowLeft');
+    expect(await form.value('#practice-result')).toBe('jbz');
+    expect(await form.attribute('#practise-reading', 'aria-checked')).toBe('true');
+    await form.press('Enter');
+    expect(await form.text('#walk-note')).toBe('这一步要写出值（整数）');
+    await settles(() => heard(form)).toBe('这一步要写出值（整数）');
+    expect(await form.value('#practice-result')).toBe('jbz');
+    expect(await form.focused()).toBe('practice-result');
+    await form.press('Escape');
+    await settles(() => form.focused()).toBe('TH');
+    expect(await form.seriousViolations()).toEqual([]);
+  });
+
+  test.describe('on a phone', () => {
+    test.use({ view: { width: 360, height: 640, deviceScaleFactor: 3, touch: true } });
+
+    test('the box, 入栈 and 计算 on the screen with the stack, each a thumb\'s size, on a keyboard with a minus', async ({ form }) => {
+      await openReading(form, '1-2+3-4+5*6/(7-8)%9-1+2*3', 'j');
+      await pressEach(form, 'rr');
+      const screen = await form.evaluate(() => window.innerHeight);
+      for (const part of ['#practice-reading-heading', '.walk-form-read', '#walk-program .walk-stack', '#practice-read-push',
+        '#practice-result', '#practice-compute']) {
+        const b = await form.box(part);
+        expect(b.y, part).toBeGreaterThanOrEqual(0);
+        expect(b.y + b.height, part).toBeLessThanOrEqual(screen);
+        if (['#practice-read-push', '#practice-result', '#practice-compute'].includes(part)) {
+          expect(b.width, part).toBeGreaterThanOrEqual(44);
+          expect(b.height, part).toBeGreaterThanOrEqual(44);
+        }
+      }
+      // A numeric keypad has no minus sign: the box asks for the full one.
+      expect(await form.evaluate(() => document.getElementById('practice-result').inputMode)).toBe('');
+      expect(await form.attribute('#practice-result', 'type')).toBe('text');
+      expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
+    });
+  });
+});
