@@ -54,6 +54,14 @@ PRACTICE = {
     'right': '第 1 步对。第 2 步：读入 -',
     'wrong': '第 2 步不对：“-”入栈；栈应为 #-，输出应为 a',
 }
+# Then its textbook form ab-c+ read back: each step says the character read
+# and the stack's top; a step with its operands swapped names the mistake.
+READING = {
+    'open': '练习，读回 ab-c+（教科书算法的后缀式）。第 1 步：读入 a，运算数栈为空',
+    'right': '第 1 步对。第 2 步：读入 b，运算数栈 1 项，栈顶 a',
+    'box': '结果',
+    'swapped': '第 3 步不对：操作数顺序反了，先弹出的 b 是右操作数。应为：读入 -：弹出 a 和 b，压入 a-b',
+}
 
 # The quiz on a-b+c: its first question with the four options, then a
 # choice graded, right or wrong with the right answer named.
@@ -268,6 +276,20 @@ def main():
             keys(key)
             check(f'{key} in the practice is heard ({heard_as})', orca.wait_for(PRACTICE[heard_as]) is not None,
                   orca.since())
+        keys('d')
+        check('reading back opens, heard', orca.wait_for(READING['open']) is not None, orca.since())
+        keys('r')
+        check('入栈 in reading back is heard', orca.wait_for(READING['right']) is not None, orca.since())
+        keys('r')
+        keys('e')
+        check('E puts the focus in the box, heard by its name', orca.wait_for(READING['box']) is not None,
+              orca.since())
+        type_text('b-a')
+        keys('Return')
+        check('a step with its operands swapped is heard with its mistake',
+              orca.wait_for(READING['swapped']) is not None, orca.since())
+        keys('j')
+        orca.wait_for('练习，教科书算法')
         keys('Escape')
         orca.wait_for('后缀表达式')
 
