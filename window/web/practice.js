@@ -3,7 +3,7 @@
 // program's column's place on the step stage, the actions in the
 // textbook's; the module keeps the practice, and each key and button asks
 // it for what to show, which is drawn and said through the announcer. A
-// new problem is converted by the page, as if typed. The box 结果 keeps
+// new problem is converted by the page, as if typed. The result box keeps
 // the keys it types with; Enter in it grades.
 class Practice {
   // shared: the engine, the step stage, the announcer and the frame;
@@ -53,8 +53,8 @@ class Practice {
     for (const hidden of [methods, newProblem, actions, readingHeading, readingActions]) hidden.hidden = true;
   }
 
-  // Where the practice starts: its first action, or 换一题 where there is
-  // none to take.
+  // Where the practice starts: its first action, or the new problem's
+  // button where there is none to take.
   firstAction() {
     if (!this.shown.acting) return this.parts.newProblem;
     return this.shown.reading ? this.parts.readPush : this.buttons[0][1];
@@ -86,7 +86,7 @@ class Practice {
     this.parts.result.select();
   }
 
-  // 计算, or Enter in the box.
+  // The compute button, or Enter in the box.
   enterResult() {
     this.draw(this.engine.practiceEnter(this.parts.result.value));
   }
@@ -117,10 +117,11 @@ class Practice {
     this.shown = shown;
     const { parts, stage } = this;
     const { next, heading, textbookColumn } = stage.parts;
-    // A control about to hide hands the focus on first: to 换一题 once the
-    // actions are done, else to the first action of what is practised now.
-    // A grade read back hands it from the box and 计算 to 入栈, so that the
-    // next R or E works at once.
+    // A control about to hide hands the focus on first: to the new
+    // problem's button once the actions are done, else to the first action
+    // of what is practised now. A grade read back hands it from the box and
+    // the compute button to the push button, so that the next R or E works
+    // at once.
     const focused = document.activeElement;
     const converting = [next, ...this.buttons.map(([, button]) => button)].includes(focused);
     const reading = [parts.readPush, parts.result, parts.compute].includes(focused);
