@@ -8,6 +8,24 @@ namespace {
 
 constexpr std::u16string_view readBackHint = u"按 D 读回刚得到的后缀式";
 
+// A summary's first `whole` lines in the note, then how many wrong steps
+// more: as many as the note holds whole; all are heard.
+std::u16string summaryNote(const std::vector<std::u16string> &summary, std::size_t whole)
+{
+    std::u16string note = summary.front();
+    for (std::size_t i = 1; i < summary.size() && i < whole; ++i)
+        note += u"；" + summary[i];
+    if (summary.size() > whole)
+        note += u"；另有 " + decimal(static_cast<std::int64_t>(summary.size() - whole)) + u" 步不对";
+    return note;
+}
+
+// The last step's grade, then the summary, each line a sentence.
+std::u16string summaryHeard(const std::u16string &graded, const std::vector<std::u16string> &summary)
+{
+    return graded.substr(0, graded.find(u'。') + 1) + joined(summary, u"。");
+}
+
 } // namespace
 
 PracticeKey practiceKey(char16_t key, bool control)
@@ -229,14 +247,9 @@ PracticeShown PracticeSession::showReading(const PracticeFeedback &feedback)
         // in the note the count, the meaning and the first wrong step.
         const std::vector<std::u16string> summary = r.summary(walkWritingCut);
         s.learner.output = summary[1];
-        s.note = summary[0] + u"；" + summary[1];
-        if (summary.size() > 2)
-            s.note += u"；" + summary[2];
-        if (summary.size() > 3)
-            s.note += u"；另有 " + decimal(static_cast<std::int64_t>(summary.size() - 3)) + u" 步不对";
+        s.note = summaryNote(summary, 3);
         if (feedback.changed)
-            s.announcement =
-                feedback.announcement.substr(0, feedback.announcement.find(u'。') + 1) + joined(r.summary(), u"。");
+            s.announcement = summaryHeard(feedback.announcement, r.summary());
     }
     lastShown = s;
     return s;
@@ -264,17 +277,11 @@ PracticeShown PracticeSession::show(const PracticeFeedback &feedback)
     if (p.finished()) {
         const StepWalk walk(practisedText);
         s.ending = walk.step(walk.conversionStepCount());
+        // The count and the first wrong step.
         const std::vector<std::u16string> summary = p.summary();
-        s.note = summary.front();
-        // As many wrong steps as the note holds whole; all are heard.
-        constexpr std::size_t shownMistakes = 1;
-        for (std::size_t i = 1; i < summary.size() && i <= shownMistakes; ++i)
-            s.note += u"；" + summary[i];
-        if (summary.size() > shownMistakes + 1)
-            s.note += u"；另有 " + decimal(static_cast<std::int64_t>(summary.size() - 1 - shownMistakes)) + u" 步不对";
+        s.note = summaryNote(summary, 2);
         if (feedback.changed)
-            s.announcement =
-                feedback.announcement.substr(0, feedback.announcement.find(u'。') + 1) + joined(summary, u"。");
+            s.announcement = summaryHeard(feedback.announcement, summary);
         if (!readingRefusal()) {
             s.note += u"。" + std::u16string(readBackHint);
             if (feedback.changed)
