@@ -66,6 +66,21 @@ PracticeKey practiceActionKey(char16_t key, bool control)
     return asked == PracticeKey::Walk || asked == PracticeKey::Practise ? PracticeKey::None : asked;
 }
 
+PracticeControl practiceFocusAfter(const PracticeShown &shown, PracticeControl on)
+{
+    const bool reading = on == PracticeControl::ReadPush || on == PracticeControl::ReadingEntry;
+    if (on != PracticeControl::ConversionAction && !reading)
+        return PracticeControl::Other;
+    if (!shown.acting)
+        return PracticeControl::NewProblem;
+    if (shown.reading &&
+        (on == PracticeControl::ConversionAction || (on == PracticeControl::ReadingEntry && !shown.entryKept)))
+        return PracticeControl::ReadPush;
+    if (!shown.reading && reading)
+        return PracticeControl::ConversionAction;
+    return PracticeControl::Other;
+}
+
 PracticeSession::PracticeSession(std::uint32_t seed) : problems(seed) {}
 
 PracticeShown PracticeSession::start(std::u16string_view text)

@@ -65,6 +65,16 @@ PracticeKey practiceKey(char16_t key, bool control);
 // (Walk, Practise), which are the learning window's.
 PracticeKey practiceActionKey(char16_t key, bool control);
 
+// The practice's controls by what they do, for where the focus goes.
+enum class PracticeControl { Other, ConversionAction, NewProblem, ReadPush, ReadingEntry };
+// Where the focus goes from a control of kind `on` once `shown` is drawn;
+// Other where it stays. A control about to hide hands it on first: to 换一题
+// once the actions are done, else to the first action of what is practised
+// now (输出 converting, 入栈 reading back). A grade read back hands it from
+// the box and 计算 (ReadingEntry) to 入栈, so that the next R or E works at
+// once; a refused entry keeps it in the box.
+PracticeControl practiceFocusAfter(const PracticeShown &shown, PracticeControl on);
+
 class PracticeSession {
 public:
     explicit PracticeSession(std::uint32_t seed);

@@ -89,26 +89,21 @@ void PracticeView::converted(std::u16string_view text)
 
 void PracticeView::show(const PracticeShown &shown)
 {
-    // A control about to hide hands the focus on first: to 换一题 once the
-    // actions are done, else to the first action of what is practised now.
-    // A grade read back hands it from the box and 计算 to 入栈, so that the
-    // next R or E works at once.
-    std::vector<QWidget *> converting{stage.next};
-    for (QPushButton *action : controls->actions())
-        converting.push_back(action);
-    const std::vector<QWidget *> reading = controls->readingActions();
-    const auto among = [](const std::vector<QWidget *> &group, QWidget *w) {
-        return std::find(group.begin(), group.end(), w) != group.end();
-    };
+    // The focus handed on before its control hides (practiceFocusAfter).
     QWidget *focused = stage.next->window()->focusWidget();
+    const auto among = [focused](const auto &group) {
+        return std::find(group.begin(), group.end(), focused) != group.end();
+    };
+    const PracticeControl on = focused == stage.next || among(controls->actions()) ? PracticeControl::ConversionAction
+                               : focused == controls->readPush                    ? PracticeControl::ReadPush
+                               : among(controls->readingActions())                ? PracticeControl::ReadingEntry
+                                                                                  : PracticeControl::Other;
     QWidget *handTo = nullptr;
-    if (among(converting, focused) || among(reading, focused)) {
-        if (!shown.acting)
-            handTo = controls->newProblem;
-        else if (shown.reading && (among(converting, focused) || (!shown.entryKept && focused != controls->readPush)))
-            handTo = controls->readPush;
-        else if (!shown.reading && among(reading, focused))
-            handTo = controls->output;
+    switch (practiceFocusAfter(shown, on)) {
+    case PracticeControl::NewProblem: handTo = controls->newProblem; break;
+    case PracticeControl::ReadPush: handTo = controls->readPush; break;
+    case PracticeControl::ConversionAction: handTo = controls->output; break;
+    default: break;
     }
     if (handTo) {
         handTo->setVisible(true);

@@ -117,11 +117,11 @@ class Practice {
     this.shown = shown;
     const { parts, stage } = this;
     const { next, heading, textbookColumn } = stage.parts;
-    // A control about to hide hands the focus on first: to the new
-    // problem's button once the actions are done, else to the first action
-    // of what is practised now. A grade read back hands it from the box and
-    // the compute button to the push button, so that the next R or E works
-    // at once.
+    // The focus handed on before its control hides, as practiceFocusAfter
+    // says for the other windows: to the new problem's button once the
+    // actions are done, else to the first action of what is practised now;
+    // a grade read back hands it from the box and the compute button to the
+    // push button.
     const focused = document.activeElement;
     const converting = [next, ...this.buttons.map(([, button]) => button)].includes(focused);
     const reading = [parts.readPush, parts.result, parts.compute].includes(focused);

@@ -77,24 +77,22 @@ bool PracticeView::command(int id)
 
 void PracticeView::show(const PracticeShown &shown)
 {
-    // A control about to hide or be disabled hands the focus on first: to
-    // 换一题 once the actions are done, else to the first action of what is
-    // practised now. A grade read back hands it from the box and 计算 to
-    // 入栈, so that the next R or E works at once.
+    // The focus handed on before its control hides or is disabled
+    // (practiceFocusAfter).
     const HWND focused = GetFocus();
     const auto among = [focused](const auto &group) {
         return std::find(group.begin(), group.end(), focused) != group.end();
     };
-    const bool converting = focused == stage.next || among(controls.actions());
-    const bool reading = among(controls.readingActions());
+    const PracticeControl on = focused == stage.next || among(controls.actions()) ? PracticeControl::ConversionAction
+                               : focused == controls.readPush                    ? PracticeControl::ReadPush
+                               : among(controls.readingActions())                ? PracticeControl::ReadingEntry
+                                                                                 : PracticeControl::Other;
     HWND handTo = nullptr;
-    if (converting || reading) {
-        if (!shown.acting)
-            handTo = controls.newProblem;
-        else if (shown.reading && (converting || (!shown.entryKept && focused != controls.readPush)))
-            handTo = controls.readPush;
-        else if (!shown.reading && reading)
-            handTo = controls.output;
+    switch (practiceFocusAfter(shown, on)) {
+    case PracticeControl::NewProblem: handTo = controls.newProblem; break;
+    case PracticeControl::ReadPush: handTo = controls.readPush; break;
+    case PracticeControl::ConversionAction: handTo = controls.output; break;
+    default: break;
     }
     if (handTo) {
         ShowWindow(handTo, SW_SHOWNA);

@@ -182,4 +182,32 @@ TEST(ReadingSession, ProblemsToReadBackKeepTheirPromises)
     EXPECT_TRUE(session.start(problem).acting) << toUtf8(problem);
 }
 
+// Where the focus goes once a step is drawn, from each kind of control.
+TEST(ReadingSession, TheFocusLeavesAControlAboutToHideAndAGradeReturnsItToPush)
+{
+    PracticeShown converting, reading, kept, ended;
+    converting.acting = true;
+    reading.acting = reading.reading = true;
+    kept = reading;
+    kept.entryKept = true;
+    ended.reading = true;
+    using C = PracticeControl;
+    const struct {
+        const char *name;
+        const PracticeShown &shown;
+        C on, to;
+    } cases[] = {
+        {"a conversion's action stays", converting, C::ConversionAction, C::Other},
+        {"D from a conversion's action", reading, C::ConversionAction, C::ReadPush},
+        {"J from the box", converting, C::ReadingEntry, C::ConversionAction},
+        {"a grade from the box", reading, C::ReadingEntry, C::ReadPush},
+        {"a grade by R stays", reading, C::ReadPush, C::Other},
+        {"a refused entry stays in the box", kept, C::ReadingEntry, C::Other},
+        {"the end, from the box", ended, C::ReadingEntry, C::NewProblem},
+        {"a control that never hides", ended, C::Other, C::Other},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(practiceFocusAfter(c.shown, c.on), c.to) << c.name;
+}
+
 } // namespace
