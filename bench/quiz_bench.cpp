@@ -51,6 +51,8 @@ BENCHMARK_CAPTURE(askAQuestion, postfix_program, QuizKind::Postfix, PracticeMeth
 BENCHMARK_CAPTURE(askAQuestion, stack_textbook, QuizKind::Stack, PracticeMethod::Textbook)->Apply(lengths);
 BENCHMARK_CAPTURE(askAQuestion, most_textbook, QuizKind::Most, PracticeMethod::Textbook)->Apply(lengths);
 BENCHMARK_CAPTURE(askAQuestion, reading_textbook, QuizKind::Reading, PracticeMethod::Textbook)->Apply(lengths);
+BENCHMARK_CAPTURE(askAQuestion, reading_stack_textbook, QuizKind::ReadingStack, PracticeMethod::Textbook)
+    ->Apply(lengths);
 BENCHMARK(askAValue)->Apply(lengths);
 
 BENCHMARK_MAIN();

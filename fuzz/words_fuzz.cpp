@@ -249,7 +249,7 @@ void checkPractice(std::u16string_view text, PracticeMethod method, std::u16stri
 void checkQuiz(std::u16string_view text, PracticeMethod method, std::u16string_view methodOutput, bool whole)
 {
     for (const QuizKind kind : {QuizKind::Postfix, QuizKind::Stack, QuizKind::Most, QuizKind::Value,
-                                QuizKind::Reading}) {
+                                QuizKind::Reading, QuizKind::ReadingStack}) {
         const std::optional<QuizQuestion> q = askQuestion(text, method, kind, false, static_cast<std::uint32_t>(text.size()));
         if (!q)
             continue;
@@ -257,6 +257,8 @@ void checkQuiz(std::u16string_view text, PracticeMethod method, std::u16string_v
         check(!q->options[q->right].mistake);
         if (kind == QuizKind::Postfix)
             check(q->options[q->right].answer == methodOutput);
+        // A question on the form alone gives the method's form.
+        check(!isReadingKind(kind) || q->form == methodOutput);
         for (std::size_t i = 0; i < quizOptionCount; ++i) {
             check(i == q->right || q->options[i].mistake.has_value());
             for (std::size_t j = 0; j < i; ++j)

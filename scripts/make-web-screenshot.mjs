@@ -69,7 +69,7 @@ for (const [output, view] of [
   await trees.locator('#walk-program .walk-trees').scrollIntoViewIfNeeded();
   await trees.screenshot({ path: output });
 }
-// Set 4242 opens on 5-3*9*2 by this program's rules, where A is the
+// Set 4242 opens on a-(b-c*d-e*f*g/h) by this program's rules, where A is the
 // textbook's answer.
 const quiz = await browser.newPage({ viewport: { width: 900, height: 860 }, locale: 'zh-CN' });
 await quiz.goto(`${url}#quiz=4242`);

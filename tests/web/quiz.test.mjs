@@ -55,19 +55,19 @@ test.describe('the quiz', () => {
     test.use({ url: `${pathToFileURL(pagePath).href}#quiz=4242` });
 
     test('opens on the set, grades by letters and digits, sums up and copies the result and the link', async ({ form }) => {
-      // Set 4242 opens on 5-3*9*2 by this program's rules, B right.
-      await settles(() => form.text('#quiz-question')).toBe('5-3*9*2 按本程序转换，后缀式是？');
+      // Set 4242 opens on a-(b-c*d-e*f*g/h) by this program's rules, C right.
+      await settles(() => form.text('#quiz-question')).toBe('a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
       expect(await form.text('#quiz-set')).toBe('题组 4242');
-      expect(await form.value('#TZ')).toBe('5-3*9*2');
+      expect(await form.value('#TZ')).toBe('a-(b-c*d-e*f*g/h)');
       await form.focus('#quiz-option1');
       await form.press('a');
-      await settles(() => form.text('#quiz-note')).toMatch(/^不对：正确答案是 B。你选的 A/);
-      expect(await form.attribute('#quiz-option2', 'data-mark')).toBe('right');
+      await settles(() => form.text('#quiz-note')).toMatch(/^不对：正确答案是 C。你选的 A/);
+      expect(await form.attribute('#quiz-option3', 'data-mark')).toBe('right');
       expect(await form.attribute('#quiz-option1', 'data-mark')).toBe('wrong');
-      await settles(() => heard(form)).toMatch(/^不对：正确答案是 B。/);
+      await settles(() => heard(form)).toMatch(/^不对：正确答案是 C。/);
       await form.press('ArrowRight');
       // Each next question is on a made-up problem, typed into TZ.
-      await settles(() => form.value('#TZ')).not.toBe('5-3*9*2');
+      await settles(() => form.value('#TZ')).not.toBe('a-(b-c*d-e*f*g/h)');
       for (let question = 2; question <= 10; ++question) {
         await form.press(String(1 + (question % 4)));
         await settles(() => form.text('#quiz-note')).toMatch(/^(对|不对)/);

@@ -22,14 +22,6 @@ PracticeMethod otherMethod(PracticeMethod method)
     return method == PracticeMethod::Program ? PracticeMethod::Textbook : PracticeMethod::Program;
 }
 
-// The first operator whose operands' order matters, where reading shows
-// them swapped.
-std::optional<std::size_t> firstOrdered(std::u16string_view form)
-{
-    const std::size_t at = form.find_first_of(u"-/%");
-    return at == std::u16string_view::npos ? std::nullopt : std::optional<std::size_t>(at);
-}
-
 class Options {
 public:
     explicit Options(std::u16string right) : rightAnswer(std::move(right)) {}
@@ -75,15 +67,132 @@ std::u16string questionSentence(QuizKind kind, std::u16string_view text, Practic
                std::u16string(1, text.empty() ? u' ' : text[std::min(asked, text.size() - 1)]) +
                u" 并处理完之后，栈（自底向上，# 为栈底）是？";
     case QuizKind::Most: return head + u"转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？";
-    case QuizKind::Value:
-        return head + u"转换得到 " + std::u16string(form) + u"，" + std::u16string(form) + u" 的值是？";
-    case QuizKind::Reading:
-        return head + u"转换得到 " + std::u16string(form) + u"，" + std::u16string(form) + u" 写成括号最少的中缀式是？";
+    case QuizKind::Value: return u"后缀式 " + std::u16string(form) + u" 的值是？";
+    case QuizKind::Reading: return u"后缀式 " + std::u16string(form) + u" 写成括号最少的中缀式是？";
+    case QuizKind::ReadingStack:
+        return u"后缀式 " + std::u16string(form) + u" 读回时，读入第 " + decimal(static_cast<std::int64_t>(asked + 1)) +
+               u" 个字符 " + std::u16string(1, form.empty() ? u' ' : form[std::min(asked, form.size() - 1)]) +
+               u" 并处理完之后，栈（自底向上）是？";
     }
     return {};
 }
 
 namespace {
+
+// The options of a question that gives the method's form alone: each wrong
+// one a mistake of reading it back, named with the walk's reading step where
+// it shows, then answers next to the right one, which are taken only where
+// too few mistakes part. None where the form does not read back as one
+// expression, with a value for digits.
+std::optional<Options> readingOptions(const QuizTraces &t, PracticeMethod method, QuizKind kind, std::size_t asked)
+{
+    const std::u16string &form = t.form(method);
+    const PostfixReading reading = readPostfix(form);
+    if (reading.outcome != ReadingOutcome::Whole)
+        return std::nullopt;
+    if (reading.numeric && reading.values[reading.whole()].problem != EvaluationProblem::None)
+        return std::nullopt;
+    const auto stepAt = [&](std::size_t at) { return t.readingStep(method, at).value_or(at + 1); };
+    const auto where = [&](std::size_t at) {
+        return u"见第 " + decimal(static_cast<std::int64_t>(stepAt(at))) + u" 步：" + readingAction(form, reading, at);
+    };
+    const auto valueOf = [](const Evaluation &e) {
+        return e.problem == EvaluationProblem::None ? std::optional<std::u16string>(decimal(e.value)) : std::nullopt;
+    };
+    // The operators up to `last` whose operands' order shows: any, in an
+    // expression; for a value, those of "- / %".
+    const auto ordered = [&](std::size_t last) {
+        std::vector<std::uint32_t> found;
+        for (std::uint32_t at = 0; at <= last && found.size() < 4; ++at)
+            if (!reading.nodes[at].operand && (!reading.numeric || std::u16string_view(u"-/%").find(form[at]) !=
+                                                                        std::u16string_view::npos))
+                found.push_back(at);
+        return found;
+    };
+
+    switch (kind) {
+    case QuizKind::Value: {
+        const std::int64_t value = reading.values[reading.whole()].value;
+        Options o(decimal(value));
+        // The first entry popped taken as the left operand throughout.
+        const std::vector<std::uint32_t> swaps = ordered(form.size() - 1);
+        if (!swaps.empty())
+            o.add(valueOf(swappedValue(form)), QuizMistake::OperandsSwapped, stepAt(swaps.front()),
+                  where(swaps.front()));
+        // Once at each later operator alone, a slip there.
+        for (std::size_t i = 1; i < swaps.size(); ++i)
+            o.add(valueOf(evaluatePostfix(swappedAt(form, reading, swaps[i]))), QuizMistake::OperandsSwapped,
+                  stepAt(swaps[i]), where(swaps[i]));
+        for (const std::int64_t near : {1, -1, 2, -2, 3})
+            o.add(decimal(value + near), QuizMistake::NearValue);
+        return o;
+    }
+    case QuizKind::Reading: {
+        const std::u16string writing = infixWriting(reading, reading.whole());
+        Options o(writing);
+        const std::vector<std::uint32_t> swaps = ordered(form.size() - 1);
+        if (!swaps.empty())
+            o.add(writingOf(mirrored(reading)), QuizMistake::OperandsSwapped, stepAt(swaps.front()),
+                  where(swaps.front()));
+        for (std::size_t i = 1; i < swaps.size(); ++i)
+            o.add(writingOf(swappedAt(form, reading, swaps[i])), QuizMistake::OperandsSwapped, stepAt(swaps[i]),
+                  where(swaps[i]));
+        // Each needed pair left out, the last step showing where the
+        // whole writing is put together.
+        const std::size_t last = form.size() - 1;
+        std::optional<std::u16string> fewer = withoutFirstPair(writing);
+        o.add(fewer, QuizMistake::ParenthesesLeftOut, stepAt(last), where(last));
+        if (fewer)
+            o.add(withoutFirstPair(*fewer), QuizMistake::ParenthesesLeftOut, stepAt(last), where(last));
+        return o;
+    }
+    case QuizKind::ReadingStack: {
+        const std::optional<std::vector<std::u16string>> entries = stackEntries(reading, asked);
+        if (!entries || entries->empty())
+            return std::nullopt;
+        Options o(entriesJoined(*entries));
+        if (asked > 0)
+            o.add(stackWritten(form, asked - 1), QuizMistake::BeforeHandling, stepAt(asked), where(asked));
+        // Every entry on the stack built with its operands swapped.
+        const std::vector<std::uint32_t> swaps = ordered(asked);
+        if (!swaps.empty()) {
+            std::u16string turned;
+            std::vector<std::uint32_t> built;
+            for (std::uint32_t node = reading.topAfter(asked); node != noReadingNode; node = reading.nodes[node].below)
+                built.push_back(node);
+            for (auto it = built.rbegin(); it != built.rend(); ++it)
+                turned += mirrored(reading, *it);
+            o.add(turned.empty() ? std::nullopt : stackWritten(turned, turned.size() - 1),
+                  QuizMistake::OperandsSwapped, stepAt(swaps.front()), where(swaps.front()));
+        }
+        // The top entry with a needed pair left out.
+        if (!reading.numeric) {
+            std::vector<std::u16string> fewer = *entries;
+            if (const std::optional<std::u16string> top = withoutFirstPair(fewer.back())) {
+                fewer.back() = *top;
+                o.add(entriesJoined(fewer), QuizMistake::ParenthesesLeftOut, stepAt(reading.topAfter(asked)),
+                      where(reading.topAfter(asked)));
+            }
+        }
+        // Near: the top two the other way round, the top entry left off,
+        // a top value next to the right one.
+        if (entries->size() > 1) {
+            std::vector<std::u16string> turned = *entries;
+            std::swap(turned[turned.size() - 1], turned[turned.size() - 2]);
+            o.add(entriesJoined(turned), QuizMistake::NearValue);
+            o.add(entriesJoined({entries->begin(), entries->end() - 1}), QuizMistake::NearValue);
+        }
+        if (reading.numeric)
+            for (const std::int64_t near : {1, -1, 2}) {
+                std::vector<std::u16string> off = *entries;
+                off.back() = decimal(reading.values[reading.topAfter(asked)].value + near);
+                o.add(entriesJoined(off), QuizMistake::NearValue);
+            }
+        return o;
+    }
+    default: return std::nullopt;
+    }
+}
 
 // The wrong options a question of the kind has on the text, or none where
 // the kind does not apply.
@@ -154,51 +263,9 @@ std::optional<Options> wrongOptions(const QuizTraces &t, std::u16string_view tex
                     o.add(decimal(static_cast<std::int64_t>(most) + near), QuizMistake::NearValue);
         return o;
     }
-    case QuizKind::Value: {
-        const Evaluation right = evaluatePostfix(form);
-        if (right.problem != EvaluationProblem::None)
-            return std::nullopt;
-        Options o(decimal(right.value));
-        const auto valueOf = [](const Evaluation &e) {
-            return e.problem == EvaluationProblem::None ? std::optional<std::u16string>(decimal(e.value))
-                                                        : std::nullopt;
-        };
-        if (otherWhole)
-            o.add(valueOf(evaluatePostfix(t.form(other))), QuizMistake::OtherMethod, partingStep, partingWhere);
-        const PostfixReading reading = readPostfix(form);
-        if (const std::optional<std::size_t> at = firstOrdered(form))
-            o.add(valueOf(swappedValue(form)), QuizMistake::OperandsSwapped, t.readingStep(method, *at),
-                  u"见第 " + decimal(static_cast<std::int64_t>(t.readingStep(method, *at).value_or(*at + 1))) +
-                      u" 步：" + readingAction(form, reading, *at));
-        for (const auto &[m, run] : MistakenRuns(t, text, method, std::nullopt).runs)
-            if (run.whole)
-                o.add(valueOf(evaluatePostfix(run.output)), m, walkStepOf(run), conversionWhere(run));
-        if (!madeUp)
-            for (const std::int64_t near : {1, -1, 2, -2, 3})
-                o.add(decimal(right.value + near), QuizMistake::NearValue);
-        return o;
-    }
-    case QuizKind::Reading: {
-        const PostfixReading reading = readPostfix(form);
-        if (reading.outcome != ReadingOutcome::Whole)
-            return std::nullopt;
-        const std::u16string writing = infixWriting(reading, reading.whole());
-        Options o(writing);
-        if (otherWhole)
-            o.add(writingOf(t.form(other)), QuizMistake::OtherMethod, partingStep, partingWhere);
-        if (const std::optional<std::size_t> at = firstOrdered(form))
-            o.add(writingOf(mirrored(reading)), QuizMistake::OperandsSwapped, t.readingStep(method, *at),
-                  u"见第 " + decimal(static_cast<std::int64_t>(t.readingStep(method, *at).value_or(*at + 1))) +
-                      u" 步：" + readingAction(form, reading, *at));
-        const std::size_t last = form.size() - 1;
-        o.add(withoutFirstPair(writing), QuizMistake::ParenthesesLeftOut, t.readingStep(method, last),
-              u"见第 " + decimal(static_cast<std::int64_t>(t.readingStep(method, last).value_or(last + 1))) + u" 步：" +
-                  readingAction(form, reading, last));
-        for (const auto &[m, run] : MistakenRuns(t, text, method, std::nullopt).runs)
-            if (run.whole)
-                o.add(writingOf(run.output), m, walkStepOf(run), conversionWhere(run));
-        return o;
-    }
+    case QuizKind::Value:
+    case QuizKind::Reading:
+    case QuizKind::ReadingStack: return readingOptions(t, method, kind, asked);
     }
     return std::nullopt;
 }
@@ -219,14 +286,17 @@ std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod
     };
     if (kind == QuizKind::Value && std::any_of(text.begin(), text.end(), neitherDigitNorOperator))
         return std::nullopt;
+    const std::size_t placesIn = kind == QuizKind::Stack          ? text.size()
+                                 : kind == QuizKind::ReadingStack ? t.form(method).size()
+                                                                  : 0;
     std::mt19937 random(draws);
 
-    // 栈 asks about a character, the first in the drawn order that leaves
-    // three mistakes apart.
+    // 栈 and 读回栈 ask about a character, the first in the drawn order that
+    // leaves three mistakes apart.
     std::vector<std::size_t> places{0};
-    if (kind == QuizKind::Stack) {
+    if (placesIn > 0) {
         places.clear();
-        for (std::size_t i = 0; i < text.size(); ++i)
+        for (std::size_t i = 0; i < placesIn; ++i)
             places.push_back(i);
         // Drawn in the same order with every standard library.
         for (std::size_t i = places.size(); i > 1; --i)
@@ -234,15 +304,27 @@ std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod
         // A long text of the learner's is asked about at a few places only.
         places.resize(std::min<std::size_t>(places.size(), 16));
     }
+    // Options enough at a place; for a reading kind, whose near answers
+    // are always there, the named mistakes count first.
+    const auto score = [kind](const Options &o) {
+        const std::size_t enough = std::min(o.wrong.size(), quizOptionCount - 1);
+        if (!isReadingKind(kind))
+            return enough;
+        const auto named = static_cast<std::size_t>(std::count_if(
+            o.wrong.begin(), o.wrong.end(), [](const QuizOption &w) { return w.mistake != QuizMistake::NearValue; }));
+        return std::min(named, quizOptionCount - 1) * quizOptionCount + enough;
+    };
+    // Three named mistakes, and for a reading kind three options.
+    const std::size_t full = (quizOptionCount - 1) * (isReadingKind(kind) ? quizOptionCount + 1 : 1);
     std::optional<Options> best;
     std::size_t asked = 0;
     for (const std::size_t place : places) {
         std::optional<Options> o = wrongOptions(t, text, method, kind, place, madeUp);
-        if (o && (!best || o->wrong.size() > best->wrong.size())) {
+        if (o && (!best || score(*o) > score(*best))) {
             best = std::move(o);
             asked = place;
         }
-        if (best && best->wrong.size() >= quizOptionCount - 1)
+        if (best && score(*best) == full)
             break;
     }
     if (!best || best->wrong.size() < quizOptionCount - 1)
@@ -269,7 +351,7 @@ std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod
     q.method = method;
     q.kind = kind;
     q.asked = asked;
-    if (kind == QuizKind::Value || kind == QuizKind::Reading)
+    if (isReadingKind(kind))
         q.form = t.form(method);
     q.sentence = questionSentence(kind, text, method, asked, q.form);
     q.right = random() % quizOptionCount;

@@ -1,10 +1,12 @@
 #pragma once
 
-// One exam question on a text: of five kinds, each on one method, with four
+// One exam question on a text: of six kinds, each on one method, with four
 // options of which one is right and each wrong one the answer a named
-// mistake gives, run on the same text. The right answer is the engine's:
-// its trace, its reading of the form, its value, computed when the question
-// is asked and never stored with it.
+// mistake gives, run on the same text. The conversion kinds name the text
+// and the method; the reading kinds give the postfix form P alone, as the
+// exam does, and their wrong options are mistakes of reading P back. The
+// right answer is the engine's: its trace, its reading of the form, its
+// value, computed when the question is asked and never stored with it.
 
 #include "window/practice/practice.h"
 #include "window/quiz/quiz_mistakes.h"
@@ -17,13 +19,20 @@
 #include <string_view>
 
 enum class QuizKind : std::uint8_t {
-    Postfix, // 后缀式: the postfix form
-    Stack,   // 栈: the stack after a character is handled
-    Most,    // 最多: the most operators on the stack at once
-    Value,   // 值: the value of the postfix form of digits
-    Reading, // 读回: the postfix form written back as infix
+    Postfix,      // 后缀式: the postfix form
+    Stack,        // 栈: the stack after a character is handled
+    Most,         // 最多: the most operators on the stack at once
+    Value,        // 值: the value of a postfix form of digits
+    Reading,      // 读回: a postfix form written back as infix
+    ReadingStack, // 读回栈: the operand stack after a character of a postfix form is read
 };
-inline constexpr std::size_t quizKindCount = 5;
+inline constexpr std::size_t quizKindCount = 6;
+
+// The kinds that give the postfix form alone.
+constexpr bool isReadingKind(QuizKind kind)
+{
+    return kind == QuizKind::Value || kind == QuizKind::Reading || kind == QuizKind::ReadingStack;
+}
 
 inline constexpr std::size_t quizOptionCount = 4;
 
@@ -40,8 +49,8 @@ struct QuizQuestion {
     std::u16string text;
     PracticeMethod method = PracticeMethod::Textbook;
     QuizKind kind = QuizKind::Postfix;
-    std::size_t asked = 0;   // 栈: the index of the character asked about
-    std::u16string form;     // 值 and 读回: the postfix form P the question gives
+    std::size_t asked = 0;   // 栈 and 读回栈: the index of the character asked about, in the text or in P
+    std::u16string form;     // the reading kinds: the postfix form P the question gives, by `method`
     std::u16string sentence; // the question, whole
     std::array<QuizOption, quizOptionCount> options;
     std::size_t right = 0;
@@ -49,10 +58,12 @@ struct QuizQuestion {
 
 // The question of that kind on the text by the method, its options in an
 // order drawn from `draws`; none where the method does not convert the text
-// whole or the kind does not apply (值 for digits alone, with a value). A
-// made-up problem is asked only where three mistakes give three different
-// wrong answers; on the learner's own text a count or a value may make up
-// the options with its neighbours.
+// whole or the kind does not apply (值 for digits alone, with a value; the
+// reading kinds where P reads back as one expression). A made-up problem
+// is asked by a conversion kind only where three mistakes give three
+// different wrong answers; on the learner's own text a count or a stack
+// may make up the options with its neighbours, and so may a value or a
+// stack read back on any text.
 std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod method, QuizKind kind, bool madeUp,
                                         std::uint32_t draws);
 

@@ -3,8 +3,10 @@
 #include "window/practice/practice_problems.h"
 #include "window/u16text.h"
 
+#include <algorithm>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,39 +18,59 @@ constexpr std::size_t longestAsked = 19;
 
 QuizPlan::QuizPlan(std::uint32_t set)
 {
-    std::mt19937 random(set);
-    std::array<QuizKind, quizKindCount> order{QuizKind::Postfix, QuizKind::Stack, QuizKind::Most, QuizKind::Value,
-                                              QuizKind::Reading};
     // Drawn by the engine's own output, the same with every standard
     // library.
-    for (std::size_t i = order.size(); i > 1; --i)
-        std::swap(order[i - 1], order[random() % i]);
+    std::mt19937 random(set);
+    constexpr QuizKind reading[] = {QuizKind::Value, QuizKind::Reading, QuizKind::ReadingStack};
+    kinds = {QuizKind::Postfix, QuizKind::Stack, QuizKind::Most, QuizKind::Postfix, QuizKind::Stack,
+             QuizKind::Most,    reading[0],      reading[1],     reading[2],        reading[random() % 3]};
+    for (std::size_t i = kinds.size(); i > 1; --i)
+        std::swap(kinds[i - 1], kinds[random() % i]);
+    const auto conversion = [this](std::size_t i) { return !isReadingKind(kinds[i]); };
+    for (std::size_t i = 0; !conversion(0); ++i)
+        if (conversion(i))
+            std::swap(kinds[0], kinds[i]);
+    // This program's method on one or two conversion questions, and on the
+    // reading questions' forms one time in three.
+    std::vector<std::size_t> converting;
     for (std::size_t i = 0; i < quizSetSize; ++i) {
-        kinds[i] = order[i % quizKindCount];
         methods[i] = PracticeMethod::Textbook;
+        if (conversion(i))
+            converting.push_back(i);
+        else if (random() % 3 == 0)
+            methods[i] = PracticeMethod::Program;
     }
-    // Three on this program's rules, one in each part of the set at least.
-    const std::size_t first = random() % quizKindCount;
-    const std::size_t second = quizKindCount + random() % quizKindCount;
-    std::size_t third = random() % quizSetSize;
-    while (third == first || third == second)
-        third = (third + 1) % quizSetSize;
-    for (const std::size_t i : {first, second, third})
-        methods[i] = PracticeMethod::Program;
+    const std::size_t programs = 1 + random() % 2;
+    for (std::size_t n = 0; n < programs; ++n) {
+        const std::size_t pick = n + random() % (converting.size() - n);
+        std::swap(converting[n], converting[pick]);
+        methods[converting[n]] = PracticeMethod::Program;
+    }
 }
 
 QuizQuestion madeUpQuestion(std::uint32_t set, std::size_t index, std::u16string_view previous)
 {
     const QuizPlan plan(set);
     ProblemSource problems(set * 16 + static_cast<std::uint32_t>(index));
-    for (;;) {
-        const bool digits = plan.kinds[index] == QuizKind::Value || problems.below(100) < 30;
+    const QuizKind kind = plan.kinds[index];
+    // A question on a form alone wants two reading mistakes at least among
+    // its options; after many problems without, one with fewer will do, so
+    // that the search always ends.
+    for (std::size_t tried = 0;; ++tried) {
+        const bool digits = kind == QuizKind::Value || problems.below(100) < (isReadingKind(kind) ? 50 : 30);
         const std::u16string text = problems.next({shortestAsked, longestAsked, digits});
         if (text == previous)
             continue;
         const std::uint32_t draws = static_cast<std::uint32_t>(problems.below(UINT32_MAX));
-        if (std::optional<QuizQuestion> q = askQuestion(text, plan.methods[index], plan.kinds[index], true, draws))
-            return std::move(*q);
+        std::optional<QuizQuestion> q = askQuestion(text, plan.methods[index], kind, true, draws);
+        if (!q)
+            continue;
+        const auto named = std::count_if(q->options.begin(), q->options.end(), [](const QuizOption &o) {
+            return o.mistake && *o.mistake != QuizMistake::NearValue;
+        });
+        if (isReadingKind(kind) && named < 2 && tried < 200)
+            continue;
+        return std::move(*q);
     }
 }
 

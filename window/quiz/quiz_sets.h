@@ -16,8 +16,12 @@
 inline constexpr std::size_t quizSetSize = 10;
 
 // What the set's number decides: each question's kind and method, and the
-// made-up problems. Ten kinds, each of the five twice; seven questions on
-// the textbook method and three on this program's.
+// made-up problems. Six conversion questions, each conversion kind twice,
+// one or two of them on this program's method and the rest on the
+// textbook's; four that give a postfix form alone, each reading kind once
+// and one drawn again, the form this program's in about a third of them.
+// The first is of a conversion kind: on the learner's own text, the text
+// the learner typed.
 struct QuizPlan {
     explicit QuizPlan(std::uint32_t set);
     std::array<QuizKind, quizSetSize> kinds{};

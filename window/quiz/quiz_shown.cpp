@@ -30,11 +30,14 @@ std::u16string sentenceShown(const QuizQuestion &q)
     if (q.text.size() <= shownWhole && q.form.size() <= shownWhole)
         return q.sentence;
     std::u16string shown = questionSentence(q.kind, cutToEnds(q.text), q.method, q.asked, cutToEnds(q.form));
-    if (q.kind == QuizKind::Stack && q.text.size() > shownWhole) {
-        // The character asked about is named by its place, which the cut
-        // text no longer shows: the sentence names it from the whole text.
-        const std::u16string whole = questionSentence(q.kind, q.text, q.method, q.asked, q.form);
+    // The character asked about is named by its place, which the cut text
+    // or form no longer shows: the sentence names it from the whole one.
+    const std::u16string whole = questionSentence(q.kind, q.text, q.method, q.asked, q.form);
+    if (q.kind == QuizKind::Stack && q.text.size() > shownWhole)
         shown = cutToEnds(q.text) + whole.substr(q.text.size());
+    if (q.kind == QuizKind::ReadingStack && q.form.size() > shownWhole) {
+        const std::size_t formAt = whole.find(q.form);
+        shown = whole.substr(0, formAt) + cutToEnds(q.form) + whole.substr(formAt + q.form.size());
     }
     return shown;
 }

@@ -7,9 +7,11 @@
 #include "engine/evaluate.h"
 #include "engine/postfix_reading.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The form's value with the entry popped first taken as the left operand.
 Evaluation swappedValue(std::u16string_view form);
@@ -17,8 +19,25 @@ Evaluation swappedValue(std::u16string_view form);
 // The whole form's entry written as infix, where it is one expression.
 std::optional<std::u16string> writingOf(std::u16string_view form);
 
-// The same tree with every operator's operands swapped, as a postfix form.
+// The same tree with every operator's operands swapped, as a postfix form:
+// the whole form's, or entry `node`'s.
 std::u16string mirrored(const PostfixReading &reading);
+std::u16string mirrored(const PostfixReading &reading, std::uint32_t node);
+
+// The whole form's tree with only operator `node`'s two operands swapped,
+// as a postfix form.
+std::u16string swappedAt(std::u16string_view form, const PostfixReading &reading, std::uint32_t node);
+
+// The operand stack after character `index` of the form is read, bottom
+// first, joined by "，": each entry's value where every operand is a digit,
+// else its writing with the fewest parentheses. None where the reading
+// stopped by then, or a value there has a problem.
+std::optional<std::u16string> stackWritten(std::u16string_view form, std::size_t index);
+// The same of the entries as written, for a stack changed by a mistake.
+std::u16string entriesJoined(const std::vector<std::u16string> &entries);
+// The entries after character `index`, bottom first, as stackWritten
+// writes them; none where it gives none.
+std::optional<std::vector<std::u16string>> stackEntries(const PostfixReading &reading, std::size_t index);
 
 // The writing with its first pair of parentheses left out; none where it
 // has none.

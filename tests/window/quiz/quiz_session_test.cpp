@@ -111,7 +111,7 @@ TEST(QuizSession, ANewConversionIsAskedAboutAndNeverGradedAgainstTheTextBefore)
     // Answered, a new text is the next question's.
     session.choose(session.question()->right);
     shown = session.converted(u"x*y-z/w");
-    EXPECT_TRUE(shown.question.starts_with(u"x*y-z/w 按")) << narrow(shown.question);
+    EXPECT_EQ(session.question()->text, u"x*y-z/w") << narrow(shown.question);
     EXPECT_EQ(shown.position, u"测验 第 2 / 10 题，对 1");
 }
 
@@ -166,7 +166,9 @@ TEST(QuizSession, PutsTheMistakesMadeMoreThanOnceFirstInTheSummary)
         shown = session.next();
     }
     ASSERT_GT(otherMethod, 1u);
-    EXPECT_NE(shown.note.find(u"。常犯：这是本程序的答案 ×"), std::u16string::npos) << narrow(shown.note);
+    const std::size_t often = shown.note.find(u"。常犯：");
+    ASSERT_NE(often, std::u16string::npos) << narrow(shown.note);
+    EXPECT_LT(shown.note.find(u"这是本程序的答案 ×", often), shown.note.find(u"。", often + 1)) << narrow(shown.note);
 }
 
 TEST(QuizSession, KeysAndTheSetsLink)
@@ -187,17 +189,39 @@ TEST(QuizSession, KeysAndTheSetsLink)
         EXPECT_FALSE(quizSetOfFragment(bad)) << narrow(bad);
 }
 
+// The operand stack after reading the first `count` characters of a form
+// of digits, computed here on its own.
+std::u16string digitStack(std::u16string_view form, std::size_t count)
+{
+    std::vector<std::int64_t> values;
+    for (const char16_t c : form.substr(0, count)) {
+        if (c >= u'0' && c <= u'9') {
+            values.push_back(c - u'0');
+            continue;
+        }
+        const std::int64_t right = values.back();
+        values.pop_back();
+        const std::int64_t left = values.back();
+        values.back() = c == u'+' ? left + right : c == u'-' ? left - right : c == u'*' ? left * right
+                        : c == u'/' ? left / right : left % right;
+    }
+    std::u16string written;
+    for (const std::int64_t v : values)
+        written += (written.empty() ? u"" : u"，") + decimal(v);
+    return written;
+}
+
 TEST(QuizSets, KeepTheirPromisesOverThousandsOfSets)
 {
+    std::size_t readingQuestions = 0, onProgramsForm = 0;
     for (std::uint32_t set = 1; set <= 1500; ++set) {
         SCOPED_TRACE(set);
         std::array<std::size_t, quizKindCount> kinds{};
-        std::size_t onTextbook = 0;
+        std::size_t conversionOnTextbook = 0, conversionOnProgram = 0, reading = 0;
         std::u16string previous;
         for (std::size_t i = 0; i < quizSetSize; ++i) {
             const QuizQuestion q = madeUpQuestion(set, i, previous);
             ++kinds[static_cast<std::size_t>(q.kind)];
-            onTextbook += q.method == PracticeMethod::Textbook;
             EXPECT_NE(q.text, previous);
             EXPECT_GE(q.text.size(), 5u);
             EXPECT_LE(q.text.size(), 25u);
@@ -205,28 +229,58 @@ TEST(QuizSets, KeepTheirPromisesOverThousandsOfSets)
             EXPECT_FALSE(ours.invalidSeen);
             EXPECT_EQ(ours.failure, ConversionFailure::None);
             EXPECT_EQ(textbookInfix(q.text).problem, TextbookProblem::None);
+            const std::u16string form = q.method == PracticeMethod::Program ? ours.output : textbookInfix(q.text).output;
             std::set<std::u16string> answers;
             std::size_t rightOnes = 0;
             for (const QuizOption &o : q.options) {
                 answers.insert(o.answer);
                 rightOnes += !o.mistake;
-                EXPECT_NE(o.mistake, QuizMistake::NearValue);
+                // Only a question on the form alone fills in with near
+                // answers, where too few reading mistakes part.
+                if (!isReadingKind(q.kind)) {
+                    EXPECT_NE(o.mistake, QuizMistake::NearValue);
+                }
             }
             EXPECT_EQ(rightOnes, 1u);
             EXPECT_FALSE(q.options[q.right].mistake);
             EXPECT_EQ(answers.size(), quizOptionCount);
+            if (isReadingKind(q.kind)) {
+                ++reading;
+                // The form alone: neither the text nor a method is named.
+                EXPECT_EQ(q.form, form);
+                EXPECT_TRUE(q.sentence.starts_with(u"后缀式 " + form + u" ")) << narrow(q.sentence);
+                EXPECT_EQ(q.sentence.find(q.text), std::u16string::npos) << narrow(q.sentence);
+                EXPECT_EQ(q.sentence.find(u"算法"), std::u16string::npos);
+                EXPECT_EQ(q.sentence.find(u"本程序"), std::u16string::npos);
+                onProgramsForm += q.method == PracticeMethod::Program;
+                if (q.kind == QuizKind::ReadingStack && q.text.find_first_of(u"abcdefgh") == std::u16string::npos) {
+                    EXPECT_EQ(narrow(q.options[q.right].answer), narrow(digitStack(form, q.asked + 1)));
+                }
+            } else {
+                (q.method == PracticeMethod::Textbook ? conversionOnTextbook : conversionOnProgram) += 1;
+                if (i == 0) {
+                    SUCCEED();
+                }
+            }
+            if (i == 0) {
+                EXPECT_FALSE(isReadingKind(q.kind)) << "the first question is one the learner's own text can take";
+            }
             if (q.kind == QuizKind::Postfix) {
-                EXPECT_EQ(q.options[q.right].answer, q.method == PracticeMethod::Program
-                                                         ? ours.output
-                                                         : textbookInfix(q.text).output);
+                EXPECT_EQ(q.options[q.right].answer, form);
             }
             previous = q.text;
         }
         for (const std::size_t k : kinds)
-            EXPECT_EQ(k, 2u);
-        EXPECT_GE(onTextbook, 6u);
-        EXPECT_LE(onTextbook, 8u);
+            EXPECT_GE(k, 1u);
+        EXPECT_GE(conversionOnTextbook + conversionOnProgram, 5u);
+        EXPECT_GE(conversionOnTextbook, 4u);
+        EXPECT_GE(conversionOnProgram, 1u);
+        EXPECT_GE(reading, 3u);
+        readingQuestions += reading;
     }
+    // This program's form in about a third of the reading questions.
+    EXPECT_GT(onProgramsForm * 4, readingQuestions);
+    EXPECT_LT(onProgramsForm * 5, readingQuestions * 2);
 }
 
 TEST(QuizSets, TheSameNumberMakesTheSameSet)
@@ -243,13 +297,12 @@ TEST(QuizSets, TheSameNumberMakesTheSameSet)
     // library (natively, under Wine and in WebAssembly): a class's link
     // names the same questions in every window.
     const QuizQuestion first = madeUpQuestion(4242, 0, u"");
-    EXPECT_EQ(narrow(first.sentence), "5-3*9*2 按本程序转换，后缀式是？");
-    EXPECT_EQ(first.right, 1u);
-    EXPECT_EQ(narrow(first.options[1].answer), "5392**-");
-    const QuizQuestion fifth = madeUpQuestion(4242, 4, u"");
-    EXPECT_EQ(narrow(fifth.sentence),
-              "a+b+((c+d)/(e+f)+g) 按教科书算法转换，读入第 17 个字符 + 并处理完之后，栈（自底向上，# 为栈底）是？");
-    EXPECT_EQ(narrow(fifth.options[fifth.right].answer), "#+(+");
+    EXPECT_EQ(narrow(first.sentence), "a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？");
+    EXPECT_EQ(first.right, 2u);
+    EXPECT_EQ(narrow(first.options[2].answer), "5");
+    const QuizQuestion fourth = madeUpQuestion(4242, 3, u"");
+    EXPECT_EQ(narrow(fourth.sentence), "后缀式 abc-+de-f*+ 读回时，读入第 10 个字符 * 并处理完之后，栈（自底向上）是？");
+    EXPECT_EQ(narrow(fourth.options[fourth.right].answer), "a+(b-c)，(d-e)*f");
 }
 
 } // namespace

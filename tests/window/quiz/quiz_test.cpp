@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                  u"x+y*(z-u)/v 按教科书算法转换，后缀式是？"},
         // 2018: the operand order when a postfix form is evaluated.
         ExamCase{"ValueWithTheOperandOrder", u"8-(6-2)/2", QuizKind::Value, u"6",
-                 u"8-(6-2)/2 按教科书算法转换得到 862-2/-，862-2/- 的值是？"},
+                 u"后缀式 862-2/- 的值是？"},
         ExamCase{"ReadingBack", u"a-(b-c)*d", QuizKind::Reading, u"a-(b-c)*d", u""}),
     [](const testing::TestParamInfo<ExamCase> &row) { return std::string(row.param.name); });
 
@@ -182,6 +183,49 @@ TEST(QuizQuestion, NamesWhereEachMistakeShowsInTheStepTablesWords)
         }
     }
     EXPECT_EQ(named.size(), 3u);
+}
+
+// A question on the form alone: its wrong options are mistakes of reading it
+// back, each shown at the walk's reading step, after the conversion's.
+TEST(QuizQuestion, AReadingQuestionGivesTheFormAloneAndNamesReadingMistakes)
+{
+    // This program's 932+- for 9-3+2: 9-(3+2), worth 4; read with the first
+    // entry popped as the left operand, (3+2)-9 = -4. The walk reads the
+    // last - at its step 11, after the conversion's six.
+    const std::optional<QuizQuestion> value = askQuestion(u"9-3+2", program, QuizKind::Value, false, 0);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(narrow(value->sentence), "后缀式 932+- 的值是？");
+    EXPECT_EQ(narrow(value->options[value->right].answer), "4");
+    const auto swapped = std::find_if(value->options.begin(), value->options.end(),
+                                      [](const QuizOption &o) { return o.mistake == QuizMistake::OperandsSwapped; });
+    ASSERT_NE(swapped, value->options.end());
+    EXPECT_EQ(narrow(swapped->answer), "-4");
+    EXPECT_EQ(swapped->walkStep, 11u);
+    EXPECT_EQ(narrow(swapped->where), "见第 11 步：读入 -：弹出 9 和 3+2，压入 9-(3+2)");
+
+    // The textbook's abc-+de-f*+ for a+(b-c)+(d-e)*f, once its * is read.
+    bool askedAboutTimes = false;
+    for (std::uint32_t draws = 0; draws < 300 && !askedAboutTimes; ++draws) {
+        const std::optional<QuizQuestion> q =
+            askQuestion(u"a+(b-c)+(d-e)*f", textbook, QuizKind::ReadingStack, true, draws);
+        ASSERT_TRUE(q);
+        if (q->asked != 9)
+            continue;
+        askedAboutTimes = true;
+        EXPECT_EQ(narrow(q->sentence), "后缀式 abc-+de-f*+ 读回时，读入第 10 个字符 * 并处理完之后，栈（自底向上）是？");
+        std::map<QuizMistake, std::string> named;
+        for (const QuizOption &o : q->options)
+            named[o.mistake.value_or(QuizMistake::NearValue)] = narrow(o.answer);
+        EXPECT_EQ(named[QuizMistake::BeforeHandling], "a+(b-c)，d-e，f");
+        EXPECT_EQ(named[QuizMistake::ParenthesesLeftOut], "a+(b-c)，d-e*f");
+        EXPECT_EQ(named[QuizMistake::OperandsSwapped], "c-b+a，f*(e-d)");
+        EXPECT_EQ(narrow(q->options[q->right].answer), "a+(b-c)，(d-e)*f");
+    }
+    EXPECT_TRUE(askedAboutTimes);
+
+    // A form that is not one expression is not asked about: ab, two entries.
+    for (const QuizKind kind : {QuizKind::Value, QuizKind::Reading, QuizKind::ReadingStack})
+        EXPECT_FALSE(askQuestion(u"a+(b)", program, kind, false, 0)) << static_cast<int>(kind);
 }
 
 TEST(QuizQuestion, IsNotAskedWhereTheMethodCannotConvertOrTheKindDoesNotApply)
