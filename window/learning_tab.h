@@ -28,6 +28,10 @@ public:
     // A made-up problem, for Form1 to convert as if typed; the conversion
     // then comes back to the open tab.
     virtual void convertProblem(std::u16string_view problem) = 0;
+    // Whether TH shows the last conversion: while a question waits for its
+    // answer it holds nothing of the text asked about (empty, its tooltip
+    // and description TH's menu alone), and has it back with the answer.
+    virtual void veilOutput(bool veiled) = 0;
 
 protected:
     ~LearningFrame() = default;
@@ -59,4 +63,8 @@ public:
     virtual void moveTo(std::size_t) {}
     // The window hides.
     virtual void windowHidden() {}
+    // Whether converting this text while the tab is open leaves TH empty:
+    // the conversion is asked about, and TH would give the answer away.
+    // Form1 asks before it shows and says the conversion.
+    virtual bool veilsConversionOf(std::u16string_view) const { return false; }
 };

@@ -5,6 +5,8 @@
 
 #include "tests/qt/main_window_fixture.h"
 
+#include "window/convert_action.h"
+
 #include "window/qt/announcer.h"
 #include "window/qt/learning_window.h"
 #include "window/qt/practice_view.h"
@@ -49,6 +51,9 @@ void MainWindowTest::quizOpensFromTheMenuOnTheConvertedText()
     auto *question = walk->findChild<QLabel *>(QStringLiteral("quizQuestion"));
     QVERIFY2(question->text().startsWith(QStringLiteral("a-b+c*d 按")), qPrintable(question->text()));
     QCOMPARE(TZ->text(), QStringLiteral("a-b+c*d"));
+    // TH gives nothing of the answer away while the question waits.
+    QVERIFY(TH->text().isEmpty());
+    QCOMPARE(TH->toolTip(), fromView(explainBeforeConverting().richText));
     for (const char *name : {"optionA", "optionB", "optionC", "optionD"})
         QVERIFY(walk->findChild<QPushButton *>(QString::fromLatin1(name))->isVisible());
     QVERIFY(!walk->findChild<QSlider *>(QStringLiteral("timeline"))->isVisible());
@@ -67,11 +72,12 @@ void MainWindowTest::quizGradesChoicesByKeysThroughASet()
     QVERIFY2(note->text().startsWith(QStringLiteral("不能就这个式子出题：还没有转换过式子")), qPrintable(note->text()));
     const auto *announcer = window->findChild<Announcer *>();
     for (int question = 0; question < 10; ++question) {
-        // Each question's text is in TZ, converted, so that the walk and
-        // the practice are on it.
+        // While the question waits, neither TZ nor TH gives its answer
+        // away: TH is empty, its tooltip its menu's line alone.
         const QuizQuestion &q = *walk->quiz().session().question();
-        QCOMPARE(TZ->text(), fromView(q.text));
-        QCOMPARE(TH->text().isEmpty(), false);
+        QVERIFY(TH->text().isEmpty());
+        QCOMPARE(TH->toolTip(), fromView(explainBeforeConverting().richText));
+        QVERIFY(TZ->text() != fromView(q.text));
         const QChar right(optionLetter(q.right));
         const QChar wrong(optionLetter(q.right == 0 ? 1 : 0));
         if (question % 3 == 0) {
@@ -84,6 +90,11 @@ void MainWindowTest::quizGradesChoicesByKeysThroughASet()
             QTest::keyClick(QApplication::focusWidget(), static_cast<char>('1' + q.right));
             QCOMPARE(note->text(), QStringLiteral("对"));
         }
+        // Answered, its text is in TZ, converted, so that the walk and the
+        // practice are on it, and TH shows it whole.
+        QCOMPARE(TZ->text(), fromView(q.text));
+        QVERIFY(!TH->text().isEmpty());
+        QVERIFY(TH->toolTip() != fromView(explainBeforeConverting().richText));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     }
     QVERIFY2(note->text().startsWith(QStringLiteral("测验完成：对 6 / 10 题")), qPrintable(note->text()));

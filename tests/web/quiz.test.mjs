@@ -25,6 +25,9 @@ test.describe('the quiz', () => {
     await openQuiz(form, 'a-b+c*d');
     expect(await form.focused()).toBe('quiz-option1');
     expect(await form.text('#quiz-question')).toMatch(/^a-b\+c\*d 按/);
+    // TH gives nothing of the answer away while the question waits.
+    expect(await form.value('#TH')).toBe('');
+    expect(await form.text('#TH-description')).toBe(await form.attribute('#TH-description', 'data-mouse'));
     expect(await form.attribute('#quiz-tab', 'aria-selected')).toBe('true');
     for (const hidden of ['#walk-timeline', '#walk-program', '#walk-note', '#walk-next']) {
       expect(await form.visible(hidden), hidden).toBe(false);
@@ -58,19 +61,28 @@ test.describe('the quiz', () => {
       // Set 4242 opens on a-(b-c*d-e*f*g/h) by this program's rules, C right.
       await settles(() => form.text('#quiz-question')).toBe('a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
       expect(await form.text('#quiz-set')).toBe('题组 4242');
-      expect(await form.value('#TZ')).toBe('a-(b-c*d-e*f*g/h)');
+      // Its text goes into TZ once answered: before, TZ and TH would give
+      // the answer away.
+      expect(await form.value('#TZ')).toBe('');
+      expect(await form.value('#TH')).toBe('');
       await form.focus('#quiz-option1');
       await form.press('a');
       await settles(() => form.text('#quiz-note')).toMatch(/^不对：正确答案是 C。你选的 A/);
+      await settles(() => form.value('#TZ')).toBe('a-(b-c*d-e*f*g/h)');
+      expect(await form.value('#TH')).not.toBe('');
       expect(await form.attribute('#quiz-option3', 'data-mark')).toBe('right');
       expect(await form.attribute('#quiz-option1', 'data-mark')).toBe('wrong');
       await settles(() => heard(form)).toMatch(/^不对：正确答案是 C。/);
       await form.press('ArrowRight');
-      // Each next question is on a made-up problem, typed into TZ.
-      await settles(() => form.value('#TZ')).not.toBe('a-(b-c*d-e*f*g/h)');
+      // Each next question is on a made-up problem, typed into TZ once
+      // answered; TH stays empty until then.
+      await settles(() => form.value('#TH')).toBe('');
       for (let question = 2; question <= 10; ++question) {
+        const before = await form.value('#TZ');
         await form.press(String(1 + (question % 4)));
         await settles(() => form.text('#quiz-note')).toMatch(/^(对|不对)/);
+        await settles(() => form.value('#TZ')).not.toBe(before);
+        expect(await form.value('#TH')).not.toBe('');
         await form.press('ArrowRight');
       }
       await settles(() => form.text('#quiz-note')).toMatch(/^测验完成：对 \d+ \/ 10 题/);

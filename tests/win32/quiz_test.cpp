@@ -42,6 +42,7 @@ TEST_F(Win32Quiz, OpensFromTheMenuOnTheConvertedText)
     EXPECT_EQ(GetFocus(), option(walk, 0));
     EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)).substr(0, 9), u"a-b+c*d 按");
     EXPECT_EQ(textOf(TZ), u"a-b+c*d");
+    EXPECT_EQ(textOf(TH), u"") << "TH gives nothing of the answer away while the question waits";
     for (std::size_t i = 0; i < quizOptionCount; ++i)
         EXPECT_EQ(textOf(option(walk, i)).substr(0, 3), std::u16string(1, optionLetter(i)) + u". ");
     EXPECT_FALSE(shown(walk, StepWalkView::idTimeline));
@@ -62,9 +63,10 @@ TEST_F(Win32Quiz, GradesChoicesByKeysThroughASet)
     const HWND note = part(walk, QuizControls::idNote);
     EXPECT_TRUE(textOf(note).starts_with(u"不能就这个式子出题：还没有转换过式子"));
     for (int question = 0; question < 10; ++question) {
+        // While the question waits, neither TZ nor TH gives its answer away.
         const QuizQuestion &q = *walk->quiz().session().question();
-        EXPECT_EQ(textOf(TZ), q.text);
-        EXPECT_FALSE(textOf(TH).empty());
+        EXPECT_NE(textOf(TZ), q.text);
+        EXPECT_EQ(textOf(TH), u"");
         const char16_t right = optionLetter(q.right);
         const char16_t wrong = optionLetter(q.right == 0 ? 1 : 0);
         if (question % 3 == 0) {
@@ -77,6 +79,9 @@ TEST_F(Win32Quiz, GradesChoicesByKeysThroughASet)
             EXPECT_TRUE(press(walk, GetFocus(), '1' + q.right));
             EXPECT_EQ(textOf(note), u"对");
         }
+        // Answered, its text is in TZ, converted, and TH shows it whole.
+        EXPECT_EQ(textOf(TZ), q.text);
+        EXPECT_FALSE(textOf(TH).empty());
         EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
     }
     EXPECT_TRUE(textOf(note).starts_with(u"测验完成：对 6 / 10 题"));

@@ -115,6 +115,16 @@ void LearningWindow::convertProblem(std::u16string_view problem)
     emit newProblemWanted(fromView(problem));
 }
 
+void LearningWindow::veilOutput(bool veiled)
+{
+    emit outputVeiled(veiled);
+}
+
+bool LearningWindow::veilsConversionOf(std::u16string_view text) const
+{
+    return isVisible() && tabs.shown().veilsConversionOf(text);
+}
+
 void LearningWindow::checkTabs(LearningTabId open)
 {
     for (std::size_t i = 0; i < views.size(); ++i)

@@ -43,6 +43,9 @@ public:
     void converted(std::u16string_view text);
     // Whether that tab is the one open (or, hidden, was last).
     bool isOpen(LearningTabId tab) const { return tab == tabs.current(); }
+    // Whether converting the text now leaves TH empty: the open tab asks
+    // about it.
+    bool veilsConversionOf(std::u16string_view text) const;
 
     StepWalkView &steps() const;
     const PracticeView &practice() const;
@@ -54,6 +57,9 @@ signals:
     // 换一题, or a quiz's made-up problem: the owner converts the text as if
     // typed, then hands the conversion back.
     void newProblemWanted(const QString &text);
+    // While a question waits for its answer TH shows nothing of the text
+    // asked about; it shows the last conversion again once answered.
+    void outputVeiled(bool veiled);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -74,6 +80,7 @@ private:
     void activate() override;
     void openTab(LearningTabId tab, std::size_t step = 0) override;
     void convertProblem(std::u16string_view problem) override;
+    void veilOutput(bool veiled) override;
 
     void addTab(std::unique_ptr<PlacedTab> view, std::u16string_view caption, const char *name, layout::Rect at);
     // Each tab's button checked when its tab is open.

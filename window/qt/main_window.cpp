@@ -46,7 +46,8 @@ Form1::Form1(QWidget *parent)
     TH->setAccessibleName(fromView(captions::outputBox));
     TH->setReadOnly(true); // still selectable and copyable
     // Before the first conversion TH's tooltip names its menu alone.
-    attachExplanation(explainBeforeConverting(), TH);
+    lastSteps = explainBeforeConverting();
+    attachExplanation(lastSteps, TH);
 
     Crun->setObjectName(QStringLiteral("Crun"));
     Crun->setGeometry(logicalPixels(layout::Crun));
@@ -124,6 +125,12 @@ void Form1::openLearning(LearningTabId tab)
             TZ->insert(problem);
             convert();
         });
+        connect(learning, &LearningWindow::outputVeiled, this, [this](bool veiled) {
+            if (veiled != outputVeiled) {
+                outputVeiled = veiled;
+                showOutput();
+            }
+        });
     }
     learning->open(tab, lastConverted);
 }
@@ -143,14 +150,19 @@ void Form1::convert()
     const ConvertOutcome outcome = convertAction(toView(input));
     if (outcome.inputCleared)
         TZ->clear(); // unlike setText(""), Ctrl+Z brings the text back
-    TH->setText(fromView(outcome.output));
+    lastOutput = fromView(outcome.output);
+    lastSteps = outcome.steps;
+    // A conversion the open quiz asks about is neither shown in TH nor
+    // said: the question says what is asked.
+    outputVeiled = learning && learning->veilsConversionOf(outcome.converted);
+    showOutput();
     message->setText(fromView(outcome.message));
-    attachExplanation(outcome.steps, TH);
     attachExplanation(outcome.reason, message);
     // Where-am-I in TZ then says why the message shows.
     TZ->setAccessibleDescription(fromView(outcome.reason.plainText));
     lastConverted = outcome.converted;
-    announcer->announce(fromView(outcome.announcement));
+    if (!outputVeiled)
+        announcer->announce(fromView(outcome.announcement));
     // The learning window never shows another conversion than the last.
     if (learning && learning->isVisible())
         learning->converted(lastConverted);
@@ -178,6 +190,12 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form1::showOutput()
+{
+    TH->setText(outputVeiled ? QString() : lastOutput);
+    attachExplanation(outputVeiled ? explainBeforeConverting() : lastSteps, TH);
 }
 
 void Form1::attachExplanation(const Explanation &explanation, QWidget *control)

@@ -17,6 +17,7 @@
 // and gives the focus back to TH when it closes.
 // The captions of the two boxes are part of the background picture.
 
+#include "window/explain/explanation.h"
 #include "window/explain/step_table_copy.h"
 #include "window/learning_tab.h"
 
@@ -25,7 +26,6 @@
 
 #include <string>
 
-struct Explanation;
 class Announcer;
 class QLabel;
 class QMenu;
@@ -51,6 +51,9 @@ protected:
 
 private:
     void convert();
+    // TH as the last conversion left it, or, veiled while a question waits
+    // for its answer, empty with its menu's line alone.
+    void showOutput();
     void copySteps(StepMethod method);
     void openLearning(LearningTabId tab);
     static void attachExplanation(const Explanation &explanation, QWidget *control);
@@ -63,4 +66,7 @@ private:
     Announcer *announcer;
     LearningWindow *learning = nullptr;
     std::u16string lastConverted; // what the step tables and the walk describe
+    QString lastOutput;           // TH's text after the last conversion
+    Explanation lastSteps;        // and its explanation
+    bool outputVeiled = false;
 };

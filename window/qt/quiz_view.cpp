@@ -52,6 +52,7 @@ void QuizView::enter(std::u16string_view text)
 void QuizView::leave()
 {
     controls->show(false, nullptr);
+    frame.veilOutput(false);
 }
 
 void QuizView::show(const QuizShown &shown)

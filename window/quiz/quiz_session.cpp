@@ -109,14 +109,12 @@ QuizShown QuizSession::ask(std::optional<std::u16string_view> own)
         problem = q->text;
     }
     current = std::move(q);
+    unconverted = problem;
     std::u16string announcement = u"题组 " + decimal(setNumber) + u"，" + questionNumber(index) + u"。" +
                                   (note.empty() ? u"" : note + u"。") + sentenceShown(*current);
     for (const std::u16string &o : optionsShown(*current))
         announcement += u" " + o;
-    QuizShown s = show(note, announcement);
-    s.problem = problem;
-    lastShown.problem = problem;
-    return s;
+    return show(note, announcement);
 }
 
 QuizShown QuizSession::converted(std::u16string_view text)
@@ -152,9 +150,17 @@ QuizShown QuizSession::choose(std::size_t option)
     if (o.mistake)
         note = u"不对：正确答案是 " + std::u16string(1, optionLetter(current->right)) + u"。" +
                mistakeWords(o, option, current->method);
-    QuizShown s = show(note, note);
+    QuizShown s = answered(note);
     s.walkStep = o.walkStep.value_or(1);
     lastShown.walkStep = s.walkStep;
+    return s;
+}
+
+QuizShown QuizSession::answered(std::u16string note)
+{
+    QuizShown s = show(note, note);
+    s.problem = std::exchange(unconverted, {});
+    lastShown.problem = s.problem;
     return s;
 }
 
@@ -174,8 +180,7 @@ QuizShown QuizSession::next()
         record.method = current->method;
         record.skipped = true;
         done.push_back(record);
-        const std::u16string note = u"跳过：正确答案是 " + std::u16string(1, optionLetter(current->right)) + u"。";
-        return show(note, note);
+        return answered(u"跳过：正确答案是 " + std::u16string(1, optionLetter(current->right)) + u"。");
     }
     if (index + 1 >= quizSetSize) {
         ended = true;

@@ -4,7 +4,7 @@
 // keys and buttons: sets of ten questions made from a set's number, the
 // first on the text converted last where it can be asked, each next one on
 // a made-up problem that the window writes into TZ and converts, as 换一题
-// does. Each choice is graded at once and says which mistake it was and
+// does, once the question is answered. Each choice is graded at once and says which mistake it was and
 // where it shows; the set's end sums up. The same number makes the same ten
 // questions in every window.
 
@@ -34,7 +34,9 @@ struct QuizShown {
     std::u16string position; // "测验 第 k / 10 题，对 m"
     std::u16string announcement;
     // A made-up problem for the window to write into TZ and convert, as
-    // 换一题 does; empty where TZ holds the question's text.
+    // 换一题 does, once its question is answered or skipped: before, TZ and
+    // TH would give the answer away. Empty where TZ holds the question's
+    // text.
     std::u16string problem;
     // Where Z opens the walk on the question's text: the step where the
     // chosen mistake shows, else the first.
@@ -70,6 +72,13 @@ public:
     std::optional<QuizShown> answer(QuizKey key);
 
     bool started() const { return current.has_value(); }
+    // Whether converting this text now is asked about, so that TH is to
+    // show nothing of it: every text but the question's own, converted
+    // once it is answered.
+    bool asksAbout(std::u16string_view text) const
+    {
+        return !current || text != current->text || lastShown.answering;
+    }
     std::uint32_t set() const { return setNumber; }
     const QuizShown &shown() const { return lastShown; }
     const std::optional<QuizQuestion> &question() const { return current; }
@@ -95,6 +104,9 @@ private:
     std::optional<QuizQuestion> current;
     std::optional<std::size_t> chosen;
     bool skipped = false;
+    std::u16string unconverted; // the made-up problem asked about, until its answer
+    // The answer shown, and the made-up problem asked about handed over.
+    QuizShown answered(std::u16string note);
     bool ended = false;
     std::vector<QuizRecord> done;
     QuizShown lastShown;

@@ -19,6 +19,9 @@ public:
 
     bool opensBy(char16_t key) const override { return quizKey(key) == QuizKey::Quiz; }
     void converted(std::u16string_view text) override { display(quiz.converted(text)); }
+    bool veilsConversionOf(std::u16string_view text) const override { return quiz.asksAbout(text); }
+    // Leaving the quiz, or the window hiding, gives TH back.
+    void windowHidden() override { frame.veilOutput(false); }
     // → goes on to the next question; the walk's other moves do nothing
     // here.
     void move(WalkMove how) override
@@ -47,10 +50,12 @@ protected:
         if (const std::optional<QuizShown> shown = quiz.answer(key))
             display(*shown);
     }
-    // Drawn and said by the view; a question on a made-up problem then has
-    // Form1 convert it as if typed.
+    // Drawn and said by the view, TH veiled while the question waits; a
+    // made-up problem, once its question is answered, then has Form1
+    // convert it as if typed.
     void display(const QuizShown &shown)
     {
+        frame.veilOutput(shown.answering);
         show(shown);
         if (!shown.problem.empty())
             frame.convertProblem(shown.problem);

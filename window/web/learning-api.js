@@ -23,6 +23,7 @@ Module.practiceEnter = (typed) => answer(_page_practice_enter(give(typed)));
 // set a page's address names (0 for none).
 Module.quizStart = (text, set) => answer(_page_quiz_start(give(text), set ?? 0));
 Module.quizConverted = (text) => answer(_page_quiz_converted(give(text)));
+Module.quizAsksAbout = (text) => Boolean(_page_quiz_asks_about(give(text)));
 Module.quizKey = (key) => answer(_page_quiz_key(give(key)));
 Module.quiz = (asked) => answer(_page_quiz(give(asked)));
 Module.quizSetOf = (fragment) => answer(_page_quiz_set_of(give(fragment)));

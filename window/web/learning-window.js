@@ -57,6 +57,12 @@ class LearningWindow {
     if (step > 1) this.view().moveTo(step);
   }
 
+  // Whether converting the text now leaves TH empty: the open tab asks
+  // about it.
+  veilsConversionOf(text) {
+    return this.open && Boolean(this.view().veilsConversionOf?.(text));
+  }
+
   // A new conversion while the window is open: the open tab's; a text the
   // tab cannot show closes the window.
   follow(converted) {

@@ -82,7 +82,11 @@ function startPage() {
   });
 
   let lastConverted = ''; // the text the step tables describe, kept here as typed
-  let lastOutcome = { message: '', reason: null }; // what message shows when no copy's notice does
+  let lastOutcome = { message: '', reason: null, output: '', steps: null }; // what message and TH show
+  // While a question of the quiz waits for its answer TH holds nothing of
+  // the text asked about: empty, its tooltip and description its menu's
+  // line alone.
+  let veiled = false;
   const tooltip = new ExplanationTooltip(byId('tooltip'), () => engine.pageSetup().words.stepTableHeader, {
     form: Form1,
     controls: [TZ, TH, Crun, message],
@@ -139,6 +143,7 @@ function startPage() {
     ['practice', new Practice(walkElement, shared, { newProblem: typeProblem })],
     ['quiz', new Quiz(walkElement, shared, {
       newProblem: typeProblem,
+      veilOutput,
       copy: (text, said) => copy(text, null, () => announcer.announce(said)),
     })],
   ];
@@ -197,7 +202,8 @@ function startPage() {
     if (waiting === null) return;
     const explained = engine.explainConversion(waiting, touchFirst);
     waiting = null;
-    tooltip.explain(TH, byId('TH-description'), explained.steps);
+    lastOutcome.steps = explained.steps;
+    tooltip.explain(TH, byId('TH-description'), veiled ? beforeConverting : explained.steps);
     tooltip.explain(message, byId('message-description'), explained.reason);
     lastOutcome.reason = explained.reason;
     lastOutcome.announcement = explained.announcement;
@@ -207,6 +213,13 @@ function startPage() {
     // After the frame; a page the browser does not draw (hidden) is
     // explained by the announcement.
     requestAnimationFrame(() => setTimeout(explainNow, 0));
+  }
+
+  function veilOutput(veil) {
+    if (veil === veiled) return;
+    veiled = veil;
+    TH.value = veiled ? '' : lastOutcome.output;
+    if (waiting === null) tooltip.explain(TH, byId('TH-description'), (!veiled && lastOutcome.steps) || beforeConverting);
   }
 
   function convert() {
@@ -225,21 +238,25 @@ function startPage() {
       emptyUndoably(TZ);
       restoringFocus = false;
     }
-    TH.value = shown.output;
+    // A conversion the open quiz asks about is neither shown in TH nor
+    // said: the question says what is asked.
+    veiled = learning.veilsConversionOf(input);
+    TH.value = veiled ? '' : shown.output;
     message.textContent = shown.message;
     copyFailureShown = false;
     if (shown.message) TZ.setAttribute('aria-describedby', 'message-description');
     else TZ.removeAttribute('aria-describedby');
     lastConverted = input;
     offerTheWalk();
-    lastOutcome = { message: shown.message, reason: null, announcement: '' };
+    lastOutcome = { message: shown.message, reason: null, announcement: '', output: shown.output, steps: null };
     waiting = input;
     explainSoon();
     // Said at the announcer's usual moment, explained by then.
-    announcer.announce(() => {
-      explainNow();
-      return lastOutcome.announcement;
-    });
+    if (!veiled)
+      announcer.announce(() => {
+        explainNow();
+        return lastOutcome.announcement;
+      });
     // The walk never shows another conversion than the last; the practice
     // starts again on it.
     if (learning.open) learning.follow(input);

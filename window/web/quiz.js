@@ -1,16 +1,18 @@
 // The learning window's quiz: the question over both columns, the four
 // options under it, the grade under them; the module keeps the quiz, and
 // each key and button asks it for what to show, which is drawn here and
-// said through the announcer. A question on a made-up problem is converted
-// by the page first, as if typed. A class shares a set by the page's
-// address: "#quiz=N" opens the quiz on set N.
+// said through the announcer. While a question waits for its answer TH
+// shows nothing of the text asked about; a made-up problem is converted by
+// the page once its question is answered, as if typed. A class shares a
+// set by the page's address: "#quiz=N" opens the quiz on set N.
 class Quiz {
   // shared: the engine, the step stage, the announcer and the frame;
-  // newProblem(text) converts a made-up problem as if typed, copy(text,
-  // said) copies a text and says `said` once it is copied.
-  constructor(element, shared, { newProblem, copy }) {
+  // newProblem(text) converts a made-up problem as if typed, veilOutput(v)
+  // empties TH while a question waits and gives it back, copy(text, said)
+  // copies a text and says `said` once it is copied.
+  constructor(element, shared, { newProblem, veilOutput, copy }) {
     this.element = element;
-    Object.assign(this, shared, { newProblem, copy });
+    Object.assign(this, shared, { newProblem, veilOutput, copy });
     const part = (id) => element.querySelector(`#${id}`);
     this.parts = {
       set: part('quiz-set'), question: part('quiz-question'), note: part('quiz-note'), next: part('quiz-next'),
@@ -43,9 +45,18 @@ class Quiz {
 
   leave() {
     this.element.classList.remove('quizzing');
+    this.veilOutput(false);
   }
 
-  hidden() {}
+  hidden() {
+    this.veilOutput(false);
+  }
+
+  // Whether converting the text now is asked about, so that TH shows
+  // nothing of it.
+  veilsConversionOf(text) {
+    return this.engine.quizAsksAbout(text);
+  }
 
   // A conversion while the quiz is open: asked about, unless it is the
   // question's own text.
@@ -99,6 +110,7 @@ class Quiz {
     });
     parts.note.textContent = shown.note;
     this.stage.parts.position.textContent = shown.position;
+    this.veilOutput(shown.answering);
     this.announcer.announce(shown.announcement);
     if (shown.problem) this.newProblem(shown.problem);
   }

@@ -52,6 +52,13 @@ const char *shown(const QuizShown &s)
 
 extern "C" {
 
+// Whether converting the text now is asked about: TH then shows nothing
+// of it.
+EMSCRIPTEN_KEEPALIVE bool page_quiz_asks_about(std::size_t length)
+{
+    return session().asksAbout(inputText(length));
+}
+
 // A new set on the text: of the number given (1 to 99999), or of a drawn
 // one for 0.
 EMSCRIPTEN_KEEPALIVE const char *page_quiz_start(std::size_t length, std::uint32_t set)

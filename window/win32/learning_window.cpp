@@ -14,9 +14,9 @@
 #include <utility>
 
 LearningWindow::LearningWindow(HWND ownerWindow, HINSTANCE module, const Announcer &voice, std::function<void()> closed,
-                               std::function<void(std::u16string_view)> newProblem)
+                               std::function<void(std::u16string_view)> newProblem, std::function<void(bool)> veiled)
     : owner(ownerWindow), instance(module), announcer(voice), onClosed(std::move(closed)),
-      onNewProblem(std::move(newProblem)), tabs([this](LearningTabId open) { checkTabs(open); })
+      onNewProblem(std::move(newProblem)), onVeiled(std::move(veiled)), tabs([this](LearningTabId open) { checkTabs(open); })
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -224,6 +224,16 @@ void LearningWindow::activate()
 void LearningWindow::convertProblem(std::u16string_view problem)
 {
     onNewProblem(problem);
+}
+
+void LearningWindow::veilOutput(bool veiled)
+{
+    onVeiled(veiled);
+}
+
+bool LearningWindow::veilsConversionOf(std::u16string_view text) const
+{
+    return isOpen() && tabs.shown().veilsConversionOf(text);
 }
 
 void LearningWindow::checkTabs(LearningTabId open) const

@@ -40,11 +40,12 @@ public:
     static constexpr int idPracticeTab = 3032;
     static constexpr int idQuizTab = 3051;
 
-    // Created hidden; onClosed runs when the user closes it, and
-    // onNewProblem with a made-up problem for the owner to convert as if
-    // typed.
+    // Created hidden; onClosed runs when the user closes it, onNewProblem
+    // with a made-up problem for the owner to convert as if typed, and
+    // onVeiled with whether TH is to show nothing of the text that a
+    // question waiting for its answer is about.
     LearningWindow(HWND owner, HINSTANCE instance, const Announcer &announcer, std::function<void()> onClosed,
-                   std::function<void(std::u16string_view)> onNewProblem);
+                   std::function<void(std::u16string_view)> onNewProblem, std::function<void(bool)> onVeiled);
     ~LearningWindow();
     LearningWindow(const LearningWindow &) = delete;
     LearningWindow &operator=(const LearningWindow &) = delete;
@@ -63,6 +64,9 @@ public:
     bool isOpen() const { return IsWindowVisible(window) != FALSE; }
     // Whether that tab is the one open (or, hidden, was last).
     bool isOpen(LearningTabId tab) const { return tab == tabs.current(); }
+    // Whether converting the text now leaves TH empty: the open tab asks
+    // about it.
+    bool veilsConversionOf(std::u16string_view text) const;
     HWND handle() const { return window; }
     StepWalkView &steps() const;
     const PracticeView &practice() const;
@@ -93,6 +97,7 @@ private:
     void activate() override;
     void openTab(LearningTabId tab, std::size_t step = 0) override;
     void convertProblem(std::u16string_view problem) override;
+    void veilOutput(bool veiled) override;
     // Each tab's button pressed in when its tab is open.
     void checkTabs(LearningTabId open) const;
     void setTabOrder() const;
@@ -105,6 +110,7 @@ private:
     const Announcer &announcer;
     std::function<void()> onClosed;
     std::function<void(std::u16string_view)> onNewProblem;
+    std::function<void(bool)> onVeiled;
     HWND window = nullptr;
     std::unique_ptr<StepStage> stage;
     std::vector<Tab> views; // in the order of LearningTabId

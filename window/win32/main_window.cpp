@@ -148,14 +148,23 @@ void Form1::convert()
         SendMessageW(TZ, EM_SETSEL, 0, -1);
         SendMessageW(TZ, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
     }
-    SetWindowTextW(TH, wide(last.output));
-    tips->explain(TH, last.steps);
+    // A conversion the open quiz asks about is neither shown in TH nor
+    // said: the question says what is asked.
+    outputVeiled = learning && learning->veilsConversionOf(last.converted);
+    showOutput();
     showMessage(last.message, last.reason);
     setAccessibleDescription(TZ, last.reason.plainText);
-    announcer->announce(last.announcement);
+    if (!outputVeiled)
+        announcer->announce(last.announcement);
     // The learning window never shows another conversion than the last.
     if (learning && learning->isOpen())
         learning->converted(last.converted);
+}
+
+void Form1::showOutput()
+{
+    SetWindowTextW(TH, outputVeiled ? L"" : wide(last.output));
+    tips->explain(TH, outputVeiled || last.converted.empty() ? explainBeforeConverting() : last.steps);
 }
 
 LRESULT CALLBACK Form1::inputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
@@ -274,6 +283,12 @@ void Form1::openLearning(LearningTabId tab)
                 SendMessageW(TZ, EM_SETSEL, 0, -1);
                 SendMessageW(TZ, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text)));
                 convert();
+            },
+            [this](bool veiled) {
+                if (veiled != outputVeiled) {
+                    outputVeiled = veiled;
+                    showOutput();
+                }
             });
         tips->keepClearOf(learning->handle());
     }

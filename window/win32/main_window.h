@@ -108,6 +108,9 @@ private:
     void createControls();
     void applyDpi(UINT newDpi);
     void convert();
+    // TH as the last conversion left it, or, veiled, empty with its menu's
+    // line alone.
+    void showOutput();
     void command(int id);
     void showOutputMenu(LPARAM at);
     void copySteps(StepMethod method);
@@ -140,6 +143,9 @@ private:
     GdiObject<HFONT> font;
     Background background;
     ConvertOutcome last;
+    // While a question of the quiz waits for its answer TH holds nothing of
+    // the text asked about.
+    bool outputVeiled = false;
 
     static constexpr UINT_PTR copyRetryTimer = 1;
     PatientCopy copying;

@@ -40,6 +40,7 @@ void QuizView::enter(std::u16string_view text)
 void QuizView::leave()
 {
     controls.show(false, nullptr);
+    frame.veilOutput(false);
 }
 
 bool QuizView::command(int id)

@@ -6,6 +6,7 @@
 #include "engine/convert.h"
 #include "engine/textbook.h"
 #include "window/quiz/quiz_session.h"
+#include "window/quiz/quiz_tab.h"
 #include "window/u16text.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,14 +52,19 @@ TEST(QuizSession, AsksFirstAboutTheLearnersTextThenAboutMadeUpProblems)
     EXPECT_EQ(session.choose(0).note, u"对");
 
     shown = session.next();
-    EXPECT_FALSE(shown.problem.empty());
-    EXPECT_EQ(shown.problem, session.question()->text);
     EXPECT_EQ(shown.position, u"测验 第 2 / 10 题，对 1");
-    // The window converts it; the question stays.
+    // A made-up problem goes into TZ only once its question is answered:
+    // before, TZ and TH would give the answer away.
+    EXPECT_TRUE(shown.problem.empty());
+    EXPECT_TRUE(shown.answering);
     const std::u16string asked = shown.question;
+    shown = session.choose(session.question()->right);
+    EXPECT_EQ(shown.problem, session.question()->text);
+    // The window converts it; the question and its grade stay.
     shown = session.converted(shown.problem);
     EXPECT_TRUE(shown.problem.empty());
     EXPECT_EQ(shown.question, asked);
+    EXPECT_EQ(shown.note, u"对");
 }
 
 TEST(QuizSession, AWrongChoiceSaysTheRightAnswerTheMistakeAndWhereItShows)
@@ -95,8 +102,9 @@ TEST(QuizSession, SaysWhyATextCannotBeAskedAboutAndAsksAboutAMadeUpProblem)
         QuizSession session(3);
         const QuizShown shown = session.start(c.text, 5);
         EXPECT_TRUE(shown.note.starts_with(c.says)) << narrow(shown.note);
-        EXPECT_FALSE(shown.problem.empty());
         EXPECT_TRUE(shown.answering);
+        EXPECT_TRUE(shown.problem.empty()) << "typed into TZ once answered";
+        EXPECT_EQ(session.next().problem, session.question()->text) << "skipped";
     }
 }
 
@@ -115,21 +123,74 @@ TEST(QuizSession, ANewConversionIsAskedAboutAndNeverGradedAgainstTheTextBefore)
     EXPECT_EQ(shown.position, u"测验 第 2 / 10 题，对 1");
 }
 
+// What the quiz asks of its window: TH veiled while a question waits, a
+// made-up problem to convert once answered, TH back when the quiz goes.
+struct RecordingFrame : LearningFrame {
+    void showBeside() override {}
+    void activate() override {}
+    void openTab(LearningTabId, std::size_t) override {}
+    void convertProblem(std::u16string_view problem) override { problems.emplace_back(problem); }
+    void veilOutput(bool veil) override { veiled = veil; }
+    std::vector<std::u16string> problems;
+    std::optional<bool> veiled;
+};
+
+class RecordingQuiz : public QuizTab<LearningTab> {
+public:
+    explicit RecordingQuiz(LearningFrame &owner) : QuizTab(owner, 1) {}
+    void enter(std::u16string_view text) override { display(quiz.start(text, 42)); }
+    void leave() override { frame.veilOutput(false); }
+    void show(const QuizShown &) override {}
+};
+
+TEST(QuizTab, VeilsTHWhileAQuestionWaitsAndHandsTheProblemOverOnceAnswered)
+{
+    RecordingFrame frame;
+    RecordingQuiz quiz(frame);
+    quiz.enter(u"a-b+c");
+    EXPECT_EQ(frame.veiled, true);
+    EXPECT_TRUE(frame.problems.empty()) << "TZ holds the question's text";
+    // Any other text converted now is asked about, and so is the
+    // question's own before its answer.
+    EXPECT_TRUE(quiz.veilsConversionOf(u"x*y"));
+    EXPECT_TRUE(quiz.veilsConversionOf(u"a-b+c"));
+    quiz.keyPressed(u'a', false);
+    EXPECT_EQ(frame.veiled, false);
+    EXPECT_FALSE(quiz.veilsConversionOf(u"a-b+c"));
+    quiz.move(WalkMove::Next); // a made-up problem, not yet in TZ
+    EXPECT_EQ(frame.veiled, true);
+    EXPECT_TRUE(frame.problems.empty());
+    const std::u16string asked = quiz.session().question()->text;
+    quiz.keyPressed(u'b', false);
+    EXPECT_EQ(frame.problems, std::vector<std::u16string>{asked});
+    EXPECT_EQ(frame.veiled, false);
+    // Its conversion, as Form1 makes it, leaves the grade and TH as they are.
+    EXPECT_FALSE(quiz.veilsConversionOf(asked));
+    quiz.converted(asked);
+    EXPECT_EQ(frame.veiled, false);
+    EXPECT_EQ(frame.problems.size(), 1u);
+    // The window hiding gives TH back.
+    quiz.move(WalkMove::Next);
+    EXPECT_EQ(frame.veiled, true);
+    quiz.windowHidden();
+    EXPECT_EQ(frame.veiled, false);
+}
+
 TEST(QuizSession, SkipsShowsTheAnswerAndEndsWithTheSummary)
 {
     QuizSession session(1);
     QuizShown shown = session.start(u"", 11);
     for (std::size_t question = 0; question < quizSetSize; ++question) {
-        session.converted(shown.problem);
         if (question == 0) {
             shown = session.next(); // skipped
             EXPECT_TRUE(shown.note.starts_with(u"跳过：正确答案是 ")) << narrow(shown.note);
             EXPECT_EQ(shown.marks[session.question()->right], QuizMark::Right);
         } else if (question < 4) {
-            session.choose(wrongOption(shown, session));
+            shown = session.choose(wrongOption(shown, session));
         } else {
-            session.choose(session.question()->right);
+            shown = session.choose(session.question()->right);
         }
+        session.converted(shown.problem); // as the window does, once answered
         shown = session.next();
     }
     EXPECT_TRUE(shown.finished);
@@ -144,7 +205,7 @@ TEST(QuizSession, SkipsShowsTheAnswerAndEndsWithTheSummary)
     shown = session.next();
     EXPECT_FALSE(shown.finished);
     EXPECT_TRUE(shown.note.empty()) << narrow(shown.note);
-    EXPECT_FALSE(shown.problem.empty());
+    EXPECT_TRUE(shown.answering);
     EXPECT_EQ(shown.position, u"测验 第 1 / 10 题，对 0");
     EXPECT_NE(session.set(), 11u);
 }
@@ -155,14 +216,13 @@ TEST(QuizSession, PutsTheMistakesMadeMoreThanOnceFirstInTheSummary)
     QuizShown shown = session.start(u"", 12);
     std::size_t otherMethod = 0;
     for (std::size_t question = 0; question < quizSetSize; ++question) {
-        session.converted(shown.problem);
         const QuizQuestion &q = *session.question();
         const auto other = std::find_if(q.options.begin(), q.options.end(),
                                         [](const QuizOption &o) { return o.mistake == QuizMistake::OtherMethod; });
         const std::size_t chosen =
             other != q.options.end() ? static_cast<std::size_t>(other - q.options.begin()) : q.right;
         otherMethod += other != q.options.end() && q.method == PracticeMethod::Textbook;
-        session.choose(chosen);
+        session.converted(session.choose(chosen).problem);
         shown = session.next();
     }
     ASSERT_GT(otherMethod, 1u);
