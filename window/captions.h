@@ -64,6 +64,8 @@ inline constexpr std::u16string_view computeAction = u"计算";
 // The quiz, the walk's third tab: the next question, and the set's result
 // and link copied for a class.
 inline constexpr std::u16string_view quiz = u"测验";
+// The box that shows the set's number and takes another one.
+inline constexpr std::u16string_view quizSet = u"题组";
 inline constexpr std::u16string_view nextQuestion = u"下一题";
 inline constexpr std::u16string_view copyResult = u"复制成绩";
 inline constexpr std::u16string_view copyLink = u"复制链接";

@@ -109,13 +109,17 @@ inline constexpr Rect computeButton{5040, 3780, 2100, 840};
 static_assert(resultBox.height >= 44 * 15 && computeButton.height >= 44 * 15 && readPushButton.height >= 44 * 15);
 } // namespace practice
 
-// The quiz, in the same window: the set's name where the practice's methods
+// The quiz, in the same window: the set's box where the practice's choices
 // stand; the question in three lines over both columns; the four options,
 // each a wide target a line and a half tall; the grade under them, four
 // lines tall; then the next question and the result's copies. The
 // position and the close button stay in the moves' row.
 namespace quiz {
-inline constexpr Rect setName{5040, 90, 4320, 420};
+// The set: the box 题组 with its number at the row's right end, its caption
+// to its left; five digits whole in it.
+inline constexpr Rect setCaption{6720, 90, 1320, 420};
+inline constexpr Rect setBox{8160, 90, 1200, 420};
+static_assert(setBox.width >= 5 * fontPoints * 10 + 2 * 120);
 inline constexpr Rect question{240, 570, 9120, 1440};
 inline constexpr Rect firstOption{240, 2130, 9120, 720};
 inline constexpr int optionStep = 840;

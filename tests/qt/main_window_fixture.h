@@ -97,6 +97,7 @@ private slots:
     void quizOpensFromTheMenuOnTheConvertedText();
     void quizGradesChoicesByKeysThroughASet();
     void quizAsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows();
+    void quizSetBoxChoosesASetByItsNumber();
 
     // reading_and_trees_test.cpp
     void walkReadsBothFormsBackAfterTheConversion();

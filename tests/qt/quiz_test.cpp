@@ -13,9 +13,11 @@
 #include "window/qt/qt_bridge.h"
 #include "window/qt/quiz_view.h"
 #include "window/qt/step_walk_view.h"
+#include "window/quiz/quiz_sets.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 
@@ -131,4 +133,45 @@ void MainWindowTest::quizAsksAboutANewConversionAndOpensTheWalkWhereTheMistakeSh
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!walk->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), TH);
+}
+
+void MainWindowTest::quizSetBoxChoosesASetByItsNumber()
+{
+    LearningWindow *walk = openQuiz(QStringLiteral("a-b+c*d"));
+    QVERIFY(walk);
+    auto *box = walk->findChild<QLineEdit *>(QStringLiteral("quizSet"));
+    auto *question = walk->findChild<QLabel *>(QStringLiteral("quizQuestion"));
+    auto *note = walk->findChild<QLabel *>(QStringLiteral("quizNote"));
+    QCOMPARE(box->accessibleName(), QStringLiteral("题组"));
+    QCOMPARE(box->text(), QString::number(walk->quiz().session().set()));
+    QTest::keyClick(QApplication::focusWidget(), 'g');
+    QCOMPARE(QApplication::focusWidget(), box);
+    // The digits, Backspace and the arrows are the box's: 1 to 4 choose no
+    // option.
+    QTest::keyClicks(box, QStringLiteral("42429"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Left);
+    QCOMPARE(box->text(), QStringLiteral("4242"));
+    QVERIFY(walk->quiz().session().shown().answering);
+    QTest::keyClick(box, Qt::Key_Return);
+    // Set 4242 from its first question, as in every window.
+    QCOMPARE(question->text(), fromView(sentenceShown(madeUpQuestion(4242, 0, u""))));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("optionA"));
+    QCOMPARE(box->text(), QStringLiteral("4242"));
+    // A text converted meanwhile replaces none of its questions.
+    convert(QStringLiteral("x*y"));
+    QCOMPARE(question->text(), fromView(sentenceShown(madeUpQuestion(4242, 0, u""))));
+    QVERIFY(TH->text().isEmpty());
+    // No set's number: refused, and the set shown stays.
+    QTest::keyClick(QApplication::focusWidget(), 'g');
+    QTest::keyClicks(box, QStringLiteral("0"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(note->text(), QStringLiteral("题组是 1 到 99999 之间的整数"));
+    QCOMPARE(window->findChild<Announcer *>()->sentence(), note->text());
+    QCOMPARE(box->text(), QStringLiteral("4242"));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(walk->quiz().session().set(), 4242u);
+    walk->findChild<QPushButton *>(QStringLiteral("copyResult"))->click();
+    QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("题组 4242（按编号选定，版本 ")),
+             qPrintable(QApplication::clipboard()->text()));
 }

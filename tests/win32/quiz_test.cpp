@@ -5,6 +5,9 @@
 
 #include "tests/win32/main_window_fixture.h"
 
+#include "window/quiz/quiz_sets.h"
+#include "window/u16text.h"
+
 #include <imm.h>
 
 namespace {
@@ -115,6 +118,45 @@ TEST_F(Win32Quiz, AsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows)
     EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
     EXPECT_FALSE(walk->isOpen());
     EXPECT_EQ(GetFocus(), TH);
+}
+
+TEST_F(Win32Quiz, TheSetBoxChoosesASetByItsNumber)
+{
+    LearningWindow *walk = openQuiz(u"a-b+c*d");
+    ASSERT_TRUE(walk);
+    const HWND box = part(walk, QuizControls::idSetBox);
+    EXPECT_EQ(textOf(box), decimal(walk->quiz().session().set()));
+    EXPECT_TRUE(press(walk, GetFocus(), 'G'));
+    EXPECT_EQ(GetFocus(), box);
+    // The digits, Backspace and the arrows are the box's: 1 to 4 choose no
+    // option. A Chinese input method may type here.
+    EXPECT_NE(ImmGetContext(box), nullptr);
+    for (const WPARAM key : {static_cast<WPARAM>('4'), static_cast<WPARAM>('2'), static_cast<WPARAM>(VK_BACK),
+                             static_cast<WPARAM>(VK_LEFT)})
+        EXPECT_FALSE(press(walk, box, key)) << key;
+    setText(box, u"4242");
+    EXPECT_TRUE(walk->quiz().session().shown().answering);
+    EXPECT_TRUE(press(walk, box, VK_RETURN));
+    // Set 4242 from its first question, as in every window.
+    EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)), sentenceShown(madeUpQuestion(4242, 0, u"")));
+    EXPECT_EQ(GetFocus(), option(walk, 0));
+    EXPECT_EQ(textOf(box), u"4242");
+    // A text converted meanwhile replaces none of its questions.
+    convert(u"x*y");
+    EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)), sentenceShown(madeUpQuestion(4242, 0, u"")));
+    EXPECT_EQ(textOf(TH), u"");
+    // No set's number: refused, and the set shown stays.
+    EXPECT_TRUE(press(walk, walk->handle(), 'G'));
+    setText(box, u"x");
+    EXPECT_TRUE(press(walk, box, VK_RETURN));
+    EXPECT_EQ(textOf(part(walk, QuizControls::idNote)), u"题组是 1 到 99999 之间的整数");
+    EXPECT_EQ(textOf(box), u"4242");
+    EXPECT_EQ(GetFocus(), box);
+    EXPECT_EQ(walk->quiz().session().set(), 4242u);
+    expectControlsApart(walk);
+    // Esc in the box closes the window, as anywhere in it.
+    EXPECT_TRUE(press(walk, box, VK_ESCAPE));
+    EXPECT_FALSE(walk->isOpen());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "window/qt/walk_column.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -23,12 +24,17 @@ QPushButton *button(QWidget *parent, std::u16string_view caption, const QString 
 } // namespace
 
 QuizControls::QuizControls(QWidget *walk)
-    : setName(plainLabel(walk, false)), question(plainLabel(walk, true)), note(plainLabel(walk, true)), options{},
+    : setCaption(plainLabel(walk, false)), setBox(new QLineEdit(walk)), question(plainLabel(walk, true)),
+      note(plainLabel(walk, true)), options{},
       next(button(walk, captions::nextQuestion, QStringLiteral("nextQuestion"))),
       copyResult(button(walk, captions::copyResult, QStringLiteral("copyResult")))
 {
-    setName->setObjectName(QStringLiteral("quizSet"));
-    setName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setCaption->setObjectName(QStringLiteral("quizSetCaption"));
+    setCaption->setText(fromView(captions::quizSet));
+    setCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setCaption->setBuddy(setBox);
+    setBox->setObjectName(QStringLiteral("quizSet"));
+    setBox->setAccessibleName(fromView(captions::quizSet));
     question->setObjectName(QStringLiteral("quizQuestion"));
     note->setObjectName(QStringLiteral("quizNote"));
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -43,7 +49,8 @@ QuizControls::QuizControls(QWidget *walk)
 void QuizControls::layOut(const std::function<QRect(const layout::Rect &)> &place, const QFont &font)
 {
     namespace at = layout::walk::quiz;
-    std::vector<std::pair<QWidget *, layout::Rect>> places = {{setName, at::setName},
+    std::vector<std::pair<QWidget *, layout::Rect>> places = {{setCaption, at::setCaption},
+                                                              {setBox, at::setBox},
                                                               {question, at::question},
                                                               {note, at::note},
                                                               {next, at::nextButton},
@@ -58,7 +65,7 @@ void QuizControls::layOut(const std::function<QRect(const layout::Rect &)> &plac
 
 std::vector<QWidget *> QuizControls::parts() const
 {
-    std::vector<QWidget *> all{setName, question, note, next, copyResult};
+    std::vector<QWidget *> all{setCaption, setBox, question, note, next, copyResult};
     all.insert(all.end(), options.begin(), options.end());
     return all;
 }
@@ -69,7 +76,9 @@ void QuizControls::show(bool quizzing, const QuizShown *shown)
         w->setVisible(quizzing);
     if (!quizzing || !shown)
         return;
-    setName->setText(fromView(shown->setName));
+    // What the learner is typing stays until Enter.
+    if (!setBox->hasFocus())
+        setBox->setText(fromView(shown->setNumber));
     question->setText(fromView(shown->finished ? std::u16string_view(u"") : std::u16string_view(shown->question)));
     note->setText(fromView(shown->note));
     for (std::size_t i = 0; i < options.size(); ++i) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The quiz's own controls: the set's name, the question, the four options,
-// the grade, the next question and the result's copy. What they do is the
-// quiz's (QuizView).
+// The quiz's own controls: the box 题组 with the set's number, the
+// question, the four options, the grade, the next question and the
+// result's copy. What they do is the quiz's (QuizView).
 
 #include "window/quiz/quiz_session.h"
 #include "window/walk_layout.h"
@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -25,7 +26,9 @@ struct QuizControls {
     // Shown while quizzing, the options while there is a question.
     void show(bool quizzing, const QuizShown *shown);
 
-    QLabel *setName, *question, *note;
+    QLabel *setCaption;
+    QLineEdit *setBox;
+    QLabel *question, *note;
     std::array<QPushButton *, quizOptionCount> options;
     QPushButton *next, *copyResult;
 

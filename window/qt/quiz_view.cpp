@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <random>
@@ -21,6 +22,8 @@ QuizView::QuizView(QWidget *window, StepStage &shared, Announcer &voice, Learnin
         connect(controls->options[i], &QPushButton::clicked, this,
                 [this, i] { route(static_cast<QuizKey>(static_cast<int>(QuizKey::Option1) + static_cast<int>(i))); });
     connect(controls->next, &QPushButton::clicked, this, [this] { route(QuizKey::Next); });
+    connect(controls->setBox, &QLineEdit::returnPressed, this,
+            [this] { chooseSet(toView(controls->setBox->text())); });
     connect(controls->copyResult, &QPushButton::clicked, this, [this] {
         QApplication::clipboard()->setText(fromView(quiz.resultLine()));
         announcer.announce(fromView(captions::copiedResult));
@@ -31,7 +34,8 @@ QuizView::~QuizView() = default;
 
 std::vector<QWidget *> QuizView::controlsInOrder() const
 {
-    std::vector<QWidget *> all(controls->options.begin(), controls->options.end());
+    std::vector<QWidget *> all{controls->setBox};
+    all.insert(all.end(), controls->options.begin(), controls->options.end());
     all.push_back(controls->next);
     all.push_back(controls->copyResult);
     return all;
@@ -65,6 +69,21 @@ void QuizView::show(const QuizShown &shown)
     controls->show(true, &shown);
     stage.position->setText(fromView(shown.position));
     announcer.announce(fromView(shown.announcement));
+}
+
+void QuizView::focusSetBox()
+{
+    controls->setBox->setFocus();
+    controls->setBox->selectAll();
+}
+
+void QuizView::chosen(const QuizShown &shown)
+{
+    controls->setBox->setText(fromView(shown.setNumber));
+    if (shown.setRefused)
+        controls->setBox->selectAll();
+    else
+        controls->options[0]->setFocus();
 }
 
 void QuizView::layOut(const Placer &place, const QFont &font, const QFont &)

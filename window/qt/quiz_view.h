@@ -35,6 +35,8 @@ public:
 
 private:
     void show(const QuizShown &shown) override;
+    void focusSetBox() override;
+    void chosen(const QuizShown &shown) override;
 
     StepStage &stage;
     Announcer &announcer;

@@ -17,6 +17,8 @@ QuizKey quizKey(char16_t key)
     case u'4': return QuizKey::Option4;
     case u'n':
     case u'N': return QuizKey::Next;
+    case u'g':
+    case u'G': return QuizKey::SetBox;
     case u'z':
     case u'Z': return QuizKey::Walk;
     case u'l':

@@ -5,6 +5,14 @@
 #include "window/u16text.h"
 
 #include <algorithm>
+
+namespace {
+
+// The build that makes the questions: a number names the same ten in
+// every window of one version.
+constexpr std::u16string_view programVersion = u"版本 " INFIX_DISPLAY_VERSION;
+
+} // namespace
 #include <random>
 #include <utility>
 
@@ -68,6 +76,7 @@ void QuizSession::beginSet(std::optional<std::uint32_t> set)
         set = 1 + nextSet % largestQuizSet;
     }
     setNumber = *set;
+    chosenByNumber = false;
     index = 0;
     done.clear();
     ended = false;
@@ -105,7 +114,10 @@ QuizShown QuizSession::ask(std::optional<std::u16string_view> own)
     if (!q) {
         if (own)
             note = u"不能就这个式子出题：" + refusalOf(*own) + u"；这一题换了一个新式子";
-        q = madeUpQuestion(setNumber, index, current ? std::u16string_view(current->text) : own.value_or(u""));
+        // A chosen set's first question depends on its number alone.
+        const bool fresh = chosenByNumber && index == 0;
+        q = madeUpQuestion(setNumber, index,
+                           current && !fresh ? std::u16string_view(current->text) : own.value_or(u""));
         problem = q->text;
     }
     current = std::move(q);
@@ -117,9 +129,27 @@ QuizShown QuizSession::ask(std::optional<std::u16string_view> own)
     return show(note, announcement);
 }
 
+QuizShown QuizSession::chooseSet(std::u16string_view typed)
+{
+    const std::optional<std::uint32_t> set = quizSetOfFragment(u"#quiz=" + std::u16string(typed));
+    if (!set) {
+        lastShown.note = u"题组是 1 到 " + decimal(largestQuizSet) + u" 之间的整数";
+        lastShown.announcement = lastShown.note;
+        lastShown.problem.clear();
+        QuizShown refused = lastShown;
+        refused.setRefused = true;
+        return refused;
+    }
+    beginSet(*set);
+    chosenByNumber = true;
+    return ask(std::nullopt);
+}
+
 QuizShown QuizSession::converted(std::u16string_view text)
 {
-    if (current && !ended && text == current->text) {
+    // A set chosen by its number stays the class's: a text converted
+    // meanwhile replaces none of its questions.
+    if (current && !ended && (text == current->text || chosenByNumber)) {
         lastShown.problem.clear();
         return lastShown;
     }
@@ -215,6 +245,7 @@ QuizShown QuizSession::show(std::u16string note, std::u16string announcement)
 {
     QuizShown s;
     s.setName = u"题组 " + decimal(setNumber);
+    s.setNumber = decimal(setNumber);
     s.finished = ended;
     s.position = u"测验 第 " + count(index + 1) + u" / " + count(quizSetSize) + u" 题，对 " + count(rightCount());
     s.note = std::move(note);
@@ -277,6 +308,8 @@ std::u16string QuizSession::resultLine() const
                         (done[i].right     ? std::u16string(u"对")
                          : done[i].skipped ? std::u16string(u"跳过")
                                            : u"错（" + quizMistakeName(*done[i].mistake, done[i].method) + u"）"));
-    return u"题组 " + decimal(setNumber) + u"，对 " + count(rightCount()) + u" / " + count(quizSetSize) + u"：" +
-           joined(marks, u"；");
+    const std::u16string byNumber =
+        chosenByNumber ? u"（按编号选定，" + std::u16string(programVersion) + u" 出题）" : std::u16string();
+    return u"题组 " + decimal(setNumber) + byNumber + u"，对 " + count(rightCount()) + u" / " + count(quizSetSize) +
+           u"：" + joined(marks, u"；");
 }

@@ -25,6 +25,8 @@ enum class QuizMark : std::uint8_t { None, Right, Wrong };
 
 struct QuizShown {
     std::u16string setName;                              // "题组 N"
+    std::u16string setNumber;                            // "N", in the box 题组
+    bool setRefused = false; // the box's text was no set's number: the set shown stays
     std::u16string question;                             // the sentence, a long text cut; empty at the set's end
     std::array<std::u16string, quizOptionCount> options; // "A. …"
     std::array<QuizMark, quizOptionCount> marks{};
@@ -60,6 +62,13 @@ public:
     // `converted` where that can be asked, else on a made-up problem and
     // the note says why.
     QuizShown start(std::u16string_view converted, std::optional<std::uint32_t> set = std::nullopt);
+    // A set chosen by its number, as a class shares it (the box 题组, the
+    // page's #quiz=N): its ten questions all made up from the number, the
+    // first too, and none replaced by a text converted meanwhile. A text
+    // that is not a number from 1 to 99999 is refused, and the set shown
+    // stays.
+    QuizShown chooseSet(std::u16string_view typed);
+    bool setChosen() const { return chosenByNumber; }
     // TZ's text converted while the quiz is open: the question stays where
     // it is that question's own text; otherwise the question is asked anew
     // on it, never graded against the text before.
@@ -77,14 +86,15 @@ public:
     // once it is answered.
     bool asksAbout(std::u16string_view text) const
     {
-        return !current || text != current->text || lastShown.answering;
+        return !current || lastShown.answering || (!chosenByNumber && text != current->text);
     }
     std::uint32_t set() const { return setNumber; }
     const QuizShown &shown() const { return lastShown; }
     const std::optional<QuizQuestion> &question() const { return current; }
     const std::vector<QuizRecord> &records() const { return done; }
 
-    // The set's result in one line, for the clipboard.
+    // The set's result in one line, for the clipboard; a set chosen by its
+    // number says so, with the program's version, whose questions it asks.
     std::u16string resultLine() const;
     // "测验完成：对 m / 10 题", the mistakes made more than once, then each
     // question not right.
@@ -100,6 +110,7 @@ private:
 
     std::uint32_t nextSet;
     std::uint32_t setNumber = 0;
+    bool chosenByNumber = false;
     std::size_t index = 0; // the question being asked, from 0
     std::optional<QuizQuestion> current;
     std::optional<std::size_t> chosen;

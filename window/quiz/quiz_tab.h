@@ -36,6 +36,8 @@ public:
         const QuizKey asked = control ? QuizKey::None : quizKey(key);
         if (const std::optional<LearningTabId> tab = quizTabKey(asked))
             frame.openTab(*tab, quiz.shown().walkStep);
+        else if (asked == QuizKey::SetBox)
+            focusSetBox();
         else if (asked != QuizKey::None)
             route(asked);
         return asked != QuizKey::None;
@@ -61,6 +63,19 @@ protected:
             frame.convertProblem(shown.problem);
     }
     virtual void show(const QuizShown &shown) = 0;
+    // G: the focus in the box 题组, its number selected.
+    virtual void focusSetBox() = 0;
+    // Enter in the box: the set of that number, the focus then on its
+    // first question's options; a text that is no set's number is refused
+    // and the box shows the set's number again.
+    void chooseSet(std::u16string_view typed)
+    {
+        const QuizShown shown = quiz.chooseSet(typed);
+        display(shown);
+        chosen(shown);
+    }
+    // What the view does once a set is chosen, or refused (setRefused).
+    virtual void chosen(const QuizShown &shown) = 0;
 
     LearningFrame &frame;
     QuizSession quiz;

@@ -1,6 +1,7 @@
 #include "window/win32/quiz_controls.h"
 
 #include "window/captions.h"
+#include "window/win32/accessible_name.h"
 #include "window/win32/wide_text.h"
 
 #include <string>
@@ -29,7 +30,13 @@ void showIf(HWND c, bool shown)
 
 void QuizControls::make(HWND walk, HINSTANCE instance)
 {
-    setName = control(walk, instance, L"STATIC", u"", idSetName, SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX);
+    // The caption just before the box names it where the name below
+    // cannot be set.
+    setCaption =
+        control(walk, instance, L"STATIC", captions::quizSet, idSetCaption, SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX);
+    setBox = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0, walk,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(idSetBox)), instance, nullptr);
+    setAccessibleName(setBox, captions::quizSet);
     question = control(walk, instance, L"STATIC", u"", idQuestion, SS_LEFT | SS_NOPREFIX);
     for (std::size_t i = 0; i < options.size(); ++i)
         options[i] = control(walk, instance, L"BUTTON", u"", idFirstOption + static_cast<int>(i),
@@ -42,7 +49,8 @@ void QuizControls::make(HWND walk, HINSTANCE instance)
 void QuizControls::layOut(const std::function<void(HWND, const layout::Rect &)> &put) const
 {
     namespace at = layout::walk::quiz;
-    const std::pair<HWND, layout::Rect> places[] = {{setName, at::setName},
+    const std::pair<HWND, layout::Rect> places[] = {{setCaption, at::setCaption},
+                                                    {setBox, at::setBox},
                                                     {question, at::question},
                                                     {note, at::note},
                                                     {next, at::nextButton},
@@ -55,7 +63,7 @@ void QuizControls::layOut(const std::function<void(HWND, const layout::Rect &)> 
 
 std::vector<HWND> QuizControls::parts() const
 {
-    std::vector<HWND> all{setName, question, note, next, copyResult};
+    std::vector<HWND> all{setCaption, setBox, question, note, next, copyResult};
     all.insert(all.end(), options.begin(), options.end());
     return all;
 }
@@ -66,7 +74,9 @@ void QuizControls::show(bool quizzing, const QuizShown *shown) const
         showIf(c, quizzing);
     if (!quizzing || !shown)
         return;
-    setWindowText(setName, shown->setName);
+    // What the learner is typing stays until Enter.
+    if (GetFocus() != setBox)
+        setWindowText(setBox, shown->setNumber);
     setWindowText(question, shown->finished ? std::u16string() : shown->question);
     setWindowText(note, shown->note);
     for (std::size_t i = 0; i < options.size(); ++i) {

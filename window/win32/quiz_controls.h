@@ -14,7 +14,8 @@
 #include <vector>
 
 struct QuizControls {
-    static constexpr int idSetName = 3052;
+    static constexpr int idSetBox = 3052;
+    static constexpr int idSetCaption = 3061;
     static constexpr int idQuestion = 3053;
     static constexpr int idFirstOption = 3054; // then one id an option, A to D
     static constexpr int idNote = 3058;
@@ -31,7 +32,8 @@ struct QuizControls {
     // What a click on the control of this id asks for.
     static QuizKey keyOf(int id);
 
-    HWND setName = nullptr, question = nullptr, note = nullptr, next = nullptr, copyResult = nullptr;
+    HWND setCaption = nullptr, setBox = nullptr;
+    HWND question = nullptr, note = nullptr, next = nullptr, copyResult = nullptr;
     std::array<HWND, quizOptionCount> options{};
 
     std::vector<HWND> parts() const;

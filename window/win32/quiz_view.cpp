@@ -19,7 +19,8 @@ QuizView::QuizView(HWND walkWindow, HINSTANCE instance, StepStage &shared, const
 
 std::vector<HWND> QuizView::controlsInOrder() const
 {
-    std::vector<HWND> all(controls.options.begin(), controls.options.end());
+    std::vector<HWND> all{controls.setBox};
+    all.insert(all.end(), controls.options.begin(), controls.options.end());
     all.push_back(controls.next);
     all.push_back(controls.copyResult);
     return all;
@@ -41,6 +42,26 @@ void QuizView::leave()
 {
     controls.show(false, nullptr);
     frame.veilOutput(false);
+}
+
+void QuizView::entered(HWND)
+{
+    chooseSet(windowText(controls.setBox));
+}
+
+void QuizView::focusSetBox()
+{
+    SetFocus(controls.setBox);
+    SendMessageW(controls.setBox, EM_SETSEL, 0, -1);
+}
+
+void QuizView::chosen(const QuizShown &shown)
+{
+    setWindowText(controls.setBox, shown.setNumber);
+    if (shown.setRefused)
+        SendMessageW(controls.setBox, EM_SETSEL, 0, -1);
+    else
+        SetFocus(controls.options[0]);
 }
 
 bool QuizView::command(int id)

@@ -21,16 +21,21 @@ class QuizView : public QuizTab<PlacedTab> {
 public:
     QuizView(HWND window, HINSTANCE instance, StepStage &stage, const Announcer &announcer, LearningFrame &frame);
 
-    // The options, 下一题 and 复制成绩, in the window's tab order.
+    // The box 题组, the options, 下一题 and 复制成绩, in the window's tab
+    // order.
     std::vector<HWND> controlsInOrder() const;
 
     void enter(std::u16string_view text) override;
     void leave() override;
     bool command(int id) override;
     void layOut(const Placement &placement) override;
+    std::vector<HWND> textBoxes() const override { return {controls.setBox}; }
+    void entered(HWND box) override;
 
 private:
     void show(const QuizShown &shown) override;
+    void focusSetBox() override;
+    void chosen(const QuizShown &shown) override;
     void copyResult();
 
     HWND window;

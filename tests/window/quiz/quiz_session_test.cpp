@@ -141,6 +141,10 @@ public:
     void enter(std::u16string_view text) override { display(quiz.start(text, 42)); }
     void leave() override { frame.veilOutput(false); }
     void show(const QuizShown &) override {}
+    void focusSetBox() override { ++setBoxFocused; }
+    void chosen(const QuizShown &) override {}
+    void typeSet(std::u16string_view typed) { chooseSet(typed); }
+    int setBoxFocused = 0;
 };
 
 TEST(QuizTab, VeilsTHWhileAQuestionWaitsAndHandsTheProblemOverOnceAnswered)
@@ -174,6 +178,60 @@ TEST(QuizTab, VeilsTHWhileAQuestionWaitsAndHandsTheProblemOverOnceAnswered)
     EXPECT_EQ(frame.veiled, true);
     quiz.windowHidden();
     EXPECT_EQ(frame.veiled, false);
+}
+
+// A class's set, typed into the box 题组 or named by the page's link: all
+// ten questions from its number, the same in every window, none replaced
+// by a text converted meanwhile.
+TEST(QuizSession, ASetChosenByItsNumberIsTheClasss)
+{
+    QuizSession session(1);
+    session.start(u"a-b+c");
+    for (const std::u16string_view bad : {u"", u"0", u"100000", u"12a", u"-5", u"４２"}) {
+        const std::u16string before = session.shown().setNumber;
+        const QuizShown refused = session.chooseSet(bad);
+        EXPECT_EQ(refused.note, u"题组是 1 到 99999 之间的整数") << narrow(bad);
+        EXPECT_EQ(refused.announcement, refused.note);
+        EXPECT_EQ(refused.setNumber, before) << "the set shown stays";
+        EXPECT_FALSE(session.setChosen());
+    }
+    QuizShown shown = session.chooseSet(u"4242");
+    EXPECT_TRUE(session.setChosen());
+    EXPECT_EQ(shown.setNumber, u"4242");
+    EXPECT_EQ(shown.position, u"测验 第 1 / 10 题，对 0");
+    // Its first question too is made up from the number, not on a-b+c.
+    EXPECT_EQ(session.question()->text, madeUpQuestion(4242, 0, u"").text);
+    EXPECT_EQ(shown.question, sentenceShown(madeUpQuestion(4242, 0, u"")));
+    // A text converted meanwhile replaces no question, and shows nothing
+    // while one waits.
+    EXPECT_TRUE(session.asksAbout(u"x*y"));
+    shown = session.converted(u"x*y");
+    EXPECT_EQ(session.question()->text, madeUpQuestion(4242, 0, u"").text);
+    EXPECT_TRUE(shown.answering);
+    std::u16string previous;
+    for (std::size_t i = 0; i < quizSetSize; ++i) {
+        EXPECT_EQ(session.question()->sentence, madeUpQuestion(4242, i, previous).sentence);
+        previous = session.question()->text;
+        session.converted(session.choose(session.question()->right).problem);
+        EXPECT_FALSE(session.asksAbout(u"x*y")) << "answered, another text shows in TH";
+        session.next();
+    }
+    const std::u16string line = session.resultLine();
+    EXPECT_TRUE(line.starts_with(u"题组 4242（按编号选定，版本 ")) << narrow(line);
+    EXPECT_NE(line.find(u" 出题），对 10 / 10："), std::u16string::npos) << narrow(line);
+}
+
+TEST(QuizTab, GGoesToTheSetBox)
+{
+    RecordingFrame frame;
+    RecordingQuiz quiz(frame);
+    quiz.enter(u"a-b+c");
+    EXPECT_TRUE(quiz.keyPressed(u'g', false));
+    EXPECT_EQ(quiz.setBoxFocused, 1);
+    EXPECT_EQ(quizKey(u'G'), QuizKey::SetBox);
+    quiz.typeSet(u"7");
+    EXPECT_TRUE(quiz.session().setChosen());
+    EXPECT_EQ(frame.veiled, true);
 }
 
 TEST(QuizSession, SkipsShowsTheAnswerAndEndsWithTheSummary)
