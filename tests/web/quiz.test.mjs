@@ -54,13 +54,42 @@ test.describe('the quiz', () => {
     await settles(() => form.focused()).toBe('TH');
   });
 
+  test('the box 题组 chooses a set by its number, keeping its keys; no set\'s number is refused', async ({ form }) => {
+    await openQuiz(form, 'a-b+c*d');
+    const first = await form.text('#quiz-question');
+    await form.press('g');
+    expect(await form.focused()).toBe('quiz-set');
+    // The digits and Backspace are the box's: 1 to 4 choose no option.
+    await form.type('42429');
+    await form.press('Backspace');
+    expect(await form.value('#quiz-set')).toBe('4242');
+    expect(await form.text('#quiz-question')).toBe(first);
+    await form.press('Enter');
+    await settles(() => form.text('#quiz-question')).toBe('a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
+    expect(await form.focused()).toBe('quiz-option1');
+    // A text converted meanwhile replaces none of the class's questions.
+    await convertText(form, 'x*y');
+    expect(await form.text('#quiz-question')).toMatch(/^a-\(b-c/);
+    expect(await form.value('#TH')).toBe('');
+    await form.focus('#quiz-option1');
+    await form.press('g');
+    await form.type('0');
+    await form.press('Enter');
+    await settles(() => form.text('#quiz-note')).toBe('题组是 1 到 99999 之间的整数');
+    await settles(() => heard(form)).toBe('题组是 1 到 99999 之间的整数');
+    expect(await form.value('#quiz-set')).toBe('4242');
+    expect(await form.focused()).toBe('quiz-set');
+    await form.press('Escape');
+    await settles(() => form.focused()).toBe('TH');
+  });
+
   test.describe('from a class\'s link', () => {
     test.use({ url: `${pathToFileURL(pagePath).href}#quiz=4242` });
 
     test('opens on the set, grades by letters and digits, sums up and copies the result and the link', async ({ form }) => {
       // Set 4242 opens on a-(b-c*d-e*f*g/h) by this program's rules, C right.
       await settles(() => form.text('#quiz-question')).toBe('a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
-      expect(await form.text('#quiz-set')).toBe('题组 4242');
+      expect(await form.value('#quiz-set')).toBe('4242');
       // Its text goes into TZ once answered: before, TZ and TH would give
       // the answer away.
       expect(await form.value('#TZ')).toBe('');
@@ -89,7 +118,7 @@ test.describe('the quiz', () => {
       expect(await form.visible('#quiz-option1')).toBe(false);
       expect(await form.text('#walk-position')).toMatch(/^测验 第 10 \/ 10 题，对 \d+$/);
       await form.click('#quiz-copy-result');
-      await settles(async () => (await form.copied()).event?.plain).toMatch(/^题组 4242，对 \d+ \/ 10：1 错（/);
+      await settles(async () => (await form.copied()).event?.plain).toMatch(/^题组 4242（按编号选定，版本 [\d.]+ 出题），对 \d+ \/ 10：1 错（/);
       await settles(() => heard(form)).toBe('成绩已复制');
       // The page's own address, with the set's number.
       const address = await form.evaluate(() => location.href.replace(/#.*$/, ''));
@@ -114,6 +143,9 @@ test.describe('the quiz', () => {
         const q = document.getElementById('quiz-question');
         return q.scrollHeight <= q.clientHeight + 1;
       })).toBe(true);
+      // The box 题组 a thumb's height, asking for a numeric keypad.
+      expect((await form.box('#quiz-set')).height).toBeGreaterThanOrEqual(44);
+      expect(await form.attribute('#quiz-set', 'inputmode')).toBe('numeric');
       expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
     });
   });

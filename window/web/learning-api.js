@@ -24,6 +24,7 @@ Module.practiceEnter = (typed) => answer(_page_practice_enter(give(typed)));
 Module.quizStart = (text, set) => answer(_page_quiz_start(give(text), set ?? 0));
 Module.quizConverted = (text) => answer(_page_quiz_converted(give(text)));
 Module.quizAsksAbout = (text) => Boolean(_page_quiz_asks_about(give(text)));
+Module.quizChooseSet = (typed) => answer(_page_quiz_choose_set(give(typed)));
 Module.quizKey = (key) => answer(_page_quiz_key(give(key)));
 Module.quiz = (asked) => answer(_page_quiz(give(asked)));
 Module.quizSetOf = (fragment) => answer(_page_quiz_set_of(give(fragment)));

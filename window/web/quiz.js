@@ -37,7 +37,9 @@ class Quiz {
     this.element.classList.add('quizzing');
     this.frame.present();
     this.options[0].focus({ preventScroll: true });
-    this.draw(this.engine.quizStart(converted, set));
+    // A class's link chooses its set as the box 题组 does: all ten
+    // questions from its number.
+    this.draw(set ? this.engine.quizChooseSet(String(set)) : this.engine.quizStart(converted, 0));
     // On a phone the question and the options together, from the window's
     // top.
     this.frame.bringIntoView();
@@ -83,6 +85,12 @@ class Quiz {
   // window's.
   key(event) {
     if (event.altKey || event.metaKey || event.ctrlKey) return false;
+    // The box keeps its keys; Enter chooses its set.
+    if (event.target === this.parts.set) {
+      if (event.key !== 'Enter' || event.isComposing) return false;
+      this.chooseSet();
+      return true;
+    }
     if (['ArrowLeft', 'Home', 'End'].includes(event.key)) return true;
     if (event.key === 'ArrowRight') {
       this.request('next');
@@ -90,8 +98,24 @@ class Quiz {
     }
     const asked = event.key.length === 1 ? this.engine.quizKey(event.key) : '';
     if (!asked || ['walk', 'practise', 'quiz'].includes(asked)) return false;
-    this.request(asked);
+    if (asked === 'setBox') {
+      this.parts.set.focus();
+      this.parts.set.select();
+    } else {
+      this.request(asked);
+    }
     return true;
+  }
+
+  // The set of the box's number, the focus then on its first question's
+  // options; a text that is no set's number is refused, and the box shows
+  // the set's number again.
+  chooseSet() {
+    const shown = this.engine.quizChooseSet(this.parts.set.value);
+    this.draw(shown);
+    this.parts.set.value = shown.setNumber;
+    if (shown.setRefused) this.parts.set.select();
+    else this.options[0].focus();
   }
 
   draw(shown) {
@@ -101,7 +125,8 @@ class Quiz {
     // question's button first.
     if (shown.finished && this.options.includes(document.activeElement)) parts.next.focus();
     this.element.classList.toggle('finished', shown.finished);
-    parts.set.textContent = shown.setName;
+    // What the learner is typing stays until Enter.
+    if (document.activeElement !== parts.set) parts.set.value = shown.setNumber;
     parts.question.textContent = shown.question;
     this.options.forEach((option, i) => {
       option.textContent = shown.options[i];

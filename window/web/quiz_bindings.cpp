@@ -15,8 +15,8 @@
 namespace {
 
 // The keys' names as the page's script knows them, in QuizKey's order.
-constexpr std::string_view keyNames[] = {"",     "option1", "option2",  "option3", "option4",
-                                         "next", "walk",    "practise", "quiz"};
+constexpr std::string_view keyNames[] = {"",       "option1", "option2", "option3",  "option4",
+                                         "next",   "setBox",  "walk",    "practise", "quiz"};
 
 QuizSession &session()
 {
@@ -29,6 +29,8 @@ const char *shown(const QuizShown &s)
     JsonWriter json;
     json.beginObject();
     json.key("setName").value(s.setName);
+    json.key("setNumber").value(s.setNumber);
+    json.key("setRefused").value(s.setRefused);
     json.key("question").value(s.question);
     json.key("options").texts(s.options);
     json.key("marks").beginArray();
@@ -64,6 +66,13 @@ EMSCRIPTEN_KEEPALIVE bool page_quiz_asks_about(std::size_t length)
 EMSCRIPTEN_KEEPALIVE const char *page_quiz_start(std::size_t length, std::uint32_t set)
 {
     return shown(session().start(inputText(length), set ? std::optional<std::uint32_t>(set) : std::nullopt));
+}
+
+// A set chosen by its number, typed into the box 题组 or named by the
+// page's address: refused (setRefused) where it is no set's number.
+EMSCRIPTEN_KEEPALIVE const char *page_quiz_choose_set(std::size_t length)
+{
+    return shown(session().chooseSet(inputText(length)));
 }
 
 // The text converted while the quiz is open.

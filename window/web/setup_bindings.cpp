@@ -105,7 +105,8 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     json.key("quiz").beginObject();
     namespace quiz = layout::walk::quiz;
     const std::pair<std::string_view, layout::Rect> quizzing[] = {
-        {"setName", quiz::setName},       {"question", quiz::question},
+        {"setCaption", quiz::setCaption}, {"setBox", quiz::setBox},
+        {"question", quiz::question},
         {"option1", quiz::optionAt(0)},   {"option2", quiz::optionAt(1)},
         {"option3", quiz::optionAt(2)},   {"option4", quiz::optionAt(3)},
         {"note", quiz::note},             {"nextButton", quiz::nextButton},
@@ -184,6 +185,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"resultCaption", captions::resultCaption},
         {"computeAction", captions::computeAction},
         {"quiz", captions::quiz},
+        {"quizSet", captions::quizSet},
         {"takeQuiz", captions::takeQuiz},
         {"nextQuestion", captions::nextQuestion},
         {"copyResult", captions::copyResult},
