@@ -66,6 +66,7 @@ private slots:
     void boxesHaveAccessibleNames();
     void screenReadersHearEveryOutcome();
     void screenReadersHearWhatAnUndoBroughtBack();
+    void screenReadersMeetEachControlAsWhatItIs();
 
     // walk_test.cpp
     void walkOpensFromTheMenuWithTheFocusInIt();

@@ -5,8 +5,11 @@
 #include "window/announcement.h"
 #include "window/convert_action.h"
 #include "window/qt/announcer.h"
+#include "window/qt/learning_window.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
 
 namespace {
 
@@ -72,4 +75,48 @@ void MainWindowTest::screenReadersHearWhatAnUndoBroughtBack()
     const int showsWhenNothingIsLeft = shown.shows;
     QTest::keyClick(TZ, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(shown.shows, showsWhenNothingIsLeft);
+}
+
+// Each control is what it looks like: the learning window's tabs are tabs,
+// the practice's choices radio buttons, the quiz's options plain buttons,
+// not the check boxes Qt makes of checkable buttons.
+void MainWindowTest::screenReadersMeetEachControlAsWhatItIs()
+{
+    LearningWindow *walk = openQuiz(QStringLiteral("a-b+c"));
+    QVERIFY(walk);
+    const auto interfaceOf = [walk](const char *name) {
+        return QAccessible::queryAccessibleInterface(walk->findChild<QPushButton *>(QLatin1String(name)));
+    };
+    const struct {
+        const char *name;
+        QAccessible::Role role;
+        QString heard;
+    } controls[] = {
+        {"walkTab", QAccessible::PageTab, QStringLiteral("逐步演示(Z)")},
+        {"practiceTab", QAccessible::PageTab, QStringLiteral("练习(L)")},
+        {"quizTab", QAccessible::PageTab, QStringLiteral("测验(K)")},
+        {"practiseTextbook", QAccessible::RadioButton, QStringLiteral("教科书算法(J)")},
+        {"practiseProgram", QAccessible::RadioButton, QStringLiteral("本程序(B)")},
+        {"practiseReading", QAccessible::RadioButton, QStringLiteral("读回(D)")},
+        {"optionA", QAccessible::Button, QString()},
+    };
+    for (const auto &c : controls) {
+        QAccessibleInterface *control = interfaceOf(c.name);
+        QVERIFY2(control, c.name);
+        QCOMPARE(control->role(), c.role);
+        if (!c.heard.isEmpty()) {
+            QCOMPARE(control->text(QAccessible::Name), c.heard);
+        }
+    }
+    // The tab open is the one selected.
+    QVERIFY(interfaceOf("quizTab")->state().selected);
+    QVERIFY(!interfaceOf("walkTab")->state().selected);
+    QVERIFY(!interfaceOf("optionA")->state().checkable);
+    // Pressed by a screen reader, a tab opens.
+    interfaceOf("walkTab")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(walk->isOpen(LearningTabId::Walk));
+    QVERIFY(interfaceOf("walkTab")->state().selected);
+    QTest::keyClick(QApplication::focusWidget(), 'l');
+    QVERIFY(interfaceOf("practiseTextbook")->state().checked);
+    QVERIFY(!interfaceOf("practiseReading")->state().checked);
 }

@@ -5,6 +5,7 @@
 #include "window/qt/practice_view.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/quiz_view.h"
+#include "window/qt/role_button.h"
 #include "window/qt/step_stage.h"
 #include "window/qt/step_walk_view.h"
 #include "window/qt/tree_drawing.h"
@@ -68,11 +69,9 @@ LearningWindow::~LearningWindow() = default;
 void LearningWindow::addTab(std::unique_ptr<PlacedTab> tabView, std::u16string_view caption, const char *name,
                             layout::Rect at)
 {
-    auto *button = new QPushButton(fromView(caption), this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
     // The open tab is shown checked; the window keeps it so.
-    button->setCheckable(true);
+    auto *button = new RoleButton(fromView(caption), QAccessible::PageTab, this);
+    button->setObjectName(QString::fromLatin1(name));
     const auto id = static_cast<LearningTabId>(views.size());
     connect(button, &QPushButton::clicked, this, [this, id] { tabs.request(id); });
     views.push_back({std::move(tabView), button, at});

@@ -2,6 +2,7 @@
 
 #include "window/captions.h"
 #include "window/qt/qt_bridge.h"
+#include "window/qt/role_button.h"
 #include "window/qt/walk_column.h"
 
 #include <QLabel>
@@ -13,13 +14,14 @@
 
 namespace {
 
-QPushButton *button(QWidget *parent, std::u16string_view caption, const char *name, bool checkable = false)
+QPushButton *button(QWidget *parent, std::u16string_view caption, const char *name, bool choice = false)
 {
-    auto *b = new QPushButton(fromView(caption), parent);
+    // What is practised is shown checked, one choice of three; the
+    // practice keeps it.
+    QPushButton *b = choice ? new RoleButton(fromView(caption), QAccessible::RadioButton, parent)
+                            : new QPushButton(fromView(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
-    // What is practised is shown checked; the practice keeps it.
-    b->setCheckable(checkable);
     return b;
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
 #include <utility>
@@ -39,9 +40,11 @@ QuizControls::QuizControls(QWidget *walk)
     note->setObjectName(QStringLiteral("quizNote"));
     for (std::size_t i = 0; i < options.size(); ++i) {
         options[i] = button(walk, u"", QStringLiteral("option%1").arg(QChar(optionLetter(i))));
-        // Left-aligned as a list of answers reads; a mark is the check.
-        options[i]->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
-        options[i]->setCheckable(true);
+        // Left-aligned as a list of answers reads; a plain button, as a
+        // screen reader meets it, its mark drawn as if pressed in.
+        options[i]->setStyleSheet(QStringLiteral(
+            "QPushButton { text-align: left; padding-left: 8px; }"
+            "QPushButton[marked=\"true\"] { border: 2px solid palette(highlight); background: palette(midlight); }"));
     }
     show(false, nullptr);
 }
@@ -86,6 +89,11 @@ void QuizControls::show(bool quizzing, const QuizShown *shown)
         // Answered, the right option and a wrong choice stay pressed; their
         // text says which is which. Never disabled: the focus stays put.
         options[i]->setText(fromView(shown->options[i]));
-        options[i]->setChecked(shown->marks[i] != QuizMark::None);
+        const bool marked = shown->marks[i] != QuizMark::None;
+        if (options[i]->property("marked").toBool() != marked) {
+            options[i]->setProperty("marked", marked);
+            options[i]->style()->unpolish(options[i]);
+            options[i]->style()->polish(options[i]);
+        }
     }
 }

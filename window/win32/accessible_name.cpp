@@ -74,3 +74,18 @@ bool makePicture(HWND control)
 {
     return setNumber(control, propertyRole, ROLE_SYSTEM_GRAPHIC);
 }
+
+bool makeTab(HWND control)
+{
+    return setNumber(control, propertyRole, ROLE_SYSTEM_PAGETAB);
+}
+
+bool makeRadioButton(HWND control)
+{
+    return setNumber(control, propertyRole, ROLE_SYSTEM_RADIOBUTTON);
+}
+
+bool makePushButton(HWND control)
+{
+    return setNumber(control, propertyRole, ROLE_SYSTEM_PUSHBUTTON);
+}

@@ -2,7 +2,8 @@
 
 // What screen readers learn of a control beyond its caption: a name where
 // no caption control names it, a description, whether it is a live region
-// whose changes they read out, and whether it is a picture.
+// whose changes they read out, and what it is (a picture, a tab, …) where
+// its class would say otherwise.
 
 #include <windows.h>
 
@@ -18,3 +19,8 @@ bool setAccessibleDescription(HWND control, std::u16string_view description);
 bool makePoliteLiveRegion(HWND control);
 // A picture (a graphic), whatever the control's class would say it is.
 bool makePicture(HWND control);
+// What a push-like check box stands for, not a check box: a tab of the
+// learning window, one choice of a group, or a plain button.
+bool makeTab(HWND control);
+bool makeRadioButton(HWND control);
+bool makePushButton(HWND control);

@@ -1,6 +1,7 @@
 #include "window/win32/learning_window.h"
 
 #include "window/captions.h"
+#include "window/win32/accessible_name.h"
 #include "window/win32/practice_view.h"
 #include "window/win32/quiz_view.h"
 #include "window/win32/step_stage.h"
@@ -157,6 +158,8 @@ void LearningWindow::addTab(std::unique_ptr<PlacedTab> tabView, std::u16string_v
     const HWND button =
         CreateWindowExW(0, L"BUTTON", wide(terminated), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CHECKBOX | BS_PUSHLIKE,
                         0, 0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    // A tab to a screen reader, not a check box.
+    makeTab(button);
     views.push_back({std::move(tabView), button, id, at});
     tabs.add(*views.back().view);
 }

@@ -51,6 +51,9 @@ void PracticeControls::make(HWND walk, HINSTANCE instance)
     undo = button(walk, instance, captions::undoAction, idUndo);
     newProblem = button(walk, instance, captions::newProblem, idNewProblem);
     readingChoice = button(walk, instance, captions::practiseReading, idReadingChoice, toggle);
+    // One choice of three to a screen reader, not a check box.
+    for (HWND choice : {textbookChoice, programChoice, readingChoice})
+        makeRadioButton(choice);
     readingHeading = label(walk, instance, u"", idReadingHeading);
     readPush = button(walk, instance, captions::pushAction, idReadPush);
     // The caption just before the box names it to a screen reader where

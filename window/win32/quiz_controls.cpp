@@ -41,6 +41,10 @@ void QuizControls::make(HWND walk, HINSTANCE instance)
     for (std::size_t i = 0; i < options.size(); ++i)
         options[i] = control(walk, instance, L"BUTTON", u"", idFirstOption + static_cast<int>(i),
                              WS_TABSTOP | toggle | BS_LEFT | BS_MULTILINE);
+    // Plain buttons to a screen reader, as the page's options are; pressed
+    // in, the marked ones say so in their text too.
+    for (HWND option : options)
+        makePushButton(option);
     note = control(walk, instance, L"STATIC", u"", idNote, SS_LEFT | SS_NOPREFIX);
     next = control(walk, instance, L"BUTTON", captions::nextQuestion, idNext, WS_TABSTOP | BS_PUSHBUTTON);
     copyResult = control(walk, instance, L"BUTTON", captions::copyResult, idCopyResult, WS_TABSTOP | BS_PUSHBUTTON);
