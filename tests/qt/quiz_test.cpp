@@ -158,9 +158,23 @@ void MainWindowTest::quizSetBoxChoosesASetByItsNumber()
     QCOMPARE(question->text(), fromView(sentenceShown(madeUpQuestion(4242, 0, u""))));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("optionA"));
     QCOMPARE(box->text(), QStringLiteral("4242"));
+    // And its next two, answered or skipped; the page pins the same three.
+    const QString firstThree[] = {
+        QStringLiteral("a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？"),
+        QStringLiteral("(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？"),
+        QStringLiteral("后缀式 2733447%*--+- 的值是？"),
+    };
+    QCOMPARE(question->text(), firstThree[0]);
+    QTest::keyClick(QApplication::focusWidget(), 'c');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(question->text(), firstThree[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // skipped
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(question->text(), firstThree[2]);
+    QVERIFY2(firstThree[2].startsWith(QStringLiteral("后缀式 ")), qPrintable(firstThree[2]));
     // A text converted meanwhile replaces none of its questions.
     convert(QStringLiteral("x*y"));
-    QCOMPARE(question->text(), fromView(sentenceShown(madeUpQuestion(4242, 0, u""))));
+    QCOMPARE(question->text(), firstThree[2]);
     QVERIFY(TH->text().isEmpty());
     // No set's number: refused, and the set shown stays.
     QTest::keyClick(QApplication::focusWidget(), 'g');

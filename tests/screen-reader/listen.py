@@ -67,6 +67,12 @@ READING = {
 # choice graded, right or wrong with the right answer named.
 QUIZ_OPEN = '第 1 题。a-b+c 按'
 QUIZ_GRADES = ('对', '不对：正确答案是 ')
+# A class's set chosen in the box 题组 by G, its number and Enter: its first
+# question, then, three skipped, its fourth, a reading question that gives
+# the postfix form alone.
+CLASS_SET = '题组 4242，第 1 题。a-(b-c*d-e*f*g/h) 按本程序转换'
+READING_QUESTION = '题组 4242，第 4 题。后缀式 abc-+de-f*+ 读回时，读入第 10 个字符 * 并处理完之后，栈（自底向上）是？'
+SET_REFUSED = '题组是 1 到 99999 之间的整数'
 
 failures = []
 
@@ -307,6 +313,22 @@ def main():
         check('a choice in the quiz is heard graded',
               graded is not None and (graded.rstrip('.').endswith(QUIZ_GRADES[0]) or QUIZ_GRADES[1] in graded),
               graded or orca.since())
+        keys('g')
+        check('G puts the focus in the box 题组, heard by its name', orca.wait_for('题组') is not None, orca.since())
+        type_text('0')
+        keys('Return')
+        check('no set\'s number is refused, heard', orca.wait_for(SET_REFUSED) is not None, orca.since())
+        keys('ctrl+a')
+        type_text('4242')
+        keys('Return')
+        check('a set chosen by its number is heard from its first question', orca.wait_for(CLASS_SET) is not None,
+              orca.since())
+        for _ in range(3):
+            keys('Right')
+            orca.wait_for('跳过')
+            keys('Right')
+        check('a reading question is heard with the form alone', orca.wait_for(READING_QUESTION) is not None,
+              orca.since())
         keys('Escape')
         orca.wait_for('后缀表达式')
     finally:

@@ -65,11 +65,19 @@ test.describe('the quiz', () => {
     expect(await form.value('#quiz-set')).toBe('4242');
     expect(await form.text('#quiz-question')).toBe(first);
     await form.press('Enter');
+    // Its first three questions, as in the Linux window and the Windows
+    // program.
     await settles(() => form.text('#quiz-question')).toBe('a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
     expect(await form.focused()).toBe('quiz-option1');
+    await form.press('c');
+    await form.press('ArrowRight');
+    await settles(() => form.text('#quiz-question')).toBe('(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？');
+    await form.press('ArrowRight'); // skipped
+    await form.press('ArrowRight');
+    await settles(() => form.text('#quiz-question')).toBe('后缀式 2733447%*--+- 的值是？');
     // A text converted meanwhile replaces none of the class's questions.
     await convertText(form, 'x*y');
-    expect(await form.text('#quiz-question')).toMatch(/^a-\(b-c/);
+    expect(await form.text('#quiz-question')).toBe('后缀式 2733447%*--+- 的值是？');
     expect(await form.value('#TH')).toBe('');
     await form.focus('#quiz-option1');
     await form.press('g');

@@ -141,9 +141,24 @@ TEST_F(Win32Quiz, TheSetBoxChoosesASetByItsNumber)
     EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)), sentenceShown(madeUpQuestion(4242, 0, u"")));
     EXPECT_EQ(GetFocus(), option(walk, 0));
     EXPECT_EQ(textOf(box), u"4242");
+    // And its next two, answered or skipped, as in the Linux window and the
+    // page.
+    const std::u16string firstThree[] = {
+        u"a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？",
+        u"(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？",
+        u"后缀式 2733447%*--+- 的值是？",
+    };
+    const HWND question = part(walk, QuizControls::idQuestion);
+    EXPECT_EQ(textOf(question), firstThree[0]);
+    EXPECT_TRUE(press(walk, GetFocus(), 'C'));
+    EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
+    EXPECT_EQ(textOf(question), firstThree[1]);
+    EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT)); // skipped
+    EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
+    EXPECT_EQ(textOf(question), firstThree[2]);
     // A text converted meanwhile replaces none of its questions.
     convert(u"x*y");
-    EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)), sentenceShown(madeUpQuestion(4242, 0, u"")));
+    EXPECT_EQ(textOf(question), firstThree[2]);
     EXPECT_EQ(textOf(TH), u"");
     // No set's number: refused, and the set shown stays.
     EXPECT_TRUE(press(walk, walk->handle(), 'G'));
