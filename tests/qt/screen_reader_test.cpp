@@ -108,6 +108,11 @@ void MainWindowTest::screenReadersMeetEachControlAsWhatItIs()
             QCOMPARE(control->text(QAccessible::Name), c.heard);
         }
     }
+    // The choices are one group's, named as the practice.
+    QAccessibleInterface *group = interfaceOf("practiseReading")->parent();
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("练习"));
+    QCOMPARE(group->childCount(), 3);
     // The tab open is the one selected.
     QVERIFY(interfaceOf("quizTab")->state().selected);
     QVERIFY(!interfaceOf("walkTab")->state().selected);

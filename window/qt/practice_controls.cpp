@@ -28,9 +28,10 @@ QPushButton *button(QWidget *parent, std::u16string_view caption, const char *na
 } // namespace
 
 PracticeControls::PracticeControls(QWidget *walk)
-    : textbookChoice(button(walk, captions::practiseTextbook, "practiseTextbook", true)),
-      programChoice(button(walk, captions::practiseProgram, "practiseProgram", true)),
-      readingChoice(button(walk, captions::practiseReading, "practiseReading", true)),
+    : choices(new ChoiceGroup(fromView(captions::practice), walk)),
+      textbookChoice(button(choices, captions::practiseTextbook, "practiseTextbook", true)),
+      programChoice(button(choices, captions::practiseProgram, "practiseProgram", true)),
+      readingChoice(button(choices, captions::practiseReading, "practiseReading", true)),
       output(button(walk, captions::outputAction, "outputAction")),
       push(button(walk, captions::pushAction, "pushAction")), pop(button(walk, captions::popAction, "popAction")),
       discard(button(walk, captions::discardAction, "discardAction")),
@@ -56,10 +57,16 @@ std::vector<QWidget *> PracticeControls::readingActions() const
 void PracticeControls::layOut(const std::function<QRect(const layout::Rect &)> &place, const QFont &font)
 {
     namespace at = layout::walk::practice;
-    const std::pair<QWidget *, layout::Rect> places[] = {{textbookChoice, at::textbookChoice},
-                                                         {programChoice, at::programChoice},
-                                                         {readingChoice, at::readingChoice},
-                                                         {output, at::outputButton},
+    // The group as wide as its choices, each placed in it.
+    const QRect group = place(at::textbookChoice).united(place(at::readingChoice));
+    choices->setGeometry(group);
+    const std::pair<QPushButton *, layout::Rect> inGroup[] = {
+        {textbookChoice, at::textbookChoice}, {programChoice, at::programChoice}, {readingChoice, at::readingChoice}};
+    for (const auto &[choice, r] : inGroup) {
+        choice->setGeometry(place(r).translated(-group.topLeft()));
+        choice->setFont(font);
+    }
+    const std::pair<QWidget *, layout::Rect> places[] = {{output, at::outputButton},
                                                          {push, at::pushButton},
                                                          {pop, at::popButton},
                                                          {discard, at::discardButton},
@@ -81,8 +88,8 @@ void PracticeControls::show(bool practising, bool acting, bool reading, Practice
     textbookChoice->setChecked(!reading && method == PracticeMethod::Textbook);
     programChoice->setChecked(!reading && method == PracticeMethod::Program);
     readingChoice->setChecked(reading);
-    for (QPushButton *b : {textbookChoice, programChoice, readingChoice, newProblem})
-        b->setVisible(practising);
+    choices->setVisible(practising);
+    newProblem->setVisible(practising);
     for (QPushButton *b : actions())
         b->setVisible(practising && acting && !reading);
     readingHeading->setVisible(practising && reading);

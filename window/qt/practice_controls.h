@@ -28,6 +28,7 @@ struct PracticeControls {
     // the conversion's, or reading back the reading's.
     void show(bool practising, bool acting, bool reading, PracticeMethod method);
 
+    QWidget *choices; // the three choices' group
     QPushButton *textbookChoice, *programChoice, *readingChoice;
     QPushButton *output, *push, *pop, *discard, *undo, *newProblem;
     QLabel *readingHeading, *resultCaption;

@@ -55,8 +55,17 @@ private:
 
 QAccessibleInterface *roleButtonInterface(const QString &, QObject *object)
 {
-    auto *button = qobject_cast<RoleButton *>(object);
-    return button ? new RoleButtonInterface(button) : nullptr;
+    if (auto *button = qobject_cast<RoleButton *>(object))
+        return new RoleButtonInterface(button);
+    if (auto *group = qobject_cast<ChoiceGroup *>(object))
+        return new QAccessibleWidget(group, QAccessible::Grouping);
+    return nullptr;
+}
+
+void installFactory()
+{
+    static const bool installed = (QAccessible::installFactory(&roleButtonInterface), true);
+    Q_UNUSED(installed);
 }
 
 } // namespace
@@ -64,9 +73,15 @@ QAccessibleInterface *roleButtonInterface(const QString &, QObject *object)
 RoleButton::RoleButton(const QString &text, QAccessible::Role accessible, QWidget *parent)
     : QPushButton(text, parent), role(accessible)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(&roleButtonInterface), true);
-    Q_UNUSED(factoryInstalled);
+    installFactory();
     askFactoriesAgain(this, role);
     setCheckable(true);
     setAutoDefault(false);
+}
+
+ChoiceGroup::ChoiceGroup(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    installFactory();
+    askFactoriesAgain(this, QAccessible::Grouping);
+    setAccessibleName(name);
 }
