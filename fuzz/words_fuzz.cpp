@@ -248,9 +248,10 @@ void checkPractice(std::u16string_view text, PracticeMethod method, std::u16stri
 // engine's own answer, four different answers, each wrong one named.
 void checkQuiz(std::u16string_view text, PracticeMethod method, std::u16string_view methodOutput, bool whole)
 {
-    for (const QuizKind kind : {QuizKind::Postfix, QuizKind::Stack, QuizKind::Most, QuizKind::Value,
-                                QuizKind::Reading, QuizKind::ReadingStack}) {
-        const std::optional<QuizQuestion> q = askQuestion(text, method, kind, false, static_cast<std::uint32_t>(text.size()));
+    for (const QuizKind kind : {QuizKind::Postfix, QuizKind::Stack, QuizKind::Most, QuizKind::Value, QuizKind::Reading,
+                                QuizKind::ReadingStack}) {
+        const std::optional<QuizQuestion> q =
+            askQuestion(text, method, kind, false, static_cast<std::uint32_t>(text.size()));
         if (!q)
             continue;
         check(whole);

@@ -72,17 +72,22 @@ void MainWindowTest::practiceGradesEachStepDoneByKeys_data()
     QTest::addColumn<QStringList>("notes");
     QTest::newRow("the textbook, right") << "j"
                                          << "s>r>s>cr>s>c>"
-                                         << QStringList{"对", "对", "对", "对", "对", "练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"};
+                                         << QStringList{"对", "对", "对",
+                                                        "对", "对", "练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"};
     QTest::newRow("the textbook, this program's move at +")
         << "j"
         << "s>r>s>r>s>cc>" // the second C refused: only + is left above #
-        << QStringList{
-               "对", "对",
-               "对", "不对：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）",
-               "对", "练习完成：对 5 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）。按 D 读回刚得到的后缀式"};
+        << QStringList{"对",
+                       "对",
+                       "对",
+                       "不对：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）",
+                       "对",
+                       "练习完成：对 5 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）。按 D "
+                       "读回刚得到的后缀式"};
     QTest::newRow("this program, an action taken back")
         << "b"
-        << "s>r>s>c<r>s>cc>" << QStringList{"对", "对", "对", "对", "对", "练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"};
+        << "s>r>s>c<r>s>cc>"
+        << QStringList{"对", "对", "对", "对", "对", "练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"};
 }
 
 void MainWindowTest::practiceGradesEachStepDoneByKeys()

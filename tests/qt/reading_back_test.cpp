@@ -36,18 +36,23 @@ void MainWindowTest::readingBackGradesEachStepDoneByKeys_data()
     QTest::addColumn<QStringList>("notes");
     QTest::addColumn<QString>("heardAtTheEnd"); // the last step's grade, before the summary
     QTest::newRow("9-3+2 by the textbook, 3-9 for 9-3")
-        << "9-3+2" << "j" << QStringList{"r", "r", "e-6\n", "r", "e8\n"}
+        << "9-3+2"
+        << "j" << QStringList{"r", "r", "e-6\n", "r", "e8\n"}
         << QStringList{"对", "对",
                        "不对：操作数顺序反了，先弹出的 3 是右操作数。应为：读入 -：弹出 9 和 3，压入 9-3，值为 6", "对",
-                       "读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步，读入 -：弹出 9 和 3，压入 9-3，值为 6"}
+                       "读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步，读入 -：弹出 9 和 3，压入 9-3，值为 "
+                       "6"}
         << "第 5 步对。读回完成：对 4 / 5 步。";
     QTest::newRow("9-3+2 by this program, (3+2)-9 for 9-(3+2)")
-        << "9-3+2" << "b" << QStringList{"r", "r", "r", "e5\n", "e-4\n"}
+        << "9-3+2"
+        << "b" << QStringList{"r", "r", "r", "e5\n", "e-4\n"}
         << QStringList{"对", "对", "对", "对",
-                       "读回完成：对 4 / 5 步；本程序 9-(3+2)，值为 4；第 5 步，读入 -：弹出 9 和 3+2，压入 9-(3+2)，值为 4"}
+                       "读回完成：对 4 / 5 步；本程序 9-(3+2)，值为 4；第 5 步，读入 -：弹出 9 和 3+2，压入 "
+                       "9-(3+2)，值为 4"}
         << "第 5 步不对：操作数顺序反了，先弹出的 3+2 是右操作数。";
     QTest::newRow("a-b+c by this program, its parentheses left out")
-        << "a-b+c" << "b" << QStringList{"r", "r", "r", "eb+c\n", "ea-b+c\n"}
+        << "a-b+c"
+        << "b" << QStringList{"r", "r", "r", "eb+c\n", "ea-b+c\n"}
         << QStringList{"对", "对", "对", "对",
                        "读回完成：对 4 / 5 步；本程序 a-(b+c)；第 5 步，读入 -：弹出 a 和 b+c，压入 a-(b+c)"}
         << "第 5 步不对：少了括号，b+c 要加括号。";

@@ -61,8 +61,8 @@ TEST_F(Win32ReadingBack, GradesEachStepDoneByKeys)
          u"9-3+2",
          u"j",
          {u"r", u"r", u"e-6\n", u"r", u"e8\n"},
-         {u"对", u"对", u"不对：操作数顺序反了，先弹出的 3 是右操作数。应为：读入 -：弹出 9 和 3，压入 9-3，值为 6", u"对",
-          u"读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步，读入 -：弹出 9 和 3，压入 9-3，值为 6"}},
+         {u"对", u"对", u"不对：操作数顺序反了，先弹出的 3 是右操作数。应为：读入 -：弹出 9 和 3，压入 9-3，值为 6",
+          u"对", u"读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步，读入 -：弹出 9 和 3，压入 9-3，值为 6"}},
         {"9-3+2 by this program, (3+2)-9 for 9-(3+2)",
          u"9-3+2",
          u"b",
@@ -73,7 +73,8 @@ TEST_F(Win32ReadingBack, GradesEachStepDoneByKeys)
          u"a-b+c",
          u"b",
          {u"r", u"r", u"r", u"eb+c\n", u"ea-b+c\n"},
-         {u"对", u"对", u"对", u"对", u"读回完成：对 4 / 5 步；本程序 a-(b+c)；第 5 步，读入 -：弹出 a 和 b+c，压入 a-(b+c)"}},
+         {u"对", u"对", u"对", u"对",
+          u"读回完成：对 4 / 5 步；本程序 a-(b+c)；第 5 步，读入 -：弹出 a 和 b+c，压入 a-(b+c)"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,8 +121,8 @@ TEST_F(Win32ReadingBack, TheBoxKeepsItsKeysAndRefusesWhatItCannotTake)
     // A Chinese input method may type here, as nowhere else in the window.
     EXPECT_NE(ImmGetContext(result), nullptr);
     type(walk, u"jb");
-    for (const WPARAM key : {static_cast<WPARAM>(VK_BACK), static_cast<WPARAM>(VK_LEFT),
-                             static_cast<WPARAM>(VK_HOME), static_cast<WPARAM>('Z')})
+    for (const WPARAM key : {static_cast<WPARAM>(VK_BACK), static_cast<WPARAM>(VK_LEFT), static_cast<WPARAM>(VK_HOME),
+                             static_cast<WPARAM>('Z')})
         EXPECT_FALSE(press(walk, result, key)) << key;
     type(walk, u"\n");
     EXPECT_EQ(textOf(note), u"这一步要写出值（整数）");

@@ -51,8 +51,9 @@ Practice::Practice(std::u16string_view text, PracticeMethod method)
         const auto invalid = std::find_if(program.steps.begin(), program.steps.end(), [](const ConversionStep &s) {
             return s.action == StepAction::InvalidCharacter;
         });
-        refused = std::u16string(practiceRefusal) + (invalid != program.steps.end() ? invalidCharacterLine(*invalid)
-                                                                  : failureReason(program.result.failure));
+        refused =
+            std::u16string(practiceRefusal) +
+            (invalid != program.steps.end() ? invalidCharacterLine(*invalid) : failureReason(program.result.failure));
     } else if (method == PracticeMethod::Textbook && !textbookWhole) {
         refused = std::u16string(practiceRefusal) + u"教科书算法" + textbookOutcome(textbook);
     }

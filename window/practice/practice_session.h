@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct PracticeShown {
     WalkText text;          // the character being read marked; reading back, the learner's form marks it
@@ -116,6 +117,11 @@ private:
     std::optional<std::u16string> readingRefusal() const;
     std::u16string readingHeading() const;
     void recordRightSteps(std::size_t right);
+    // A summary's first `whole` lines in the note, then how many wrong
+    // steps more: as many as the note holds whole; all are heard, after the
+    // last step's grade, each line a sentence.
+    static std::u16string summaryNote(const std::vector<std::u16string> &summary, std::size_t whole);
+    static std::u16string summaryHeard(const std::u16string &graded, const std::vector<std::u16string> &summary);
 
     ProblemSource problems;
     PracticeMethod chosen = PracticeMethod::Textbook;

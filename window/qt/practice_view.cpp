@@ -95,9 +95,9 @@ void PracticeView::show(const PracticeShown &shown)
         return std::find(group.begin(), group.end(), focused) != group.end();
     };
     const PracticeControl on = focused == stage.next || among(controls->actions()) ? PracticeControl::ConversionAction
-                               : focused == controls->readPush                    ? PracticeControl::ReadPush
-                               : among(controls->readingActions())                ? PracticeControl::ReadingEntry
-                                                                                  : PracticeControl::Other;
+                               : focused == controls->readPush                     ? PracticeControl::ReadPush
+                               : among(controls->readingActions())                 ? PracticeControl::ReadingEntry
+                                                                                   : PracticeControl::Other;
     QWidget *handTo = nullptr;
     switch (practiceFocusAfter(shown, on)) {
     case PracticeControl::NewProblem: handTo = controls->newProblem; break;

@@ -52,12 +52,10 @@ QuizControls::QuizControls(QWidget *walk)
 void QuizControls::layOut(const std::function<QRect(const layout::Rect &)> &place, const QFont &font)
 {
     namespace at = layout::walk::quiz;
-    std::vector<std::pair<QWidget *, layout::Rect>> places = {{setCaption, at::setCaption},
-                                                              {setBox, at::setBox},
-                                                              {question, at::question},
-                                                              {note, at::note},
-                                                              {next, at::nextButton},
-                                                              {copyResult, at::copyResultButton}};
+    std::vector<std::pair<QWidget *, layout::Rect>> places = {
+        {setCaption, at::setCaption}, {setBox, at::setBox},
+        {question, at::question},     {note, at::note},
+        {next, at::nextButton},       {copyResult, at::copyResultButton}};
     for (std::size_t i = 0; i < options.size(); ++i)
         places.push_back({options[i], at::optionAt(static_cast<int>(i))});
     for (const auto &[control, r] : places) {

@@ -22,8 +22,7 @@ QuizView::QuizView(QWidget *window, StepStage &shared, Announcer &voice, Learnin
         connect(controls->options[i], &QPushButton::clicked, this,
                 [this, i] { route(static_cast<QuizKey>(static_cast<int>(QuizKey::Option1) + static_cast<int>(i))); });
     connect(controls->next, &QPushButton::clicked, this, [this] { route(QuizKey::Next); });
-    connect(controls->setBox, &QLineEdit::returnPressed, this,
-            [this] { chooseSet(toView(controls->setBox->text())); });
+    connect(controls->setBox, &QLineEdit::returnPressed, this, [this] { chooseSet(toView(controls->setBox->text())); });
     connect(controls->copyResult, &QPushButton::clicked, this, [this] {
         QApplication::clipboard()->setText(fromView(quiz.resultLine()));
         announcer.announce(fromView(captions::copiedResult));

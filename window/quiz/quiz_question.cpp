@@ -6,8 +6,10 @@
 #include "engine/postfix_reading.h"
 #include "window/explain/explanation.h"
 #include "window/explain/reading_words.h"
+#include "window/quiz/quiz_options.h"
 #include "window/quiz/quiz_traces.h"
 #include "window/quiz/reading_mistakes.h"
+#include "window/quiz/reading_options.h"
 #include "window/u16text.h"
 
 #include <algorithm>
@@ -21,25 +23,6 @@ PracticeMethod otherMethod(PracticeMethod method)
 {
     return method == PracticeMethod::Program ? PracticeMethod::Textbook : PracticeMethod::Program;
 }
-
-class Options {
-public:
-    explicit Options(std::u16string right) : rightAnswer(std::move(right)) {}
-
-    void add(std::optional<std::u16string> answer, QuizMistake mistake, std::optional<std::size_t> walkStep = {},
-             std::u16string where = {})
-    {
-        if (!answer || answer->empty() || *answer == rightAnswer)
-            return;
-        for (const QuizOption &o : wrong)
-            if (o.answer == *answer)
-                return;
-        wrong.push_back({std::move(*answer), mistake, walkStep, std::move(where)});
-    }
-
-    std::u16string rightAnswer;
-    std::vector<QuizOption> wrong;
-};
 
 // The conversion mistakes that apply to the method, each run once.
 struct MistakenRuns {
@@ -79,125 +62,10 @@ std::u16string questionSentence(QuizKind kind, std::u16string_view text, Practic
 
 namespace {
 
-// The options of a question that gives the method's form alone: each wrong
-// one a mistake of reading it back, named with the walk's reading step where
-// it shows, then answers next to the right one, which are taken only where
-// too few mistakes part. None where the form does not read back as one
-// expression, with a value for digits.
-std::optional<Options> readingOptions(const QuizTraces &t, PracticeMethod method, QuizKind kind, std::size_t asked)
-{
-    const std::u16string &form = t.form(method);
-    const PostfixReading reading = readPostfix(form);
-    if (reading.outcome != ReadingOutcome::Whole)
-        return std::nullopt;
-    if (reading.numeric && reading.values[reading.whole()].problem != EvaluationProblem::None)
-        return std::nullopt;
-    const auto stepAt = [&](std::size_t at) { return t.readingStep(method, at).value_or(at + 1); };
-    const auto where = [&](std::size_t at) {
-        return u"见第 " + decimal(static_cast<std::int64_t>(stepAt(at))) + u" 步：" + readingAction(form, reading, at);
-    };
-    const auto valueOf = [](const Evaluation &e) {
-        return e.problem == EvaluationProblem::None ? std::optional<std::u16string>(decimal(e.value)) : std::nullopt;
-    };
-    // The operators up to `last` whose operands' order shows: any, in an
-    // expression; for a value, those of "- / %".
-    const auto ordered = [&](std::size_t last) {
-        std::vector<std::uint32_t> found;
-        for (std::uint32_t at = 0; at <= last && found.size() < 4; ++at)
-            if (!reading.nodes[at].operand && (!reading.numeric || std::u16string_view(u"-/%").find(form[at]) !=
-                                                                        std::u16string_view::npos))
-                found.push_back(at);
-        return found;
-    };
-
-    switch (kind) {
-    case QuizKind::Value: {
-        const std::int64_t value = reading.values[reading.whole()].value;
-        Options o(decimal(value));
-        // The first entry popped taken as the left operand throughout.
-        const std::vector<std::uint32_t> swaps = ordered(form.size() - 1);
-        if (!swaps.empty())
-            o.add(valueOf(swappedValue(form)), QuizMistake::OperandsSwapped, stepAt(swaps.front()),
-                  where(swaps.front()));
-        // Once at each later operator alone, a slip there.
-        for (std::size_t i = 1; i < swaps.size(); ++i)
-            o.add(valueOf(evaluatePostfix(swappedAt(form, reading, swaps[i]))), QuizMistake::OperandsSwapped,
-                  stepAt(swaps[i]), where(swaps[i]));
-        for (const std::int64_t near : {1, -1, 2, -2, 3})
-            o.add(decimal(value + near), QuizMistake::NearValue);
-        return o;
-    }
-    case QuizKind::Reading: {
-        const std::u16string writing = infixWriting(reading, reading.whole());
-        Options o(writing);
-        const std::vector<std::uint32_t> swaps = ordered(form.size() - 1);
-        if (!swaps.empty())
-            o.add(writingOf(mirrored(reading)), QuizMistake::OperandsSwapped, stepAt(swaps.front()),
-                  where(swaps.front()));
-        for (std::size_t i = 1; i < swaps.size(); ++i)
-            o.add(writingOf(swappedAt(form, reading, swaps[i])), QuizMistake::OperandsSwapped, stepAt(swaps[i]),
-                  where(swaps[i]));
-        // Each needed pair left out, the last step showing where the
-        // whole writing is put together.
-        const std::size_t last = form.size() - 1;
-        std::optional<std::u16string> fewer = withoutFirstPair(writing);
-        o.add(fewer, QuizMistake::ParenthesesLeftOut, stepAt(last), where(last));
-        if (fewer)
-            o.add(withoutFirstPair(*fewer), QuizMistake::ParenthesesLeftOut, stepAt(last), where(last));
-        return o;
-    }
-    case QuizKind::ReadingStack: {
-        const std::optional<std::vector<std::u16string>> entries = stackEntries(reading, asked);
-        if (!entries || entries->empty())
-            return std::nullopt;
-        Options o(entriesJoined(*entries));
-        if (asked > 0)
-            o.add(stackWritten(form, asked - 1), QuizMistake::BeforeHandling, stepAt(asked), where(asked));
-        // Every entry on the stack built with its operands swapped.
-        const std::vector<std::uint32_t> swaps = ordered(asked);
-        if (!swaps.empty()) {
-            std::u16string turned;
-            std::vector<std::uint32_t> built;
-            for (std::uint32_t node = reading.topAfter(asked); node != noReadingNode; node = reading.nodes[node].below)
-                built.push_back(node);
-            for (auto it = built.rbegin(); it != built.rend(); ++it)
-                turned += mirrored(reading, *it);
-            o.add(turned.empty() ? std::nullopt : stackWritten(turned, turned.size() - 1),
-                  QuizMistake::OperandsSwapped, stepAt(swaps.front()), where(swaps.front()));
-        }
-        // The top entry with a needed pair left out.
-        if (!reading.numeric) {
-            std::vector<std::u16string> fewer = *entries;
-            if (const std::optional<std::u16string> top = withoutFirstPair(fewer.back())) {
-                fewer.back() = *top;
-                o.add(entriesJoined(fewer), QuizMistake::ParenthesesLeftOut, stepAt(reading.topAfter(asked)),
-                      where(reading.topAfter(asked)));
-            }
-        }
-        // Near: the top two the other way round, the top entry left off,
-        // a top value next to the right one.
-        if (entries->size() > 1) {
-            std::vector<std::u16string> turned = *entries;
-            std::swap(turned[turned.size() - 1], turned[turned.size() - 2]);
-            o.add(entriesJoined(turned), QuizMistake::NearValue);
-            o.add(entriesJoined({entries->begin(), entries->end() - 1}), QuizMistake::NearValue);
-        }
-        if (reading.numeric)
-            for (const std::int64_t near : {1, -1, 2}) {
-                std::vector<std::u16string> off = *entries;
-                off.back() = decimal(reading.values[reading.topAfter(asked)].value + near);
-                o.add(entriesJoined(off), QuizMistake::NearValue);
-            }
-        return o;
-    }
-    default: return std::nullopt;
-    }
-}
-
 // The wrong options a question of the kind has on the text, or none where
 // the kind does not apply.
-std::optional<Options> wrongOptions(const QuizTraces &t, std::u16string_view text, PracticeMethod method, QuizKind kind,
-                                    std::size_t asked, bool madeUp)
+std::optional<QuizOptions> wrongOptions(const QuizTraces &t, std::u16string_view text, PracticeMethod method,
+                                        QuizKind kind, std::size_t asked, bool madeUp)
 {
     const PracticeMethod other = otherMethod(method);
     const bool otherWhole = t.whole(other);
@@ -216,7 +84,7 @@ std::optional<Options> wrongOptions(const QuizTraces &t, std::u16string_view tex
 
     switch (kind) {
     case QuizKind::Postfix: {
-        Options o(form);
+        QuizOptions o(form);
         if (otherWhole)
             o.add(t.form(other), QuizMistake::OtherMethod, partingStep, partingWhere);
         for (const auto &[m, run] : MistakenRuns(t, text, method, std::nullopt).runs)
@@ -225,7 +93,7 @@ std::optional<Options> wrongOptions(const QuizTraces &t, std::u16string_view tex
         return o;
     }
     case QuizKind::Stack: {
-        Options o(t.stackAfter(method, asked));
+        QuizOptions o(t.stackAfter(method, asked));
         if (otherWhole)
             o.add(t.stackAfter(other, asked), QuizMistake::OtherMethod, partingStep, partingWhere);
         o.add(t.stackAfter(method, asked == 0 ? std::nullopt : std::optional<std::size_t>(asked - 1)),
@@ -248,7 +116,7 @@ std::optional<Options> wrongOptions(const QuizTraces &t, std::u16string_view tex
     }
     case QuizKind::Most: {
         const auto [most, at] = t.most(method, true);
-        Options o(decimal(static_cast<std::int64_t>(most)));
+        QuizOptions o(decimal(static_cast<std::int64_t>(most)));
         if (otherWhole)
             o.add(decimal(static_cast<std::int64_t>(t.most(other, true).first)), QuizMistake::OtherMethod, partingStep,
                   partingWhere);
@@ -306,7 +174,7 @@ std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod
     }
     // Options enough at a place; for a reading kind, whose near answers
     // are always there, the named mistakes count first.
-    const auto score = [kind](const Options &o) {
+    const auto score = [kind](const QuizOptions &o) {
         const std::size_t enough = std::min(o.wrong.size(), quizOptionCount - 1);
         if (!isReadingKind(kind))
             return enough;
@@ -316,10 +184,10 @@ std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod
     };
     // Three named mistakes, and for a reading kind three options.
     const std::size_t full = (quizOptionCount - 1) * (isReadingKind(kind) ? quizOptionCount + 1 : 1);
-    std::optional<Options> best;
+    std::optional<QuizOptions> best;
     std::size_t asked = 0;
     for (const std::size_t place : places) {
-        std::optional<Options> o = wrongOptions(t, text, method, kind, place, madeUp);
+        std::optional<QuizOptions> o = wrongOptions(t, text, method, kind, place, madeUp);
         if (o && (!best || score(*o) > score(*best))) {
             best = std::move(o);
             asked = place;

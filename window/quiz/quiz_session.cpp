@@ -92,9 +92,8 @@ QuizShown QuizSession::ask(std::optional<std::u16string_view> own)
         // The set's kind and method first, then any other that the text
         // can be asked by; a count can always be.
         std::vector<QuizKind> kinds{plan.kinds[index]};
-        for (const QuizKind k :
-             {QuizKind::Postfix, QuizKind::Stack, QuizKind::Value, QuizKind::Reading, QuizKind::ReadingStack,
-              QuizKind::Most})
+        for (const QuizKind k : {QuizKind::Postfix, QuizKind::Stack, QuizKind::Value, QuizKind::Reading,
+                                 QuizKind::ReadingStack, QuizKind::Most})
             if (k != plan.kinds[index])
                 kinds.push_back(k);
         const PracticeMethod method = plan.methods[index];

@@ -26,7 +26,7 @@ enum class QuizMark : std::uint8_t { None, Right, Wrong };
 struct QuizShown {
     std::u16string setName;                              // "题组 N"
     std::u16string setNumber;                            // "N", in the box 题组
-    bool setRefused = false; // the box's text was no set's number: the set shown stays
+    bool setRefused = false;                             // the box's text was no set's number: the set shown stays
     std::u16string question;                             // the sentence, a long text cut; empty at the set's end
     std::array<std::u16string, quizOptionCount> options; // "A. …"
     std::array<QuizMark, quizOptionCount> marks{};

@@ -77,7 +77,8 @@ std::u16string swappedAt(std::u16string_view form, const PostfixReading &reading
     const auto [rightFrom, rightLength] = partOf(reading.rightOf(node));
     std::u16string out(form);
     out.replace(leftFrom, leftLength + rightLength,
-                std::u16string(form.substr(rightFrom, rightLength)) + std::u16string(form.substr(leftFrom, leftLength)));
+                std::u16string(form.substr(rightFrom, rightLength)) +
+                    std::u16string(form.substr(leftFrom, leftLength)));
     return out;
 }
 

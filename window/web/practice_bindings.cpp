@@ -17,9 +17,9 @@
 namespace {
 
 // The keys' names as the page's script knows them, in PracticeKey's order.
-constexpr std::string_view keyNames[] = {"",        "output",   "push",     "pop",    "discard",
-                                         "undo",    "next",     "newProblem", "textbook", "program",
-                                         "readBack", "result", "walk",     "practise"};
+constexpr std::string_view keyNames[] = {"",         "output", "push",       "pop",      "discard",
+                                         "undo",     "next",   "newProblem", "textbook", "program",
+                                         "readBack", "result", "walk",       "practise"};
 
 PracticeSession &session()
 {

@@ -37,7 +37,7 @@ class Quiz {
     this.element.classList.add('quizzing');
     this.frame.present();
     this.options[0].focus({ preventScroll: true });
-    // A class's link chooses its set as the box 题组 does: all ten
+    // A class's link chooses its set as the set box does: all ten
     // questions from its number.
     this.draw(set ? this.engine.quizChooseSet(String(set)) : this.engine.quizStart(converted, 0));
     // On a phone the question and the options together, from the window's

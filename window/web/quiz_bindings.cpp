@@ -15,8 +15,8 @@
 namespace {
 
 // The keys' names as the page's script knows them, in QuizKey's order.
-constexpr std::string_view keyNames[] = {"",       "option1", "option2", "option3",  "option4",
-                                         "next",   "setBox",  "walk",    "practise", "quiz"};
+constexpr std::string_view keyNames[] = {"",     "option1", "option2", "option3",  "option4",
+                                         "next", "setBox",  "walk",    "practise", "quiz"};
 
 QuizSession &session()
 {

@@ -105,12 +105,12 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     json.key("quiz").beginObject();
     namespace quiz = layout::walk::quiz;
     const std::pair<std::string_view, layout::Rect> quizzing[] = {
-        {"setCaption", quiz::setCaption}, {"setBox", quiz::setBox},
-        {"question", quiz::question},
-        {"option1", quiz::optionAt(0)},   {"option2", quiz::optionAt(1)},
-        {"option3", quiz::optionAt(2)},   {"option4", quiz::optionAt(3)},
-        {"note", quiz::note},             {"nextButton", quiz::nextButton},
-        {"copyResult", quiz::copyResultButton}, {"copyLink", quiz::copyLinkButton},
+        {"setCaption", quiz::setCaption},   {"setBox", quiz::setBox},
+        {"question", quiz::question},       {"option1", quiz::optionAt(0)},
+        {"option2", quiz::optionAt(1)},     {"option3", quiz::optionAt(2)},
+        {"option4", quiz::optionAt(3)},     {"note", quiz::note},
+        {"nextButton", quiz::nextButton},   {"copyResult", quiz::copyResultButton},
+        {"copyLink", quiz::copyLinkButton},
     };
     for (const auto &[name, place] : quizzing)
         cssPlace(json.key(name), place);

@@ -17,7 +17,8 @@
 LearningWindow::LearningWindow(HWND ownerWindow, HINSTANCE module, const Announcer &voice, std::function<void()> closed,
                                std::function<void(std::u16string_view)> newProblem, std::function<void(bool)> veiled)
     : owner(ownerWindow), instance(module), announcer(voice), onClosed(std::move(closed)),
-      onNewProblem(std::move(newProblem)), onVeiled(std::move(veiled)), tabs([this](LearningTabId open) { checkTabs(open); })
+      onNewProblem(std::move(newProblem)), onVeiled(std::move(veiled)),
+      tabs([this](LearningTabId open) { checkTabs(open); })
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);

@@ -19,7 +19,6 @@
 
 #include <utility>
 
-
 Form1::Form1(HINSTANCE module, HighContrastQuery query)
     : instance(module), highContrastQuery(query), copying(copyRetryTimer, [this](ClipboardPut put) { copyFailed(put); })
 {

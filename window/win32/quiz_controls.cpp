@@ -53,12 +53,9 @@ void QuizControls::make(HWND walk, HINSTANCE instance)
 void QuizControls::layOut(const std::function<void(HWND, const layout::Rect &)> &put) const
 {
     namespace at = layout::walk::quiz;
-    const std::pair<HWND, layout::Rect> places[] = {{setCaption, at::setCaption},
-                                                    {setBox, at::setBox},
-                                                    {question, at::question},
-                                                    {note, at::note},
-                                                    {next, at::nextButton},
-                                                    {copyResult, at::copyResultButton}};
+    const std::pair<HWND, layout::Rect> places[] = {{setCaption, at::setCaption}, {setBox, at::setBox},
+                                                    {question, at::question},     {note, at::note},
+                                                    {next, at::nextButton},       {copyResult, at::copyResultButton}};
     for (const auto &[c, r] : places)
         put(c, r);
     for (std::size_t i = 0; i < options.size(); ++i)

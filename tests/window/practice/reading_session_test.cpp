@@ -34,7 +34,8 @@ TEST(ReadingSession, ReadsTheFormBackStepByStepAndGoesBackToConverting)
     EXPECT_EQ(shown.text.read, u"");
     EXPECT_EQ(shown.position, u"读回 第 1 / 5 步");
     EXPECT_EQ(shown.learner.row.action, u"第 1 步：读入 9，入栈，还是写出值？");
-    EXPECT_EQ(shown.announcement, u"练习，读回 93-2+（教科书算法的后缀式）。第 1 步：读入 9，运算数栈为空，入栈，还是写出值？");
+    EXPECT_EQ(shown.announcement,
+              u"练习，读回 93-2+（教科书算法的后缀式）。第 1 步：读入 9，运算数栈为空，入栈，还是写出值？");
 
     // The conversion's actions do nothing while reading back.
     for (const PracticeKey key : {PracticeKey::Output, PracticeKey::Pop, PracticeKey::Discard, PracticeKey::Undo,
@@ -57,7 +58,8 @@ TEST(ReadingSession, ReadsTheFormBackStepByStepAndGoesBackToConverting)
     answered(session, PracticeKey::Push);
     shown = *session.enter(u"8");
     EXPECT_FALSE(shown.acting);
-    EXPECT_EQ(shown.note, u"读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步，读入 -：弹出 9 和 3，压入 9-3，值为 6");
+    EXPECT_EQ(shown.note,
+              u"读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步，读入 -：弹出 9 和 3，压入 9-3，值为 6");
     EXPECT_EQ(shown.learner.output, u"教科书算法 9-3+2，值为 8");
     EXPECT_TRUE(shown.announcement.starts_with(u"第 5 步对。读回完成：对 4 / 5 步。")) << toUtf8(shown.announcement);
     EXPECT_FALSE(session.enter(u"8")) << "nothing left to grade";
@@ -115,7 +117,7 @@ TEST(ReadingSession, AFormThatCannotBeReadBackChangesNothing)
         std::u16string text;
         PracticeMethod method;
     } cases[] = {
-        {u"a+(b)", PracticeMethod::Program}, // ab: two entries left
+        {u"a+(b)", PracticeMethod::Program},    // ab: two entries left
         {u"8/(3-3)", PracticeMethod::Textbook}, // a division by zero
     };
     for (const auto &c : cases) {

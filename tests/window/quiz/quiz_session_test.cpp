@@ -75,8 +75,8 @@ TEST(QuizSession, AWrongChoiceSaysTheRightAnswerTheMistakeAndWhereItShows)
     const QuizOption &option = session.question()->options[chosen];
     const QuizShown shown = session.choose(chosen);
     const std::u16string right(1, optionLetter(session.question()->right));
-    EXPECT_TRUE(shown.note.starts_with(u"不对：正确答案是 " + right + u"。你选的 " +
-                                       std::u16string(1, optionLetter(chosen))))
+    EXPECT_TRUE(
+        shown.note.starts_with(u"不对：正确答案是 " + right + u"。你选的 " + std::u16string(1, optionLetter(chosen))))
         << narrow(shown.note);
     EXPECT_EQ(shown.marks[chosen], QuizMark::Wrong);
     EXPECT_EQ(shown.marks[session.question()->right], QuizMark::Right);
@@ -95,9 +95,9 @@ TEST(QuizSession, SaysWhyATextCannotBeAskedAboutAndAsksAboutAMadeUpProblem)
     };
     // Twenty-one "(" fill this program's stack and are left open in the
     // textbook's.
-    for (const Case &c : {Case{u"", u"不能就这个式子出题：还没有转换过式子"},
-                          Case{u"a+b$c", u"不能就这个式子出题：第 4 个字符"},
-                          Case{std::u16string(21, u'(') + u"a", u"不能就这个式子出题：这个式子两种方法都不能完整转换"}}) {
+    for (const Case &c :
+         {Case{u"", u"不能就这个式子出题：还没有转换过式子"}, Case{u"a+b$c", u"不能就这个式子出题：第 4 个字符"},
+          Case{std::u16string(21, u'(') + u"a", u"不能就这个式子出题：这个式子两种方法都不能完整转换"}}) {
         SCOPED_TRACE(narrow(c.text));
         QuizSession session(3);
         const QuizShown shown = session.start(c.text, 5);
@@ -302,8 +302,8 @@ TEST(QuizSession, KeysAndTheSetsLink)
     EXPECT_EQ(quizFragment(123), u"#quiz=123");
     EXPECT_EQ(quizSetOfFragment(u"#quiz=123"), 123u);
     EXPECT_EQ(quizSetOfFragment(u"#quiz=99999"), 99999u);
-    for (const std::u16string_view bad : {u"", u"#quiz=", u"#quiz=0", u"#quiz=100000", u"#quiz=12a", u"#quiz=-1",
-                                          u"#practice=1", u"#quiz=1 "})
+    for (const std::u16string_view bad :
+         {u"", u"#quiz=", u"#quiz=0", u"#quiz=100000", u"#quiz=12a", u"#quiz=-1", u"#practice=1", u"#quiz=1 "})
         EXPECT_FALSE(quizSetOfFragment(bad)) << narrow(bad);
 }
 
@@ -320,8 +320,11 @@ std::u16string digitStack(std::u16string_view form, std::size_t count)
         const std::int64_t right = values.back();
         values.pop_back();
         const std::int64_t left = values.back();
-        values.back() = c == u'+' ? left + right : c == u'-' ? left - right : c == u'*' ? left * right
-                        : c == u'/' ? left / right : left % right;
+        values.back() = c == u'+'   ? left + right
+                        : c == u'-' ? left - right
+                        : c == u'*' ? left * right
+                        : c == u'/' ? left / right
+                                    : left % right;
     }
     std::u16string written;
     for (const std::int64_t v : values)
@@ -347,7 +350,8 @@ TEST(QuizSets, KeepTheirPromisesOverThousandsOfSets)
             EXPECT_FALSE(ours.invalidSeen);
             EXPECT_EQ(ours.failure, ConversionFailure::None);
             EXPECT_EQ(textbookInfix(q.text).problem, TextbookProblem::None);
-            const std::u16string form = q.method == PracticeMethod::Program ? ours.output : textbookInfix(q.text).output;
+            const std::u16string form =
+                q.method == PracticeMethod::Program ? ours.output : textbookInfix(q.text).output;
             std::set<std::u16string> answers;
             std::size_t rightOnes = 0;
             for (const QuizOption &o : q.options) {
@@ -415,11 +419,13 @@ TEST(QuizSets, TheSameNumberMakesTheSameSet)
     // library (natively, under Wine and in WebAssembly): a class's link
     // names the same questions in every window.
     const QuizQuestion first = madeUpQuestion(4242, 0, u"");
-    EXPECT_EQ(narrow(first.sentence), "a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？");
+    EXPECT_EQ(narrow(first.sentence),
+              "a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？");
     EXPECT_EQ(first.right, 2u);
     EXPECT_EQ(narrow(first.options[2].answer), "5");
     const QuizQuestion fourth = madeUpQuestion(4242, 3, u"");
-    EXPECT_EQ(narrow(fourth.sentence), "后缀式 abc-+de-f*+ 读回时，读入第 10 个字符 * 并处理完之后，栈（自底向上）是？");
+    EXPECT_EQ(narrow(fourth.sentence),
+              "后缀式 abc-+de-f*+ 读回时，读入第 10 个字符 * 并处理完之后，栈（自底向上）是？");
     EXPECT_EQ(narrow(fourth.options[fourth.right].answer), "a+(b-c)，(d-e)*f");
 }
 

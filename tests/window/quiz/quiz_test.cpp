@@ -58,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"EqualStaysChangesNothingWithoutEqualPriorities", u"a+b*c", textbook, QuizMistake::EqualStays,
                     u"abc*+", std::nullopt},
         MistakeCase{"PopsOneLeavesThePlusForTheEnd", u"a+b*c-d", textbook, QuizMistake::PopsOne, u"abc*d-+", 5},
-        MistakeCase{"PopsOneInThisProgramStopsAboveTheBarrier", u"a+b*c-d", program, QuizMistake::PopsOne,
-                    u"abc*d-+", 5},
+        MistakeCase{"PopsOneInThisProgramStopsAboveTheBarrier", u"a+b*c-d", program, QuizMistake::PopsOne, u"abc*d-+",
+                    5},
         MistakeCase{"IgnoresPriorityReadsLeftToRight", u"a+b*c", textbook, QuizMistake::IgnoresPriority, u"ab+c*", 3},
         MistakeCase{"IgnoresPriorityInThisProgram", u"a+b*c", program, QuizMistake::IgnoresPriority, u"ab+c*", 3},
-        MistakeCase{"IgnoresPriorityStopsAtAParenthesis", u"a*(b+c)", textbook, QuizMistake::IgnoresPriority,
-                    u"abc+*", std::nullopt},
+        MistakeCase{"IgnoresPriorityStopsAtAParenthesis", u"a*(b+c)", textbook, QuizMistake::IgnoresPriority, u"abc+*",
+                    std::nullopt},
         MistakeCase{"EndReversedTakesTheBottomFirst", u"a+b*c", textbook, QuizMistake::EndReversed, u"abc+*", 5},
         MistakeCase{"EndReversedInThisProgramAboveTheBarrierOnly", u"a*(b+c*d", program, QuizMistake::EndReversed,
                     u"abcd+*", 8},
@@ -129,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExamCase{"PostfixOf2024", u"x+y*(z-u)/v", QuizKind::Postfix, u"xyzu-*v/+",
                  u"x+y*(z-u)/v 按教科书算法转换，后缀式是？"},
         // 2018: the operand order when a postfix form is evaluated.
-        ExamCase{"ValueWithTheOperandOrder", u"8-(6-2)/2", QuizKind::Value, u"6",
-                 u"后缀式 862-2/- 的值是？"},
+        ExamCase{"ValueWithTheOperandOrder", u"8-(6-2)/2", QuizKind::Value, u"6", u"后缀式 862-2/- 的值是？"},
         ExamCase{"ReadingBack", u"a-(b-c)*d", QuizKind::Reading, u"a-(b-c)*d", u""}),
     [](const testing::TestParamInfo<ExamCase> &row) { return std::string(row.param.name); });
 
@@ -212,7 +211,8 @@ TEST(QuizQuestion, AReadingQuestionGivesTheFormAloneAndNamesReadingMistakes)
         if (q->asked != 9)
             continue;
         askedAboutTimes = true;
-        EXPECT_EQ(narrow(q->sentence), "后缀式 abc-+de-f*+ 读回时，读入第 10 个字符 * 并处理完之后，栈（自底向上）是？");
+        EXPECT_EQ(narrow(q->sentence),
+                  "后缀式 abc-+de-f*+ 读回时，读入第 10 个字符 * 并处理完之后，栈（自底向上）是？");
         std::map<QuizMistake, std::string> named;
         for (const QuizOption &o : q->options)
             named[o.mistake.value_or(QuizMistake::NearValue)] = narrow(o.answer);
@@ -233,7 +233,7 @@ TEST(QuizQuestion, IsNotAskedWhereTheMethodCannotConvertOrTheKindDoesNotApply)
     EXPECT_FALSE(askQuestion(u"", textbook, QuizKind::Most, false, 0));
     EXPECT_FALSE(askQuestion(u"a+(b", textbook, QuizKind::Most, false, 0));
     EXPECT_FALSE(askQuestion(u"a $b", program, QuizKind::Most, false, 0));
-    EXPECT_FALSE(askQuestion(u"a+b*c", textbook, QuizKind::Value, false, 0)); // no digits
+    EXPECT_FALSE(askQuestion(u"a+b*c", textbook, QuizKind::Value, false, 0));   // no digits
     EXPECT_FALSE(askQuestion(u"1/(2-2)", textbook, QuizKind::Value, false, 0)); // division by zero
     // A made-up problem needs three mistakes apart; the learner's own text
     // takes near counts instead.

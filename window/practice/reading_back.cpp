@@ -1,0 +1,113 @@
+#include "window/practice/practice_session.h"
+
+#include "window/captions.h"
+#include "window/u16text.h"
+
+// Reading the practised text's form back, as a mode of the practice.
+
+PracticeShown PracticeSession::readBack()
+{
+    // A text whose form cannot be read back stays practised as it was; with
+    // no text there is nothing to keep, and 换一题 then makes up a problem
+    // to read back.
+    if (!readsBack && !practisedText.empty()) {
+        if (const std::optional<std::u16string> why = readingRefusal()) {
+            lastShown.note = *why;
+            lastShown.announcement = *why;
+            return lastShown;
+        }
+    }
+    readsBack = true;
+    return start(practisedText);
+}
+
+std::optional<std::u16string> PracticeSession::readingRefusal() const
+{
+    if (!current->refusal().empty())
+        return std::u16string(readingPracticeRefusal) + current->refusal().substr(practiceRefusal.size());
+    return ReadingPractice::refusal(practiceMethodName(chosen), current->form());
+}
+
+std::u16string PracticeSession::readingHeading() const
+{
+    // The form cut as the walk cuts a long entry: its end after "…".
+    std::u16string heading = u"读回";
+    if (current->refusal().empty()) {
+        const std::u16string &form = current->form();
+        const std::size_t shown = walkWritingCut.characters;
+        heading += u" " + (form.size() > shown ? u"…" + form.substr(form.size() - shown) : form);
+    }
+    return heading + u"（" + std::u16string(practiceMethodName(chosen)) + u"的后缀式）";
+}
+
+PracticeShown PracticeSession::startReading()
+{
+    const std::optional<std::u16string> why = readingRefusal();
+    readBackNow.reset();
+    if (!why)
+        readBackNow.emplace(practiceMethodName(chosen), current->form());
+    PracticeFeedback opening;
+    opening.note = why.value_or(u"");
+    opening.announcement = std::u16string(captions::practice) + u"，" + readingHeading() + u"。" +
+                           (why ? *why : readBackNow->prompt(true));
+    return showReading(opening);
+}
+
+std::optional<PracticeShown> PracticeSession::enter(std::u16string_view typed)
+{
+    if (!readBackNow || readBackNow->finished())
+        return std::nullopt;
+    return graded(readBackNow->enter(typed));
+}
+
+PracticeShown PracticeSession::graded(const ReadingStepGrade &grade)
+{
+    PracticeFeedback feedback;
+    feedback.note = grade.note;
+    if (grade.refused) {
+        feedback.announcement = grade.note;
+        PracticeShown shown = showReading(feedback);
+        shown.entryKept = true;
+        return shown;
+    }
+    feedback.changed = true;
+    feedback.announcement = stepNumber(readBackNow->step()) + grade.note + u"。" + readBackNow->prompt(true);
+    recordRightSteps(readBackNow->rightSteps());
+    return showReading(feedback);
+}
+
+PracticeShown PracticeSession::showReading(const PracticeFeedback &feedback)
+{
+    PracticeShown s;
+    s.method = chosen;
+    s.reading = true;
+    s.heading = readingHeading();
+    s.note = feedback.note;
+    s.announcement = feedback.announcement;
+    if (!readBackNow) {
+        s.text = walkTextAround(practisedText, 0, walkContext);
+        s.position = std::u16string(captions::practice);
+        lastShown = s;
+        return s;
+    }
+    const ReadingPractice &r = *readBackNow;
+    // The form in the learner's column, as the walk's reading shows each
+    // form in its column; the text's row stays empty.
+    s.learner.form = walkTextAround(r.form(), r.step(), walkFormContext);
+    s.position = r.position();
+    s.acting = !r.finished();
+    s.learnerShown = true;
+    s.learner.row.action = r.finished() ? std::u16string() : r.prompt();
+    s.learner.stack = r.stack();
+    if (r.finished()) {
+        // What the form means under the stack, as the walk's reading ends;
+        // in the note the count, the meaning and the first wrong step.
+        const std::vector<std::u16string> summary = r.summary(walkWritingCut);
+        s.learner.output = summary[1];
+        s.note = summaryNote(summary, 3);
+        if (feedback.changed)
+            s.announcement = summaryHeard(feedback.announcement, r.summary());
+    }
+    lastShown = s;
+    return s;
+}
