@@ -107,6 +107,9 @@ private:
     void beginSet(std::optional<std::uint32_t> set);
     QuizShown show(std::u16string note, std::u16string announcement);
     std::size_t rightCount() const;
+    static std::u16string count(std::size_t n);
+    // "第 k 题", from index 0.
+    static std::u16string questionNumber(std::size_t index);
 
     std::uint32_t nextSet;
     std::uint32_t setNumber = 0;
