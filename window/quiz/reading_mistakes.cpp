@@ -129,3 +129,54 @@ std::optional<std::u16string> withoutFirstPair(std::u16string writing)
     writing.erase(open, 1);
     return writing;
 }
+
+std::vector<std::u16string> eachPairLeftOut(const std::u16string &writing, std::size_t most)
+{
+    std::vector<std::u16string> fewer;
+    for (std::size_t open = writing.find(u'('); open != std::u16string::npos && fewer.size() < most;
+         open = writing.find(u'(', open + 1)) {
+        std::size_t depth = 0, close = open;
+        for (; close < writing.size(); ++close) {
+            depth += writing[close] == u'(' ? 1 : 0;
+            depth -= writing[close] == u')' ? 1 : 0;
+            if (depth == 0)
+                break;
+        }
+        std::u16string without = writing;
+        without.erase(close, 1);
+        without.erase(open, 1);
+        fewer.push_back(std::move(without));
+    }
+    return fewer;
+}
+
+std::optional<std::uint32_t> pairNeededBy(const PostfixReading &reading, std::uint32_t entry,
+                                          std::u16string_view writing, std::u16string_view fewer)
+{
+    // The pair opens where the two writings first part; what it holds is
+    // an entry's whole writing, of that length.
+    std::size_t open = 0;
+    while (open < fewer.size() && writing[open] == fewer[open])
+        ++open;
+    std::size_t depth = 0, close = open;
+    for (; close < writing.size(); ++close) {
+        depth += writing[close] == u'(' ? 1 : 0;
+        depth -= writing[close] == u')' ? 1 : 0;
+        if (depth == 0)
+            break;
+    }
+    const std::u16string_view inside = writing.substr(open + 1, close - open - 1);
+    std::uint32_t first = entry;
+    while (!reading.nodes[first].operand)
+        first = reading.leftOf(first);
+    for (std::uint32_t node = first; node < entry; ++node) {
+        if (reading.nodes[node].length != inside.size() || infixWriting(reading, node) != inside)
+            continue;
+        // The operator above it: the entry read next when it is the right
+        // operand, else the first whose left operand it is.
+        for (std::uint32_t above = node + 1; above <= entry; ++above)
+            if (!reading.nodes[above].operand && (reading.rightOf(above) == node || reading.leftOf(above) == node))
+                return above;
+    }
+    return std::nullopt;
+}

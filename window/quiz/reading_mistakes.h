@@ -42,3 +42,10 @@ std::optional<std::vector<std::u16string>> stackEntries(const PostfixReading &re
 // The writing with its first pair of parentheses left out; none where it
 // has none.
 std::optional<std::u16string> withoutFirstPair(std::u16string writing);
+// The writing with one pair left out, for each of its first `most` pairs.
+std::vector<std::u16string> eachPairLeftOut(const std::u16string &writing, std::size_t most);
+// Which operator needs the pair that `fewer` leaves out of entry `entry`'s
+// `writing`: the one that takes the bracketed part as an operand, where
+// the walk's reading shows the pair; none where it is not found.
+std::optional<std::uint32_t> pairNeededBy(const PostfixReading &reading, std::uint32_t entry,
+                                          std::u16string_view writing, std::u16string_view fewer);

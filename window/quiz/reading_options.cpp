@@ -68,13 +68,12 @@ std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod me
         for (std::size_t i = 1; i < swaps.size(); ++i)
             o.add(writingOf(swappedAt(form, reading, swaps[i])), QuizMistake::OperandsSwapped, stepAt(swaps[i]),
                   where(swaps[i]));
-        // Each needed pair left out, the last step showing where the
-        // whole writing is put together.
-        const std::size_t last = form.size() - 1;
-        std::optional<std::u16string> fewer = withoutFirstPair(writing);
-        o.add(fewer, QuizMistake::ParenthesesLeftOut, stepAt(last), where(last));
-        if (fewer)
-            o.add(withoutFirstPair(*fewer), QuizMistake::ParenthesesLeftOut, stepAt(last), where(last));
+        // A needed pair left out, shown where the operator that needs it
+        // takes the bracketed part.
+        for (const std::u16string &fewer : eachPairLeftOut(writing, 4)) {
+            const std::uint32_t at = pairNeededBy(reading, reading.whole(), writing, fewer).value_or(reading.whole());
+            o.add(fewer, QuizMistake::ParenthesesLeftOut, stepAt(at), where(at));
+        }
         return o;
     }
     case QuizKind::ReadingStack: {
@@ -98,11 +97,12 @@ std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod me
         }
         // The top entry with a needed pair left out.
         if (!reading.numeric) {
+            const std::uint32_t top = reading.topAfter(asked);
             std::vector<std::u16string> fewer = *entries;
-            if (const std::optional<std::u16string> top = withoutFirstPair(fewer.back())) {
-                fewer.back() = *top;
-                o.add(entriesJoined(fewer), QuizMistake::ParenthesesLeftOut, stepAt(reading.topAfter(asked)),
-                      where(reading.topAfter(asked)));
+            if (const std::optional<std::u16string> without = withoutFirstPair(fewer.back())) {
+                const std::uint32_t at = pairNeededBy(reading, top, fewer.back(), *without).value_or(top);
+                fewer.back() = *without;
+                o.add(entriesJoined(fewer), QuizMistake::ParenthesesLeftOut, stepAt(at), where(at));
             }
         }
         // Near: the top two the other way round, the top entry left off,
