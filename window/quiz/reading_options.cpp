@@ -35,8 +35,8 @@ std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod me
     const auto ordered = [&](std::size_t last) {
         std::vector<std::uint32_t> found;
         for (std::uint32_t at = 0; at <= last && found.size() < 4; ++at)
-            if (!reading.nodes[at].operand && (!reading.numeric || std::u16string_view(u"-/%").find(form[at]) !=
-                                                                        std::u16string_view::npos))
+            if (!reading.nodes[at].operand &&
+                (!reading.numeric || std::u16string_view(u"-/%").find(form[at]) != std::u16string_view::npos))
                 found.push_back(at);
         return found;
     };
@@ -92,8 +92,8 @@ std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod me
                 built.push_back(node);
             for (auto it = built.rbegin(); it != built.rend(); ++it)
                 turned += mirrored(reading, *it);
-            o.add(turned.empty() ? std::nullopt : stackWritten(turned, turned.size() - 1),
-                  QuizMistake::OperandsSwapped, stepAt(swaps.front()), where(swaps.front()));
+            o.add(turned.empty() ? std::nullopt : stackWritten(turned, turned.size() - 1), QuizMistake::OperandsSwapped,
+                  stepAt(swaps.front()), where(swaps.front()));
         }
         // The top entry with a needed pair left out.
         if (!reading.numeric) {

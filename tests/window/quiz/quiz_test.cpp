@@ -228,9 +228,8 @@ TEST(QuizQuestion, AReadingQuestionGivesTheFormAloneAndNamesReadingMistakes)
     const std::optional<QuizQuestion> reading = askQuestion(u"a-(b-c)*d", textbook, QuizKind::Reading, true, 0);
     ASSERT_TRUE(reading);
     EXPECT_EQ(narrow(reading->sentence), "后缀式 abc-d*- 写成括号最少的中缀式是？");
-    const auto leftOut = std::find_if(reading->options.begin(), reading->options.end(), [](const QuizOption &o) {
-        return o.mistake == QuizMistake::ParenthesesLeftOut;
-    });
+    const auto leftOut = std::find_if(reading->options.begin(), reading->options.end(),
+                                      [](const QuizOption &o) { return o.mistake == QuizMistake::ParenthesesLeftOut; });
     ASSERT_NE(leftOut, reading->options.end());
     EXPECT_EQ(narrow(leftOut->answer), "a-b-c*d");
     EXPECT_TRUE(leftOut->where.ends_with(u"：读入 *：弹出 b-c 和 d，压入 (b-c)*d")) << narrow(leftOut->where);
