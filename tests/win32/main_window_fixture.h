@@ -284,7 +284,25 @@ protected:
         return window->translateWalkKey(msg);
     }
 
-    HWND part(LearningWindow *walk, int id) { return GetDlgItem(walk->handle(), id); }
+    // A control of the walk by its id, where it stands in a group too.
+    HWND part(LearningWindow *walk, int id)
+    {
+        struct Search {
+            int id;
+            HWND found;
+        } search{id, nullptr};
+        EnumChildWindows(
+            walk->handle(),
+            [](HWND child, LPARAM data) {
+                auto *s = reinterpret_cast<Search *>(data);
+                if (GetDlgCtrlID(child) != s->id)
+                    return TRUE;
+                s->found = child;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
 
     // Every control shown with a text lies inside the walk, clear of every
     // other.

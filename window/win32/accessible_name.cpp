@@ -89,3 +89,8 @@ bool makePushButton(HWND control)
 {
     return setNumber(control, propertyRole, ROLE_SYSTEM_PUSHBUTTON);
 }
+
+bool makeGroup(HWND control)
+{
+    return setNumber(control, propertyRole, ROLE_SYSTEM_GROUPING);
+}

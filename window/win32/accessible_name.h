@@ -24,3 +24,5 @@ bool makePicture(HWND control);
 bool makeTab(HWND control);
 bool makeRadioButton(HWND control);
 bool makePushButton(HWND control);
+// A window that holds a group of controls, named by the name given.
+bool makeGroup(HWND control);

@@ -4,6 +4,8 @@
 #include "window/win32/accessible_name.h"
 #include "window/win32/wide_text.h"
 
+#include <commctrl.h>
+
 #include <string>
 #include <utility>
 
@@ -38,22 +40,46 @@ void showIf(HWND control, bool shown)
     ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
 }
 
+// The group's window hands its choices' notifications and colour requests
+// to the learning window, which answers every other control's.
+LRESULT CALLBACK forwardedToOwner(HWND group, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    switch (msg) {
+    case WM_COMMAND:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+    case WM_DRAWITEM: return SendMessageW(GetParent(group), msg, wParam, lParam);
+    default: return DefSubclassProc(group, msg, wParam, lParam);
+    }
+}
+
 } // namespace
 
 void PracticeControls::make(HWND walk, HINSTANCE instance)
 {
-    textbookChoice = button(walk, instance, captions::practiseTextbook, idTextbookChoice, toggle);
-    programChoice = button(walk, instance, captions::practiseProgram, idProgramChoice, toggle);
+    // A group to a screen reader, named as the practice; the dialog's keys
+    // go into it.
+    const std::u16string name(captions::practice);
+    choices = CreateWindowExW(WS_EX_CONTROLPARENT, L"STATIC", L"", WS_CHILD | WS_CLIPCHILDREN | SS_NOPREFIX, 0, 0, 0, 0,
+                              walk, reinterpret_cast<HMENU>(static_cast<INT_PTR>(idChoices)), instance, nullptr);
+    SetWindowSubclass(choices, forwardedToOwner, 0, 0);
+    setAccessibleName(choices, name);
+    makeGroup(choices);
+    textbookChoice = button(choices, instance, captions::practiseTextbook, idTextbookChoice, toggle);
+    programChoice = button(choices, instance, captions::practiseProgram, idProgramChoice, toggle);
     output = button(walk, instance, captions::outputAction, idOutput);
     push = button(walk, instance, captions::pushAction, idPush);
     pop = button(walk, instance, captions::popAction, idPop);
     discard = button(walk, instance, captions::discardAction, idDiscard);
     undo = button(walk, instance, captions::undoAction, idUndo);
     newProblem = button(walk, instance, captions::newProblem, idNewProblem);
-    readingChoice = button(walk, instance, captions::practiseReading, idReadingChoice, toggle);
-    // One choice of three to a screen reader, not a check box.
-    for (HWND choice : {textbookChoice, programChoice, readingChoice})
+    readingChoice = button(choices, instance, captions::practiseReading, idReadingChoice, toggle);
+    // One choice of three to a screen reader, not a check box; shown with
+    // their group.
+    for (HWND choice : {textbookChoice, programChoice, readingChoice}) {
         makeRadioButton(choice);
+        ShowWindow(choice, SW_SHOWNA);
+    }
     readingHeading = label(walk, instance, u"", idReadingHeading);
     readPush = button(walk, instance, captions::pushAction, idReadPush);
     // The caption just before the box names it to a screen reader where
@@ -65,25 +91,36 @@ void PracticeControls::make(HWND walk, HINSTANCE instance)
     compute = button(walk, instance, captions::computeAction, idCompute);
 }
 
-void PracticeControls::layOut(const std::function<void(HWND, const layout::Rect &)> &put) const
+void PracticeControls::layOut(const Placement &p) const
 {
     namespace at = layout::walk::practice;
-    const std::pair<HWND, layout::Rect> places[] = {{textbookChoice, at::textbookChoice},
-                                                    {programChoice, at::programChoice},
-                                                    {output, at::outputButton},
+    // The group as wide as its choices, each placed in it.
+    RECT group;
+    const RECT first = p.placed(at::textbookChoice), last = p.placed(at::readingChoice);
+    UnionRect(&group, &first, &last);
+    SetWindowPos(choices, nullptr, group.left, group.top, group.right - group.left, group.bottom - group.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const std::pair<HWND, layout::Rect> inGroup[] = {
+        {textbookChoice, at::textbookChoice}, {programChoice, at::programChoice}, {readingChoice, at::readingChoice}};
+    for (const auto &[choice, r] : inGroup) {
+        const RECT placed = p.placed(r);
+        SetWindowPos(choice, nullptr, placed.left - group.left, placed.top - group.top, placed.right - placed.left,
+                     placed.bottom - placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(choice, WM_SETFONT, reinterpret_cast<WPARAM>(p.font), TRUE);
+    }
+    const std::pair<HWND, layout::Rect> places[] = {{output, at::outputButton},
                                                     {push, at::pushButton},
                                                     {pop, at::popButton},
                                                     {discard, at::discardButton},
                                                     {undo, at::undoButton},
                                                     {newProblem, at::newProblemButton},
-                                                    {readingChoice, at::readingChoice},
                                                     {readingHeading, at::readingHeading},
                                                     {readPush, at::readPushButton},
                                                     {resultCaption, at::resultCaption},
                                                     {result, at::resultBox},
                                                     {compute, at::computeButton}};
     for (const auto &[control, r] : places)
-        put(control, r);
+        p.put(control, r);
 }
 
 void PracticeControls::show(bool practising, bool acting, bool reading, PracticeMethod method) const
@@ -91,8 +128,8 @@ void PracticeControls::show(bool practising, bool acting, bool reading, Practice
     check(textbookChoice, !reading && method == PracticeMethod::Textbook);
     check(programChoice, !reading && method == PracticeMethod::Program);
     check(readingChoice, reading);
-    for (HWND control : {textbookChoice, programChoice, readingChoice, newProblem})
-        showIf(control, practising);
+    showIf(choices, practising);
+    showIf(newProblem, practising);
     for (HWND control : actions())
         showIf(control, practising && acting && !reading);
     showIf(readingHeading, practising && reading);

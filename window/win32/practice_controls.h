@@ -9,6 +9,7 @@
 #include "window/practice/practice.h"
 #include "window/practice/practice_session.h"
 #include "window/walk_layout.h"
+#include "window/win32/placed_tab.h"
 
 #include <windows.h>
 
@@ -30,10 +31,11 @@ struct PracticeControls {
     static constexpr int idResultCaption = 3044;
     static constexpr int idResult = 3045;
     static constexpr int idCompute = 3046;
+    static constexpr int idChoices = 3047;
 
     void make(HWND walk, HINSTANCE instance);
 
-    void layOut(const std::function<void(HWND, const layout::Rect &)> &put) const;
+    void layOut(const Placement &placement) const;
     // Shown while practising, the actions only while they can be taken:
     // the conversion's, or reading back the reading's.
     void show(bool practising, bool acting, bool reading, PracticeMethod method) const;
@@ -41,6 +43,8 @@ struct PracticeControls {
     // What a click on the control of this id asks for.
     static PracticeKey keyOf(int id);
 
+    // The three choices are one group's, in a window of their own.
+    HWND choices = nullptr;
     HWND textbookChoice = nullptr, programChoice = nullptr, readingChoice = nullptr;
     HWND output = nullptr, push = nullptr, pop = nullptr, discard = nullptr, undo = nullptr, newProblem = nullptr;
     HWND readingHeading = nullptr, readPush = nullptr, resultCaption = nullptr, result = nullptr, compute = nullptr;

@@ -17,7 +17,7 @@ PracticeView::PracticeView(HWND window, HINSTANCE instance, StepStage &shared, c
 
 std::vector<HWND> PracticeView::choicesAndActions() const
 {
-    std::vector<HWND> all{controls.textbookChoice, controls.programChoice, controls.readingChoice};
+    std::vector<HWND> all{controls.choices};
     for (HWND action : controls.actions())
         all.push_back(action);
     for (HWND action : controls.readingActions())
@@ -126,5 +126,5 @@ void PracticeView::show(const PracticeShown &shown)
 
 void PracticeView::layOut(const Placement &p)
 {
-    controls.layOut([&](HWND control, const layout::Rect &r) { p.put(control, r); });
+    controls.layOut(p);
 }

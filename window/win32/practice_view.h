@@ -22,7 +22,7 @@ class PracticeView : public PracticeTab<PlacedTab> {
 public:
     PracticeView(HWND window, HINSTANCE instance, StepStage &stage, const Announcer &announcer, LearningFrame &frame);
 
-    // The choices and the actions (the conversion's, then reading back's),
+    // The choices' group and the actions (the conversion's, then reading back's),
     // which stand above the walk's moves in the window's tab order, and
     // 换一题, which comes after them.
     std::vector<HWND> choicesAndActions() const;
