@@ -113,11 +113,11 @@ std::optional<std::u16string> stackWritten(std::u16string_view form, std::size_t
     return entriesJoined(*entries);
 }
 
-std::optional<std::u16string> withoutFirstPair(std::u16string writing)
+namespace {
+
+// The ")" that closes the "(" at `open`.
+std::size_t closing(std::u16string_view writing, std::size_t open)
 {
-    const std::size_t open = writing.find(u'(');
-    if (open == std::u16string::npos)
-        return std::nullopt;
     std::size_t depth = 0, close = open;
     for (; close < writing.size(); ++close) {
         depth += writing[close] == u'(' ? 1 : 0;
@@ -125,6 +125,17 @@ std::optional<std::u16string> withoutFirstPair(std::u16string writing)
         if (depth == 0)
             break;
     }
+    return close;
+}
+
+} // namespace
+
+std::optional<std::u16string> withoutFirstPair(std::u16string writing)
+{
+    const std::size_t open = writing.find(u'(');
+    if (open == std::u16string::npos)
+        return std::nullopt;
+    const std::size_t close = closing(writing, open);
     writing.erase(close, 1);
     writing.erase(open, 1);
     return writing;
@@ -135,13 +146,7 @@ std::vector<std::u16string> eachPairLeftOut(const std::u16string &writing, std::
     std::vector<std::u16string> fewer;
     for (std::size_t open = writing.find(u'('); open != std::u16string::npos && fewer.size() < most;
          open = writing.find(u'(', open + 1)) {
-        std::size_t depth = 0, close = open;
-        for (; close < writing.size(); ++close) {
-            depth += writing[close] == u'(' ? 1 : 0;
-            depth -= writing[close] == u')' ? 1 : 0;
-            if (depth == 0)
-                break;
-        }
+        const std::size_t close = closing(writing, open);
         std::u16string without = writing;
         without.erase(close, 1);
         without.erase(open, 1);
@@ -158,13 +163,7 @@ std::optional<std::uint32_t> pairNeededBy(const PostfixReading &reading, std::ui
     std::size_t open = 0;
     while (open < fewer.size() && writing[open] == fewer[open])
         ++open;
-    std::size_t depth = 0, close = open;
-    for (; close < writing.size(); ++close) {
-        depth += writing[close] == u'(' ? 1 : 0;
-        depth -= writing[close] == u')' ? 1 : 0;
-        if (depth == 0)
-            break;
-    }
+    const std::size_t close = closing(writing, open);
     const std::u16string_view inside = writing.substr(open + 1, close - open - 1);
     std::uint32_t first = entry;
     while (!reading.nodes[first].operand)

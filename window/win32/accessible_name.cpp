@@ -72,25 +72,10 @@ bool makePoliteLiveRegion(HWND control)
 
 bool makePicture(HWND control)
 {
-    return setNumber(control, propertyRole, ROLE_SYSTEM_GRAPHIC);
+    return setAccessibleRole(control, ROLE_SYSTEM_GRAPHIC);
 }
 
-bool makeTab(HWND control)
+bool setAccessibleRole(HWND control, long role)
 {
-    return setNumber(control, propertyRole, ROLE_SYSTEM_PAGETAB);
-}
-
-bool makeRadioButton(HWND control)
-{
-    return setNumber(control, propertyRole, ROLE_SYSTEM_RADIOBUTTON);
-}
-
-bool makePushButton(HWND control)
-{
-    return setNumber(control, propertyRole, ROLE_SYSTEM_PUSHBUTTON);
-}
-
-bool makeGroup(HWND control)
-{
-    return setNumber(control, propertyRole, ROLE_SYSTEM_GROUPING);
+    return setNumber(control, propertyRole, role);
 }

@@ -19,10 +19,8 @@ bool setAccessibleDescription(HWND control, std::u16string_view description);
 bool makePoliteLiveRegion(HWND control);
 // A picture (a graphic), whatever the control's class would say it is.
 bool makePicture(HWND control);
-// What a push-like check box stands for, not a check box: a tab of the
-// learning window, one choice of a group, or a plain button.
-bool makeTab(HWND control);
-bool makeRadioButton(HWND control);
-bool makePushButton(HWND control);
-// A window that holds a group of controls, named by the name given.
-bool makeGroup(HWND control);
+// What a control stands for where its class says otherwise, one of
+// oleacc.h's ROLE_SYSTEM_ roles: a push-like check box that is a tab of the
+// learning window, one choice of a group or a plain button, or a window
+// that holds a group of controls.
+bool setAccessibleRole(HWND control, long role);

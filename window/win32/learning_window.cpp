@@ -9,6 +9,7 @@
 #include "window/win32/wide_text.h"
 
 #include <imm.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <string>
@@ -160,7 +161,7 @@ void LearningWindow::addTab(std::unique_ptr<PlacedTab> tabView, std::u16string_v
         CreateWindowExW(0, L"BUTTON", wide(terminated), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CHECKBOX | BS_PUSHLIKE,
                         0, 0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     // A tab to a screen reader, not a check box.
-    makeTab(button);
+    setAccessibleRole(button, ROLE_SYSTEM_PAGETAB);
     views.push_back({std::move(tabView), button, id, at});
     tabs.add(*views.back().view);
 }

@@ -5,6 +5,7 @@
 #include "window/win32/wide_text.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <string>
 #include <utility>
@@ -64,7 +65,7 @@ void PracticeControls::make(HWND walk, HINSTANCE instance)
                               walk, reinterpret_cast<HMENU>(static_cast<INT_PTR>(idChoices)), instance, nullptr);
     SetWindowSubclass(choices, forwardedToOwner, 0, 0);
     setAccessibleName(choices, name);
-    makeGroup(choices);
+    setAccessibleRole(choices, ROLE_SYSTEM_GROUPING);
     textbookChoice = button(choices, instance, captions::practiseTextbook, idTextbookChoice, toggle);
     programChoice = button(choices, instance, captions::practiseProgram, idProgramChoice, toggle);
     output = button(walk, instance, captions::outputAction, idOutput);
@@ -77,7 +78,7 @@ void PracticeControls::make(HWND walk, HINSTANCE instance)
     // One choice of three to a screen reader, not a check box; shown with
     // their group.
     for (HWND choice : {textbookChoice, programChoice, readingChoice}) {
-        makeRadioButton(choice);
+        setAccessibleRole(choice, ROLE_SYSTEM_RADIOBUTTON);
         ShowWindow(choice, SW_SHOWNA);
     }
     readingHeading = label(walk, instance, u"", idReadingHeading);

@@ -4,6 +4,8 @@
 #include "window/win32/accessible_name.h"
 #include "window/win32/wide_text.h"
 
+#include <oleacc.h>
+
 #include <string>
 #include <utility>
 
@@ -44,7 +46,7 @@ void QuizControls::make(HWND walk, HINSTANCE instance)
     // Plain buttons to a screen reader, as the page's options are; pressed
     // in, the marked ones say so in their text too.
     for (HWND option : options)
-        makePushButton(option);
+        setAccessibleRole(option, ROLE_SYSTEM_PUSHBUTTON);
     note = control(walk, instance, L"STATIC", u"", idNote, SS_LEFT | SS_NOPREFIX);
     next = control(walk, instance, L"BUTTON", captions::nextQuestion, idNext, WS_TABSTOP | BS_PUSHBUTTON);
     copyResult = control(walk, instance, L"BUTTON", captions::copyResult, idCopyResult, WS_TABSTOP | BS_PUSHBUTTON);
