@@ -380,9 +380,6 @@ TEST(QuizSets, KeepTheirPromisesOverThousandsOfSets)
                 }
             } else {
                 (q.method == PracticeMethod::Textbook ? conversionOnTextbook : conversionOnProgram) += 1;
-                if (i == 0) {
-                    SUCCEED();
-                }
             }
             if (i == 0) {
                 EXPECT_FALSE(isReadingKind(q.kind)) << "the first question is one the learner's own text can take";
