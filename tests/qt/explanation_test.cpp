@@ -23,6 +23,10 @@ void MainWindowTest::tooltipsExplainTheConversion_data()
     QTest::newRow("invalid character is named with its place")
         << "a b" << QStringList{"步骤 2：读入 空格；动作：不是字母、数字或运算符，清空输出；运算符栈 #；输出 （清空）"}
         << "第 2 个字符“空格”不是字母、数字或运算符";
+    QTest::newRow("a full-width twin is named with the character to type instead")
+        << QStringLiteral("（a+b)*c")
+        << QStringList{"步骤 1：读入 （；动作：是全角字符，请换成半角的“(”（切换到英文输入），清空输出"}
+        << QStringLiteral("第 1 个字符“（”是全角字符，请换成半角的“(”（切换到英文输入）");
     QTest::newRow("invisible characters are shown by their code")
         << QStringLiteral("ab\u202e+") << QStringList{"读入 U+202E"} << "第 3 个字符“U+202E”不是字母、数字或运算符";
     QTest::newRow("stack full names the limit")

@@ -97,6 +97,16 @@ test.describe('explanations', () => {
     expect((await form.accessible('#TH')).name).toBe('后缀表达式');
   });
 
+  test("a full-width twin is named, with the character to type instead", async ({ form }) => {
+    // As a Chinese input method types it, then Enter.
+    await form.click('#TZ');
+    await form.type('（a+b)*c');
+    await form.press('Enter');
+    await settles(() => form.text('#message-description')).toBe('第 1 个字符“（”是全角字符，请换成半角的“(”（切换到英文输入）');
+    await form.hover('#message');
+    await settles(() => form.text('#tooltip')).toBe('第 1 个字符“（”是全角字符，请换成半角的“(”（切换到英文输入）');
+  });
+
   test('TZ says why the message shows, while it shows', async ({ form }) => {
     await convertText(form, 'a b');
     await settles(async () => (await form.accessible('#TZ')).description).toBe('第 2 个字符“空格”不是字母、数字或运算符');

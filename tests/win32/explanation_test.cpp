@@ -20,6 +20,9 @@ TEST_F(Win32Window, TooltipsCarryThePlainTextExplanations)
     EXPECT_TRUE(GetWindowLongPtrW(window->tooltipHandle(), GWL_STYLE) & TTS_NOPREFIX);
     convert(u"a&b");
     EXPECT_EQ(tipText(message), u"第 2 个字符“&”不是字母、数字或运算符");
+    // A Chinese input method's full-width twin is named, with the character to type.
+    convert(u"a＋b");
+    EXPECT_EQ(tipText(message), u"第 2 个字符“＋”是全角字符，请换成半角的“+”（切换到英文输入）");
 
     // With nothing converted, TH's menu is named alone; after a
     // conversion, last.

@@ -1,6 +1,7 @@
 #include "window/explain/explanation.h"
 
 #include "window/explain/character_display.h"
+#include "window/explain/invalid_character.h"
 #include "window/explain/reading_words.h"
 #include "window/u16text.h"
 
@@ -38,7 +39,7 @@ std::u16string textbookOutcome(const TextbookTrace &textbook)
     case TextbookProblem::UnmatchedParenthesis:
         return u"括号不配对（第 " + where + u" 个字符" + quoted(read == u')' ? u')' : u'(') + u"）";
     case TextbookProblem::InvalidCharacter:
-        return u"第 " + where + u" 个字符" + quoted(read) + u"不是字母、数字或运算符";
+        return u"第 " + where + u" 个字符" + quoted(read) + invalidCharacterReason(read);
     case TextbookProblem::InputTooLong: return failureReason(ConversionFailure::InputTooLong);
     }
     return {};
@@ -199,7 +200,7 @@ Explanation explainSteps(const ConversionTrace &trace, const MethodComparison &c
 std::u16string invalidCharacterLine(const ConversionStep &step)
 {
     return u"第 " + decimal(static_cast<std::int64_t>(step.position + 1)) + u" 个字符" + quoted(step.character) +
-           u"不是字母、数字或运算符";
+           invalidCharacterReason(step.character);
 }
 
 Explanation explainMessage(const ConversionTrace &trace)

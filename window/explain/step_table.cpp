@@ -1,6 +1,7 @@
 #include "window/explain/step_table.h"
 
 #include "window/explain/character_display.h"
+#include "window/explain/invalid_character.h"
 #include "window/u16text.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::u16string programAction(const ConversionStep &step, ConversionFailure failu
     case StepAction::PoppedToBarrier: return u"优先级低于栈顶：出栈到优先级为 0 的项为止" + pushed;
     case StepAction::PoppedToBarrierAndDiscardedOpenParen:
         return u"优先级低于栈顶：出栈到优先级为 0 的项为止，弃去“(”" + pushed;
-    case StepAction::InvalidCharacter: return u"不是字母、数字或运算符，清空输出";
+    case StepAction::InvalidCharacter: return invalidCharacterReason(step.character) + u"，清空输出";
     case StepAction::Flush: return u"读完：出栈到优先级为 0 的项为止";
     case StepAction::Failed: return failureReason(failure) + u"，转换停止";
     }
@@ -46,7 +47,7 @@ std::u16string textbookAction(const TextbookStep &step, TextbookProblem problem,
         switch (problem) {
         case TextbookProblem::None: break;
         case TextbookProblem::UnmatchedParenthesis: return u"括号不配对";
-        case TextbookProblem::InvalidCharacter: return u"不是字母、数字或运算符";
+        case TextbookProblem::InvalidCharacter: return invalidCharacterReason(step.character);
         case TextbookProblem::InputTooLong: return failureReason(ConversionFailure::InputTooLong);
         }
     }
