@@ -53,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamedCase{"the multiplication sign", u"a×b", u"第 2 个字符“×”是乘号，请换成“*”"},
         NamedCase{"the division sign", u"a÷b", u"第 2 个字符“÷”是除号，请换成“/”"},
         NamedCase{"the ideographic space", u"a\u3000+b", u"第 2 个字符“U+3000”是全角空格，请删去（式子里不能有空格）"},
-        NamedCase{"only the first invalid character is named", u"a$（b",
-                  u"第 2 个字符“$”不是字母、数字或运算符"},
+        NamedCase{"only the first invalid character is named", u"a$（b", u"第 2 个字符“$”不是字母、数字或运算符"},
         NamedCase{"a full-width twin of an invalid character keeps the plain reason", u"a？b",
                   u"第 2 个字符“？”不是字母、数字或运算符"},
         NamedCase{"the plain space keeps the plain reason", u"a b", u"第 2 个字符“空格”不是字母、数字或运算符"}));
