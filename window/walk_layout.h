@@ -89,6 +89,10 @@ inline constexpr Rect undoButton{5040, 3000, 2100, 480};
 // In the moves' row, where 上一步 and 播放 stand in the walk: there at the
 // end too, when both columns show.
 inline constexpr Rect newProblemButton{240, 8130, 2640, 480};
+// The note takes the timeline's room too, which gives way here: the last
+// step's grade and the summary below it are whole in it.
+inline constexpr Rect note{240, 6330, 9120, 1740};
+static_assert(note.top == walk::note.top && note.top + note.height <= newProblemButton.top);
 // Each caption whole on its button: "教科书算法(J)", five characters at the
 // font's size and three at half of it; "本程序(B)", three and three;
 // "读回(D)", two and three.

@@ -72,22 +72,37 @@ void MainWindowTest::practiceGradesEachStepDoneByKeys_data()
     QTest::addColumn<QStringList>("notes");
     QTest::newRow("the textbook, right") << "j"
                                          << "s>r>s>cr>s>c>"
-                                         << QStringList{"对", "对", "对",
-                                                        "对", "对", "练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"};
+                                         << QStringList{"对", "对",
+                                                        "对", "对",
+                                                        "对", "对\n练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"};
     QTest::newRow("the textbook, this program's move at +")
         << "j"
         << "s>r>s>r>s>cc>" // the second C refused: only + is left above #
-        << QStringList{"对",
-                       "对",
-                       "对",
-                       "不对：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）",
-                       "对",
-                       "练习完成：对 5 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）。按 D "
-                       "读回刚得到的后缀式"};
+        << QStringList{
+               "对",
+               "对",
+               "对",
+               "不对：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）",
+               "对",
+               "对\n练习完成：对 5 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）。按 D "
+               "读回刚得到的后缀式"};
     QTest::newRow("this program, an action taken back")
         << "b"
         << "s>r>s>c<r>s>cc>"
-        << QStringList{"对", "对", "对", "对", "对", "练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"};
+        << QStringList{"对", "对", "对", "对", "对", "对\n练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"};
+    // The last step's grade stands above the summary.
+    QTest::newRow("this program, the end left undone")
+        << "b"
+        << "s>r>s>r>s>>"
+        << QStringList{
+               "对",
+               "对",
+               "对",
+               "对",
+               "对",
+               "不对：读完：出栈到优先级为 0 的项为止；栈应为 #，输出应为 "
+               "abc+-（这一步本程序与教科书算法不同）\n练习完成：对 5 / 6 步；第 6 步，读入 "
+               "（结束）：读完：出栈到优先级为 0 的项为止（这一步本程序与教科书算法不同）。按 D 读回刚得到的后缀式"};
 }
 
 void MainWindowTest::practiceGradesEachStepDoneByKeys()
@@ -101,11 +116,13 @@ void MainWindowTest::practiceGradesEachStepDoneByKeys()
     auto *note = walk->findChild<QLabel *>(QStringLiteral("note"));
     const auto *announcer = window->findChild<Announcer *>();
     QStringList seen;
-    for (const QString &step : keys.split(u'>', Qt::SkipEmptyParts)) {
+    // Each step ends with >; one with nothing done is empty.
+    for (const QString &step : keys.chopped(1).split(u'>')) {
         type(step + u'>');
         seen << note->text();
         // Heard as shown: the grade, after the step's number.
-        QVERIFY2(announcer->sentence().contains(note->text().section(u'；', 0, 0)), qPrintable(announcer->sentence()));
+        QVERIFY2(announcer->sentence().contains(note->text().section(u'\n', 0, 0).section(u'；', 0, 0)),
+                 qPrintable(announcer->sentence()));
     }
     QCOMPARE(seen, notes);
     // At the end both methods' columns, and the focus on 换一题.

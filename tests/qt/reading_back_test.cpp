@@ -1,6 +1,7 @@
-// Reading back in the practice, by the keys alone: 入栈 by R, the entry
-// typed into the box 结果 after E and graded by Enter, the letters typed
-// there kept by the box, each grade shown and heard, and the end.
+// Reading back in the practice, by the keys alone: the form read back, 入栈
+// by R, the entry typed into the box 结果 after E and graded by Enter, the
+// letters typed there kept by the box, each grade shown and heard, the last
+// one too, and the end.
 
 #include "tests/qt/main_window_fixture.h"
 
@@ -14,13 +15,15 @@
 
 namespace {
 
-// Keys typed wherever the focus is, "\n" as Enter.
+// Keys typed wherever the focus is, "\n" as Enter and ">" as →.
 void typeKeys(const QString &keys)
 {
     for (QChar key : keys) {
         QWidget *focus = QApplication::focusWidget();
         if (key == u'\n')
             QTest::keyClick(focus, Qt::Key_Return);
+        else if (key == u'>')
+            QTest::keyClick(focus, Qt::Key_Right);
         else
             QTest::keyClick(focus, key.toLatin1());
     }
@@ -31,48 +34,70 @@ void typeKeys(const QString &keys)
 void MainWindowTest::readingBackGradesEachStepDoneByKeys_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("method"); // the key that chooses it
+    QTest::addColumn<QString>("practised"); // the keys before D: a method, and its steps graded by →
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("focusAtStart");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("notes");
-    QTest::addColumn<QString>("heardAtTheEnd"); // the last step's grade, before the summary
-    QTest::newRow("9-3+2 by the textbook, 3-9 for 9-3")
+    QTest::addColumn<QString>("heardAtTheEnd"); // the last step's grade, then the summary
+    QTest::newRow("9-3+2 by the textbook, practised to its end, 3-9 for 9-3")
         << "9-3+2"
-        << "j" << QStringList{"r", "r", "e-6\n", "r", "e8\n"}
+        << "j>>>>>>"
+        << "读回 93-2+（教科书算法的后缀式）"
+        << "newProblem" << QStringList{"r", "r", "e-6\n", "r", "e8\n"}
         << QStringList{"对", "对",
                        "不对：操作数顺序反了，先弹出的 3 是右操作数。应为：读入 -：弹出 9 和 3，压入 9-3，值为 6", "对",
-                       "读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步，读入 -：弹出 9 和 3，压入 9-3，值为 "
-                       "6"}
+                       "对\n读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步（操作数顺序反了）：读入 -：弹出 9 "
+                       "和 3，压入 9-3，值为 6"}
         << "第 5 步对。读回完成：对 4 / 5 步。";
     QTest::newRow("9-3+2 by this program, (3+2)-9 for 9-(3+2)")
         << "9-3+2"
-        << "b" << QStringList{"r", "r", "r", "e5\n", "e-4\n"}
+        << "b"
+        << "读回 932+-（本程序的后缀式）"
+        << "readPushAction" << QStringList{"r", "r", "r", "e5\n", "e-4\n"}
         << QStringList{"对", "对", "对", "对",
-                       "读回完成：对 4 / 5 步；本程序 9-(3+2)，值为 4；第 5 步，读入 -：弹出 9 和 3+2，压入 "
-                       "9-(3+2)，值为 4"}
-        << "第 5 步不对：操作数顺序反了，先弹出的 3+2 是右操作数。";
-    QTest::newRow("a-b+c by this program, its parentheses left out")
+                       "不对：操作数顺序反了，先弹出的 3+2 是右操作数。应为：读入 -：弹出 9 和 3+2，压入 9-(3+2)，值为 "
+                       "4\n读回完成：对 4 / 5 步；本程序 9-(3+2)，值为 4；第 5 步（操作数顺序反了）：读入 -：弹出 9 "
+                       "和 3+2，压入 9-(3+2)，值为 4"}
+        << "第 5 步不对：操作数顺序反了，先弹出的 3+2 是右操作数。应为：读入 -：弹出 9 和 3+2，压入 9-(3+2)，值为 "
+           "4。读回完成：对 4 / 5 步。";
+    // The textbook's begun but not finished: the form TH shows. An entry
+    // at an operand is no step, and R then takes it.
+    QTest::newRow("a-b+c, the textbook's begun, this program's form, its parentheses left out")
         << "a-b+c"
-        << "b" << QStringList{"r", "r", "r", "eb+c\n", "ea-b+c\n"}
-        << QStringList{"对", "对", "对", "对",
-                       "读回完成：对 4 / 5 步；本程序 a-(b+c)；第 5 步，读入 -：弹出 a 和 b+c，压入 a-(b+c)"}
-        << "第 5 步不对：少了括号，b+c 要加括号。";
+        << "j>"
+        << "读回 abc+-（本程序的后缀式）"
+        << "readPushAction" << QStringList{"ea\n", "r", "r", "r", "eb+c\n", "ea-b+c\n"}
+        << QStringList{"这一步要按入栈（R）",
+                       "对",
+                       "对",
+                       "对",
+                       "对",
+                       "不对：少了括号，b+c 要加括号。应为：读入 -：弹出 a 和 b+c，压入 a-(b+c)\n读回完成：对 4 / 5 "
+                       "步；本程序 a-(b+c)；第 5 步（少了括号）：读入 -：弹出 a 和 b+c，压入 a-(b+c)"}
+        << "第 5 步不对：少了括号，b+c 要加括号。应为：读入 -：弹出 a 和 b+c，压入 a-(b+c)。读回完成：对 4 / 5 "
+           "步。本程序 a-(b+c)。第 5 步（少了括号）：读入 -：弹出 a 和 b+c，压入 a-(b+c)";
 }
 
 void MainWindowTest::readingBackGradesEachStepDoneByKeys()
 {
     QFETCH(QString, text);
-    QFETCH(QString, method);
+    QFETCH(QString, practised);
+    QFETCH(QString, heading);
+    QFETCH(QString, focusAtStart);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, notes);
     QFETCH(QString, heardAtTheEnd);
     LearningWindow *walk = openPractice(text);
     QVERIFY(walk);
-    typeKeys(method + u'd');
-    auto *heading = walk->findChild<QLabel *>(QStringLiteral("readingHeading"));
-    QVERIFY(heading->isVisible());
-    QVERIFY2(heading->text().startsWith(QStringLiteral("读回 ")), qPrintable(heading->text()));
+    typeKeys(practised + u'd');
+    auto *readingHeading = walk->findChild<QLabel *>(QStringLiteral("readingHeading"));
+    QVERIFY(readingHeading->isVisible());
+    QCOMPARE(readingHeading->text(), heading);
     auto *readPush = walk->findChild<QPushButton *>(QStringLiteral("readPushAction"));
-    QCOMPARE(QApplication::focusWidget(), readPush);
+    // From a conversion's action to 入栈; at a practice's end D leaves it on
+    // 换一题, where R works as anywhere.
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAtStart);
     for (const char *hidden : {"outputAction", "popAction", "discardAction", "undoAction", "next"})
         QVERIFY2(!walk->findChild<QPushButton *>(QLatin1String(hidden))->isVisible(), hidden);
 
@@ -84,7 +109,8 @@ void MainWindowTest::readingBackGradesEachStepDoneByKeys()
         typeKeys(step);
         seen << note->text();
         // Heard: the grade after the step's number, then the next step.
-        QVERIFY2(announcer->sentence().contains(note->text().section(u'；', 0, 0)), qPrintable(announcer->sentence()));
+        QVERIFY2(announcer->sentence().contains(note->text().section(u'\n', 0, 0).section(u'；', 0, 0)),
+                 qPrintable(announcer->sentence()));
         if (step.startsWith(u'e') && walk->practice().session().shown().acting) {
             QCOMPARE(QApplication::focusWidget(), readPush);
             QVERIFY(result->text().isEmpty());
@@ -93,7 +119,7 @@ void MainWindowTest::readingBackGradesEachStepDoneByKeys()
     QCOMPARE(seen, notes);
     QVERIFY2(announcer->sentence().startsWith(heardAtTheEnd), qPrintable(announcer->sentence()));
     QCOMPARE(walk->practice().session().shown().method,
-             method == u'j' ? PracticeMethod::Textbook : PracticeMethod::Program);
+             practised.startsWith(u'j') ? PracticeMethod::Textbook : PracticeMethod::Program);
     QVERIFY(walk->practice().session().readingBack());
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("newProblem"));
 }
@@ -131,7 +157,7 @@ void MainWindowTest::readingBackBoxKeepsItsKeysAndRefusesWhatItCannotTake()
     // 计算 by a click grades as Enter does.
     result->setText(QStringLiteral("6"));
     QTest::mouseClick(walk->findChild<QPushButton *>(QStringLiteral("computeAction")), Qt::LeftButton);
-    QVERIFY2(note->text().startsWith(QStringLiteral("读回完成：对 3 / 3 步")), qPrintable(note->text()));
+    QVERIFY2(note->text().startsWith(QStringLiteral("对\n读回完成：对 3 / 3 步")), qPrintable(note->text()));
     // Esc in the box closes the window, as anywhere in it.
     typeKeys(QStringLiteral("d"));
     typeKeys(QStringLiteral("rre"));

@@ -54,13 +54,19 @@ PRACTICE = {
     'right': '第 1 步对。第 2 步：读入 -',
     'wrong': '第 2 步不对：“-”入栈；栈应为 #-，输出应为 a',
 }
-# Then its textbook form ab-c+ read back: each step says the character read
-# and the stack's top; a step with its operands swapped names the mistake.
+# Then, that practice not finished, the form TH shows, abc+-, read back:
+# each step says the character read and the stack's top; a step with its
+# operands swapped names the mistake; the last step's grade, its
+# parentheses left out, is heard before the summary, which names both
+# mistakes.
 READING = {
-    'open': '练习，读回 ab-c+（教科书算法的后缀式）。第 1 步：读入 a，运算数栈为空',
+    'open': '练习，读回 abc+-（本程序的后缀式）。第 1 步：读入 a，运算数栈为空',
     'right': '第 1 步对。第 2 步：读入 b，运算数栈 1 项，栈顶 a',
     'box': '结果',
-    'swapped': '第 3 步不对：操作数顺序反了，先弹出的 b 是右操作数。应为：读入 -：弹出 a 和 b，压入 a-b',
+    'swapped': '第 4 步不对：操作数顺序反了，先弹出的 c 是右操作数。应为：读入 +：弹出 b 和 c，压入 b+c',
+    'end': '第 5 步不对：少了括号，b+c 要加括号。应为：读入 -：弹出 a 和 b+c，压入 a-(b+c)。'
+           '读回完成：对 3 / 5 步。本程序 a-(b+c)。第 4 步（操作数顺序反了）：读入 +：弹出 b 和 c，压入 b+c。'
+           '第 5 步（少了括号）：读入 -：弹出 a 和 b+c，压入 a-(b+c)',
 }
 
 # The quiz on a-b+c: its first question with the four options, then a
@@ -287,13 +293,19 @@ def main():
         keys('r')
         check('入栈 in reading back is heard', orca.wait_for(READING['right']) is not None, orca.since())
         keys('r')
+        keys('r')
         keys('e')
         check('E puts the focus in the box, heard by its name', orca.wait_for(READING['box']) is not None,
               orca.since())
-        type_text('b-a')
+        type_text('c+b')
         keys('Return')
         check('a step with its operands swapped is heard with its mistake',
               orca.wait_for(READING['swapped']) is not None, orca.since())
+        keys('e')
+        type_text('a-b+c')
+        keys('Return')
+        check('the last step\'s grade is heard, then the summary with each mistake named',
+              orca.wait_for(READING['end']) is not None, orca.since())
         keys('j')
         orca.wait_for('练习，教科书算法')
         keys('Escape')

@@ -40,7 +40,7 @@ test.describe('the practice', () => {
 
   test('grades a right practice and a wrong one, heard step by step', async ({ form }) => {
     await openPractice(form, 'a-b+c');
-    expect(await practise(form, ['s', 'r', 's', 'cr', 's', 'c'])).toEqual(['对', '对', '对', '对', '对', '练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式']);
+    expect(await practise(form, ['s', 'r', 's', 'cr', 's', 'c'])).toEqual(['对', '对', '对', '对', '对', '对\n练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式']);
     expect(await form.visible('#walk-textbook')).toBe(true);
     expect(await form.focused()).toBe('practice-new-problem');
     // This program's move where the textbook's is asked for.
@@ -49,6 +49,10 @@ test.describe('the practice', () => {
     expect(notes[3]).toBe('不对：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）');
     await settles(() => heard(form)).toContain('第 4 步不对：');
     expect(await form.text('#walk-program .walk-output')).toBe('输出：ab-');
+    // The end left undone: its grade above the summary, heard before it.
+    const grade = '不对：读完：全部出栈；栈应为 #，输出应为 ab-c+（这一步本程序与教科书算法不同）';
+    expect((await practise(form, ['s', '']))[1]).toBe(`${grade}\n练习完成：对 4 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）；另有 1 步不对。按 D 读回刚得到的后缀式`);
+    await settles(() => heard(form)).toMatch(new RegExp(`^第 6 步${grade.replace(/[()+]/g, '\\$&')}。练习完成：对 4 / 6 步。`));
   });
 
   test('refuses what cannot be done and changes nothing; an action is taken back', async ({ form }) => {

@@ -1,17 +1,19 @@
-// Reading back in the practice, by the keyboard alone: 入栈 by R, the
-// entry typed into the box 结果 after E and graded by Enter, the letters
-// typed there kept by the box, each grade shown and heard, the end; and on a
-// phone the box, 入栈 and 计算 on the screen with the stack.
+// Reading back in the practice, by the keyboard alone: the form read back,
+// 入栈 by R, the entry typed into the box 结果 after E and graded by Enter,
+// the letters typed there kept by the box, each grade shown and heard, the
+// last one too, the end; and on a phone the box, 入栈 and 计算 on the screen
+// with the stack.
 import { test, expect, convertText, settles, heard } from './fixtures.mjs';
 
-async function openReading(form, text, method) {
+// practised: the keys before D, a method and its steps graded by → (">").
+async function openReading(form, text, practised) {
   await convertText(form, text);
   await form.focus('#TH');
   await form.press('Shift+F10');
   await settles(() => form.visible('#menu')).toBe(true);
   await form.press('l');
   await settles(() => form.visible('#practice-output')).toBe(true);
-  await form.press(method);
+  for (const key of practised) await form.press(key === '>' ? 'ArrowRight' : key);
   await form.press('d');
   await settles(() => form.visible('#practice-read-push')).toBe(true);
 }
@@ -30,31 +32,41 @@ async function pressEach(form, keys) {
 
 const readings = [
   {
-    name: '9-3+2 by the textbook, 3-9 for 9-3', text: '9-3+2', method: 'j', steps: ['r', 'r', 'e-6\n', 'r', 'e8\n'],
+    name: '9-3+2 by the textbook, practised to its end, 3-9 for 9-3', text: '9-3+2', practised: 'j>>>>>>',
+    heading: '读回 93-2+（教科书算法的后缀式）', focusAtStart: 'practice-new-problem', steps: ['r', 'r', 'e-6\n', 'r', 'e8\n'],
     notes: ['对', '对', '不对：操作数顺序反了，先弹出的 3 是右操作数。应为：读入 -：弹出 9 和 3，压入 9-3，值为 6', '对',
-      '读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步，读入 -：弹出 9 和 3，压入 9-3，值为 6'],
+      '对\n读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步（操作数顺序反了）：读入 -：弹出 9 和 3，压入 9-3，值为 6'],
     heardAtTheEnd: '第 5 步对。读回完成：对 4 / 5 步。',
   },
   {
-    name: '9-3+2 by this program, (3+2)-9 for 9-(3+2)', text: '9-3+2', method: 'b', steps: ['r', 'r', 'r', 'e5\n', 'e-4\n'],
-    notes: ['对', '对', '对', '对', '读回完成：对 4 / 5 步；本程序 9-(3+2)，值为 4；第 5 步，读入 -：弹出 9 和 3+2，压入 9-(3+2)，值为 4'],
-    heardAtTheEnd: '第 5 步不对：操作数顺序反了，先弹出的 3+2 是右操作数。',
+    name: '9-3+2 by this program, (3+2)-9 for 9-(3+2)', text: '9-3+2', practised: 'b',
+    heading: '读回 932+-（本程序的后缀式）', focusAtStart: 'practice-read-push', steps: ['r', 'r', 'r', 'e5\n', 'e-4\n'],
+    notes: ['对', '对', '对', '对', '不对：操作数顺序反了，先弹出的 3+2 是右操作数。应为：读入 -：弹出 9 和 3+2，压入 9-(3+2)，值为 4\n'
+      + '读回完成：对 4 / 5 步；本程序 9-(3+2)，值为 4；第 5 步（操作数顺序反了）：读入 -：弹出 9 和 3+2，压入 9-(3+2)，值为 4'],
+    heardAtTheEnd: '第 5 步不对：操作数顺序反了，先弹出的 3+2 是右操作数。应为：读入 -：弹出 9 和 3+2，压入 9-(3+2)，值为 4。'
+      + '读回完成：对 4 / 5 步。',
   },
+  // The textbook's begun but not finished: the form TH shows. An entry at
+  // an operand is no step, and R then takes it.
   {
-    name: 'a-b+c by this program, its parentheses left out', text: 'a-b+c', method: 'b',
-    steps: ['r', 'r', 'r', 'eb+c\n', 'ea-b+c\n'],
-    notes: ['对', '对', '对', '对', '读回完成：对 4 / 5 步；本程序 a-(b+c)；第 5 步，读入 -：弹出 a 和 b+c，压入 a-(b+c)'],
-    heardAtTheEnd: '第 5 步不对：少了括号，b+c 要加括号。',
+    name: 'a-b+c, the textbook\'s begun, this program\'s form, its parentheses left out', text: 'a-b+c', practised: 'j>',
+    heading: '读回 abc+-（本程序的后缀式）', focusAtStart: 'practice-read-push',
+    steps: ['ea\n', 'r', 'r', 'r', 'eb+c\n', 'ea-b+c\n'],
+    notes: ['这一步要按入栈（R）', '对', '对', '对', '对', '不对：少了括号，b+c 要加括号。应为：读入 -：弹出 a 和 b+c，压入 a-(b+c)\n'
+      + '读回完成：对 4 / 5 步；本程序 a-(b+c)；第 5 步（少了括号）：读入 -：弹出 a 和 b+c，压入 a-(b+c)'],
+    heardAtTheEnd: '第 5 步不对：少了括号，b+c 要加括号。应为：读入 -：弹出 a 和 b+c，压入 a-(b+c)。读回完成：对 4 / 5 步。'
+      + '本程序 a-(b+c)。第 5 步（少了括号）：读入 -：弹出 a 和 b+c，压入 a-(b+c)',
   },
 ];
 
 test.describe('reading back', () => {
   for (const reading of readings) {
     test(`grades each step done by keys: ${reading.name}`, async ({ form }) => {
-      await openReading(form, reading.text, reading.method);
-      expect(await form.text('#practice-reading-heading')).toMatch(/^读回 /);
+      await openReading(form, reading.text, reading.practised);
+      expect(await form.text('#practice-reading-heading')).toBe(reading.heading);
       expect(await form.attribute('#practise-reading', 'aria-checked')).toBe('true');
-      expect(await form.focused()).toBe('practice-read-push');
+      // At a practice's end D leaves the focus on 换一题, where R works as anywhere.
+      expect(await form.focused()).toBe(reading.focusAtStart);
       for (const hidden of ['#practice-output', '#practice-pop', '#practice-undo', '#walk-next'])
         expect(await form.visible(hidden), hidden).toBe(false);
       const notes = [];

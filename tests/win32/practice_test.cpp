@@ -71,16 +71,23 @@ TEST_F(Win32Practice, GradesEachStepDoneByKeys)
     } cases[] = {
         {"the textbook, right",
          u"js>r>s>cr>s>c>",
-         {u"对", u"对", u"对", u"对", u"对", u"练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"}},
+         {u"对", u"对", u"对", u"对", u"对", u"对\n练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"}},
         {"the textbook, this program's move at +",
          u"js>r>s>r>s>cc>", // the second C refused: only + is left above #
          {u"对", u"对", u"对", u"不对：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）",
           u"对",
-          u"练习完成：对 5 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）。按 D "
+          u"对\n练习完成：对 5 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）。按 D "
           u"读回刚得到的后缀式"}},
         {"this program, an action taken back",
          u"bs>r>s>c<r>s>cc>",
-         {u"对", u"对", u"对", u"对", u"对", u"练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"}},
+         {u"对", u"对", u"对", u"对", u"对", u"对\n练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"}},
+        // The last step's grade stands above the summary.
+        {"this program, the end left undone",
+         u"bs>r>s>r>s>>",
+         {u"对", u"对", u"对", u"对", u"对",
+          u"不对：读完：出栈到优先级为 0 的项为止；栈应为 #，输出应为 "
+          u"abc+-（这一步本程序与教科书算法不同）\n练习完成：对 5 / 6 步；第 6 步，读入 （结束）：读完：出栈到优先级为 "
+          u"0 的项为止（这一步本程序与教科书算法不同）。按 D 读回刚得到的后缀式"}},
     };
     for (const auto &c : cases) {
         LearningWindow *walk = openPractice(u"a-b+c");

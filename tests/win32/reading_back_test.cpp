@@ -28,13 +28,14 @@ protected:
 
     // Keys typed wherever the focus is, as the message loop hands them to
     // the walk first: a letter outside the box is the walk's; in the box
-    // every key but Enter ("\n") and Esc is the box's own, typed into it.
+    // every key but Enter ("\n") and Esc is the box's own, typed into it;
+    // ">" is →.
     void type(LearningWindow *walk, const std::u16string &typed)
     {
         for (const char16_t key : typed) {
             const HWND focus = GetFocus();
-            if (key == u'\n') {
-                EXPECT_TRUE(press(walk, focus, VK_RETURN));
+            if (key == u'\n' || key == u'>') {
+                EXPECT_TRUE(press(walk, focus, key == u'>' ? VK_RIGHT : VK_RETURN));
                 continue;
             }
             const WPARAM code = key >= u'a' && key <= u'z' ? key - u'a' + 'A' : key == u'-' ? VK_OEM_MINUS : key;
@@ -53,38 +54,55 @@ TEST_F(Win32ReadingBack, GradesEachStepDoneByKeys)
     const struct {
         const char *name;
         std::u16string text;
-        std::u16string method; // the key that chooses it
+        std::u16string practised; // the keys before D: a method, and its steps graded by >
+        std::u16string heading;
+        int focusAtStart; // at a practice's end D leaves it on 换一题, where R works as anywhere
         std::vector<std::u16string> steps;
         std::vector<std::u16string> notes;
     } cases[] = {
-        {"9-3+2 by the textbook, 3-9 for 9-3",
-         u"9-3+2",
-         u"j",
-         {u"r", u"r", u"e-6\n", u"r", u"e8\n"},
-         {u"对", u"对", u"不对：操作数顺序反了，先弹出的 3 是右操作数。应为：读入 -：弹出 9 和 3，压入 9-3，值为 6",
-          u"对", u"读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步，读入 -：弹出 9 和 3，压入 9-3，值为 6"}},
         {"9-3+2 by this program, (3+2)-9 for 9-(3+2)",
          u"9-3+2",
          u"b",
+         u"读回 932+-（本程序的后缀式）",
+         PracticeControls::idReadPush,
          {u"r", u"r", u"r", u"e5\n", u"e-4\n"},
          {u"对", u"对", u"对", u"对",
-          u"读回完成：对 4 / 5 步；本程序 9-(3+2)，值为 4；第 5 步，读入 -：弹出 9 和 3+2，压入 9-(3+2)，值为 4"}},
-        {"a-b+c by this program, its parentheses left out",
+          u"不对：操作数顺序反了，先弹出的 3+2 是右操作数。应为：读入 -：弹出 9 和 3+2，压入 9-(3+2)，值为 "
+          u"4\n读回完成：对 4 / 5 步；本程序 9-(3+2)，值为 4；第 5 步（操作数顺序反了）：读入 -：弹出 9 和 3+2，压入 "
+          u"9-(3+2)，值为 4"}},
+        // The textbook's begun but not finished: the form TH shows. An
+        // entry at an operand is no step, and R then takes it.
+        {"a-b+c, the textbook's begun, this program's form, its parentheses left out",
          u"a-b+c",
-         u"b",
-         {u"r", u"r", u"r", u"eb+c\n", u"ea-b+c\n"},
-         {u"对", u"对", u"对", u"对",
-          u"读回完成：对 4 / 5 步；本程序 a-(b+c)；第 5 步，读入 -：弹出 a 和 b+c，压入 a-(b+c)"}},
+         u"j>",
+         u"读回 abc+-（本程序的后缀式）",
+         PracticeControls::idReadPush,
+         {u"ea\n", u"r", u"r", u"r", u"eb+c\n", u"ea-b+c\n"},
+         {u"这一步要按入栈（R）", u"对", u"对", u"对", u"对",
+          u"不对：少了括号，b+c 要加括号。应为：读入 -：弹出 a 和 b+c，压入 a-(b+c)\n读回完成：对 4 / 5 步；本程序 "
+          u"a-(b+c)；第 5 步（少了括号）：读入 -：弹出 a 和 b+c，压入 a-(b+c)"}},
+        // Last: what was practised to its end on a text stays so while it is
+        // converted again.
+        {"9-3+2 by the textbook, practised to its end, 3-9 for 9-3",
+         u"9-3+2",
+         u"j>>>>>>",
+         u"读回 93-2+（教科书算法的后缀式）",
+         PracticeControls::idNewProblem,
+         {u"r", u"r", u"e-6\n", u"r", u"e8\n"},
+         {u"对", u"对", u"不对：操作数顺序反了，先弹出的 3 是右操作数。应为：读入 -：弹出 9 和 3，压入 9-3，值为 6",
+          u"对",
+          u"对\n读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步（操作数顺序反了）：读入 -：弹出 9 和 3，压入 "
+          u"9-3，值为 6"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         LearningWindow *walk = openPractice(c.text);
         ASSERT_TRUE(walk);
-        type(walk, c.method + u"d");
+        type(walk, c.practised + u"d");
         EXPECT_TRUE(IsWindowVisible(part(walk, PracticeControls::idReadingHeading)));
-        EXPECT_EQ(textOf(part(walk, PracticeControls::idReadingHeading)).substr(0, 3), u"读回 ");
+        EXPECT_EQ(textOf(part(walk, PracticeControls::idReadingHeading)), c.heading);
         EXPECT_EQ(SendMessageW(part(walk, PracticeControls::idReadingChoice), BM_GETCHECK, 0, 0), BST_CHECKED);
-        EXPECT_EQ(GetFocus(), part(walk, PracticeControls::idReadPush));
+        EXPECT_EQ(GetFocus(), part(walk, c.focusAtStart));
         for (const int hidden : {PracticeControls::idOutput, PracticeControls::idPop, PracticeControls::idDiscard,
                                  PracticeControls::idUndo, StepStage::idNext})
             EXPECT_FALSE(IsWindowVisible(part(walk, hidden))) << hidden;
@@ -131,7 +149,7 @@ TEST_F(Win32ReadingBack, TheBoxKeepsItsKeysAndRefusesWhatItCannotTake)
     // 计算 grades as Enter does.
     setText(result, u"6");
     SendMessageW(walk->handle(), WM_COMMAND, PracticeControls::idCompute, 0);
-    EXPECT_EQ(textOf(note).substr(0, 14), u"读回完成：对 3 / 3 步");
+    EXPECT_EQ(textOf(note).substr(0, 16), u"对\n读回完成：对 3 / 3 步");
     // Esc in the box closes the window, as anywhere in it.
     type(walk, u"drre");
     EXPECT_EQ(GetFocus(), result);

@@ -69,8 +69,11 @@ PracticeShown PracticeSession::start(std::u16string_view text)
 {
     // Steps done right count towards harder problems once, whatever comes
     // after them.
+    if (text != practisedText)
+        finishedBy.reset();
     practisedText = text;
     current.emplace(practisedText, chosen);
+    readFrom.reset();
     rightRecorded = 0;
     if (readsBack)
         return startReading();
@@ -109,7 +112,10 @@ PracticeShown PracticeSession::undo()
 
 PracticeShown PracticeSession::next()
 {
-    PracticeShown shown = show(current->next());
+    const PracticeFeedback feedback = current->next();
+    if (current->finished())
+        finishedBy = chosen;
+    PracticeShown shown = show(feedback);
     recordRightSteps(current->rightSteps());
     return shown;
 }
@@ -145,9 +151,10 @@ std::u16string PracticeSession::newProblem()
     return readsBack ? problems.nextToReadBack() : problems.next();
 }
 
-std::u16string PracticeSession::summaryNote(const std::vector<std::u16string> &summary, std::size_t whole)
+std::u16string PracticeSession::summaryNote(const std::u16string &grade, const std::vector<std::u16string> &summary,
+                                            std::size_t whole)
 {
-    std::u16string note = summary.front();
+    std::u16string note = (grade.empty() ? u"" : grade + u"\n") + summary.front();
     for (std::size_t i = 1; i < summary.size() && i < whole; ++i)
         note += u"；" + summary[i];
     if (summary.size() > whole)
@@ -155,9 +162,10 @@ std::u16string PracticeSession::summaryNote(const std::vector<std::u16string> &s
     return note;
 }
 
-std::u16string PracticeSession::summaryHeard(const std::u16string &graded, const std::vector<std::u16string> &summary)
+std::u16string PracticeSession::summaryHeard(std::size_t step, const std::u16string &grade,
+                                             const std::vector<std::u16string> &summary)
 {
-    return graded.substr(0, graded.find(u'。') + 1) + joined(summary, u"。");
+    return stepNumber(step) + grade + u"。" + joined(summary, u"。");
 }
 
 PracticeShown PracticeSession::show(const PracticeFeedback &feedback)
@@ -182,11 +190,12 @@ PracticeShown PracticeSession::show(const PracticeFeedback &feedback)
     if (p.finished()) {
         const StepWalk walk(practisedText);
         s.ending = walk.step(walk.conversionStepCount());
-        // The count and the first wrong step.
+        // The last step's grade, just given, above the count and the first
+        // wrong step.
         const std::vector<std::u16string> summary = p.summary();
-        s.note = summaryNote(summary, 2);
+        s.note = summaryNote(feedback.changed ? feedback.note : u"", summary, 2);
         if (feedback.changed)
-            s.announcement = summaryHeard(feedback.announcement, summary);
+            s.announcement = summaryHeard(p.stepCount(), feedback.note, summary);
         if (!readingRefusal()) {
             s.note += u"。" + std::u16string(readBackHint);
             if (feedback.changed)

@@ -84,8 +84,10 @@ public:
     PracticeShown start(std::u16string_view text);
     // Starts again on the same text by another method, converting.
     PracticeShown choose(PracticeMethod method);
-    // Reads the method's form of the same text back, from its first
-    // character; where it cannot be, says why and changes nothing else.
+    // Reads a form of the same text back, from its first character: the
+    // form of the conversion last practised to its end on this text, by its
+    // method, else this program's (the one TH shows); where it cannot be,
+    // says why and changes nothing else.
     PracticeShown readBack();
     // 计算 with the box's text, while reading back; none otherwise.
     std::optional<PracticeShown> enter(std::u16string_view typed);
@@ -105,6 +107,8 @@ public:
     const std::u16string &text() const { return practisedText; }
     PracticeMethod method() const { return chosen; }
     bool readingBack() const { return readsBack; }
+    // The method whose form reading back reads.
+    PracticeMethod readingMethod() const;
     const Practice *practice() const { return current ? &*current : nullptr; }
     const ReadingPractice *reading() const { return readBackNow ? &*readBackNow : nullptr; }
 
@@ -113,20 +117,28 @@ private:
     PracticeShown startReading();
     PracticeShown showReading(const PracticeFeedback &feedback);
     PracticeShown graded(const ReadingStepGrade &grade);
+    // The text practised by the method whose form is read back.
+    const Practice &readingSource();
     // Why the text's form cannot be read back; none where it can.
-    std::optional<std::u16string> readingRefusal() const;
-    std::u16string readingHeading() const;
+    std::optional<std::u16string> readingRefusal();
+    std::u16string readingHeading();
     void recordRightSteps(std::size_t right);
-    // A summary's first `whole` lines in the note, then how many wrong
-    // steps more: as many as the note holds whole; all are heard, after the
-    // last step's grade, each line a sentence.
-    static std::u16string summaryNote(const std::vector<std::u16string> &summary, std::size_t whole);
-    static std::u16string summaryHeard(const std::u16string &graded, const std::vector<std::u16string> &summary);
+    // The last step's grade, then below it the summary's first `whole`
+    // lines and how many wrong steps more: as many as the note holds whole.
+    static std::u16string summaryNote(const std::u16string &grade, const std::vector<std::u16string> &summary,
+                                      std::size_t whole);
+    // The last step's grade after its number, then every line of the
+    // summary, each a sentence.
+    static std::u16string summaryHeard(std::size_t step, const std::u16string &grade,
+                                       const std::vector<std::u16string> &summary);
 
     ProblemSource problems;
     PracticeMethod chosen = PracticeMethod::Textbook;
     std::u16string practisedText;
     std::optional<Practice> current;
+    // The method of the conversion last practised to its end on the text.
+    std::optional<PracticeMethod> finishedBy;
+    std::optional<Practice> readFrom; // where the form read back is not the one practised
     bool readsBack = false;
     std::optional<ReadingPractice> readBackNow;
     std::size_t rightRecorded = 0;

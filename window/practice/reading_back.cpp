@@ -21,23 +21,40 @@ PracticeShown PracticeSession::readBack()
     return start(practisedText);
 }
 
-std::optional<std::u16string> PracticeSession::readingRefusal() const
+PracticeMethod PracticeSession::readingMethod() const
 {
-    if (!current->refusal().empty())
-        return std::u16string(readingPracticeRefusal) + current->refusal().substr(practiceRefusal.size());
-    return ReadingPractice::refusal(practiceMethodName(chosen), current->form());
+    return finishedBy.value_or(PracticeMethod::Program);
 }
 
-std::u16string PracticeSession::readingHeading() const
+const Practice &PracticeSession::readingSource()
+{
+    const PracticeMethod method = readingMethod();
+    if (method == chosen)
+        return *current;
+    if (!readFrom)
+        readFrom.emplace(practisedText, method);
+    return *readFrom;
+}
+
+std::optional<std::u16string> PracticeSession::readingRefusal()
+{
+    const Practice &source = readingSource();
+    if (!source.refusal().empty())
+        return std::u16string(readingPracticeRefusal) + source.refusal().substr(practiceRefusal.size());
+    return ReadingPractice::refusal(practiceMethodName(source.method()), source.form());
+}
+
+std::u16string PracticeSession::readingHeading()
 {
     // The form cut as the walk cuts a long entry: its end after "…".
+    const Practice &source = readingSource();
     std::u16string heading = u"读回";
-    if (current->refusal().empty()) {
-        const std::u16string &form = current->form();
+    if (source.refusal().empty()) {
+        const std::u16string &form = source.form();
         const std::size_t shown = walkWritingCut.characters;
         heading += u" " + (form.size() > shown ? u"…" + form.substr(form.size() - shown) : form);
     }
-    return heading + u"（" + std::u16string(practiceMethodName(chosen)) + u"的后缀式）";
+    return heading + u"（" + std::u16string(practiceMethodName(source.method())) + u"的后缀式）";
 }
 
 PracticeShown PracticeSession::startReading()
@@ -45,7 +62,7 @@ PracticeShown PracticeSession::startReading()
     const std::optional<std::u16string> why = readingRefusal();
     readBackNow.reset();
     if (!why)
-        readBackNow.emplace(practiceMethodName(chosen), current->form());
+        readBackNow.emplace(practiceMethodName(readingMethod()), readingSource().form());
     PracticeFeedback opening;
     opening.note = why.value_or(u"");
     opening.announcement = std::u16string(captions::practice) + u"，" + readingHeading() + u"。" +
@@ -67,7 +84,9 @@ PracticeShown PracticeSession::graded(const ReadingStepGrade &grade)
     if (grade.refused) {
         feedback.announcement = grade.note;
         PracticeShown shown = showReading(feedback);
-        shown.entryKept = true;
+        // At an operand the box is emptied, and the focus goes to 入栈.
+        shown.entryKept = !grade.pushWanted;
+        lastShown = shown;
         return shown;
     }
     feedback.changed = true;
@@ -101,12 +120,13 @@ PracticeShown PracticeSession::showReading(const PracticeFeedback &feedback)
     s.learner.stack = r.stack();
     if (r.finished()) {
         // What the form means under the stack, as the walk's reading ends;
-        // in the note the count, the meaning and the first wrong step.
+        // in the note the last step's grade, then the count, the meaning
+        // and the first wrong step.
         const std::vector<std::u16string> summary = r.summary(walkWritingCut);
         s.learner.output = summary[1];
-        s.note = summaryNote(summary, 3);
+        s.note = summaryNote(feedback.changed ? feedback.note : u"", summary, 3);
         if (feedback.changed)
-            s.announcement = summaryHeard(feedback.announcement, r.summary());
+            s.announcement = summaryHeard(r.stepCount(), feedback.note, r.summary());
     }
     lastShown = s;
     return s;

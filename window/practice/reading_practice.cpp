@@ -15,6 +15,7 @@ constexpr std::u16string_view swapped = u"操作数顺序反了";
 constexpr std::u16string_view missingPair = u"少了括号";
 constexpr std::u16string_view askedValue = u"这一步要写出值（整数）";
 constexpr std::u16string_view askedExpression = u"这一步要写出一个表达式";
+constexpr std::u16string_view askedPush = u"这一步要按入栈（R）";
 
 // Reads an expression, writing its tree's postfix as it goes.
 class ExpressionReader {
@@ -142,21 +143,21 @@ ReadingStepGrade ReadingPractice::enter(std::u16string_view typed)
 {
     const auto node = static_cast<std::uint32_t>(taken);
     if (reading.nodes[node].operand)
-        return graded(false, {});
+        return {true, false, true, std::u16string(askedPush)};
     const std::u16string entry = typedEntry(typed);
     if (reading.numeric) {
         const std::optional<std::int64_t> value = wholeNumber(entry);
         if (!value)
-            return {true, false, std::u16string(askedValue)};
+            return {true, false, false, std::u16string(askedValue)};
         if (*value == reading.values[node].value)
             return graded(true, {});
-        return graded(false, mistakeInValue(*value).value_or(u""));
+        return wrongBy(mistakeInValue(*value));
     }
     const std::optional<std::u16string> tree = ExpressionReader(entry).read();
     if (!tree)
-        return {true, false, std::u16string(askedExpression)};
+        return {true, false, false, std::u16string(askedExpression)};
     if (*tree != treeOf(node))
-        return graded(false, mistakeInExpression(*tree, entry).value_or(u""));
+        return wrongBy(mistakeInExpression(*tree, entry));
     // Right whatever extra parentheses it has; the shorter writing is said.
     if (entry.size() > reading.nodes[node].length)
         return graded(true, u"（括号可以更少：" + entryWriting(reading, node) + u"）");
@@ -165,7 +166,7 @@ ReadingStepGrade ReadingPractice::enter(std::u16string_view typed)
 
 // The first entry popped is the right operand: taken as the left, it gives
 // the value of the operands swapped, where that is another one.
-std::optional<std::u16string> ReadingPractice::mistakeInValue(std::int64_t value) const
+std::optional<ReadingPractice::Mistake> ReadingPractice::mistakeInValue(std::int64_t value) const
 {
     const auto node = static_cast<std::uint32_t>(taken);
     const Evaluation turned = applyOperator(text[node], reading.values[reading.rightOf(node)].value,
@@ -175,14 +176,14 @@ std::optional<std::u16string> ReadingPractice::mistakeInValue(std::int64_t value
     return swappedOperands();
 }
 
-std::u16string ReadingPractice::swappedOperands() const
+ReadingPractice::Mistake ReadingPractice::swappedOperands() const
 {
-    return std::u16string(swapped) + u"，先弹出的 " +
-           entryWriting(reading, reading.rightOf(static_cast<std::uint32_t>(taken))) + u" 是右操作数";
+    return {swapped, std::u16string(swapped) + u"，先弹出的 " +
+                         entryWriting(reading, reading.rightOf(static_cast<std::uint32_t>(taken))) + u" 是右操作数"};
 }
 
-std::optional<std::u16string> ReadingPractice::mistakeInExpression(const std::u16string &tree,
-                                                                   const std::u16string &typed) const
+std::optional<ReadingPractice::Mistake> ReadingPractice::mistakeInExpression(const std::u16string &tree,
+                                                                             const std::u16string &typed) const
 {
     const auto node = static_cast<std::uint32_t>(taken);
     // The two entries the other way round: the right one's part of the form
@@ -213,9 +214,11 @@ std::optional<std::u16string> ReadingPractice::mistakeInExpression(const std::u1
         w.substr(close + 1) != std::u16string_view(typed).substr(close - 1))
         return std::nullopt;
     const std::u16string inside(w.substr(open + 1, close - open - 1));
-    return std::u16string(missingPair) + u"，" +
-           (inside.size() > cellCharacters ? u"…" + inside.substr(inside.size() - cellCharacters) : inside) +
-           u" 要加括号";
+    return Mistake{
+        missingPair,
+        std::u16string(missingPair) + u"，" +
+            (inside.size() > cellCharacters ? u"…" + inside.substr(inside.size() - cellCharacters) : inside) +
+            u" 要加括号"};
 }
 
 std::u16string ReadingPractice::stepInWords(std::size_t index, const WritingCut &cut) const
@@ -227,15 +230,20 @@ std::u16string ReadingPractice::stepInWords(std::size_t index, const WritingCut 
     return step;
 }
 
-ReadingStepGrade ReadingPractice::graded(bool isRight, std::u16string note)
+ReadingStepGrade ReadingPractice::wrongBy(const std::optional<Mistake> &mistake)
 {
-    ReadingStepGrade grade{false, isRight, {}};
+    return mistake ? graded(false, mistake->note, mistake->name) : graded(false, {});
+}
+
+ReadingStepGrade ReadingPractice::graded(bool isRight, std::u16string note, std::u16string_view mistake)
+{
+    ReadingStepGrade grade{false, isRight, false, {}};
     if (isRight) {
         grade.note = u"对" + note;
         ++right;
     } else {
         grade.note = u"不对：" + (note.empty() ? std::u16string() : note + u"。") + u"应为：" + stepInWords(taken);
-        wrong.push_back(taken + 1);
+        wrong.push_back({taken + 1, mistake});
     }
     ++taken;
     return grade;
@@ -279,7 +287,8 @@ std::vector<std::u16string> ReadingPractice::summary(const WritingCut &cut) cons
     std::vector<std::u16string> lines{u"读回完成：对 " + decimal(static_cast<std::int64_t>(right)) + u" / " +
                                           decimal(static_cast<std::int64_t>(text.size())) + u" 步",
                                       readingVerdict(method, text, reading, cut)};
-    for (const std::size_t step : wrong)
-        lines.push_back(stepNumber(step) + u"，" + stepInWords(step - 1, cut));
+    for (const WrongStep &w : wrong)
+        lines.push_back(stepNumber(w.step) + (w.mistake.empty() ? u"，" : u"（" + std::u16string(w.mistake) + u"）：") +
+                        stepInWords(w.step - 1, cut));
     return lines;
 }

@@ -6,7 +6,8 @@
 // the entry that replaces the top two (结果, 计算): its value where every
 // operand is a digit, else its expression with the parentheses its meaning
 // needs. A wrong step is set right, so the next one starts from the
-// reading's own stack. Text the box cannot take is refused and is no step.
+// reading's own stack. Text the box cannot take is refused and is no step,
+// and so is any text at an operand, where the step is 入栈.
 
 #include "engine/postfix_reading.h"
 #include "window/explain/reading_words.h"
@@ -36,6 +37,9 @@ inline constexpr std::u16string_view readingPracticeRefusal = u"不能读回练�
 struct ReadingStepGrade {
     bool refused = false; // the box cannot take the text: not a step, nothing changed
     bool right = false;
+    // Refused because the step reads an operand: the box is emptied and
+    // 入栈 is what the step wants.
+    bool pushWanted = false;
     // "对", "对（括号可以更少：…）", "不对：" with the mistake and what the
     // step should have been; or why the text was refused.
     std::u16string note;
@@ -76,18 +80,29 @@ public:
     // the summary's first line.
     std::u16string prompt(bool heard = false) const;
     // At the end: "读回完成：对 m / n 步", what the form means, then each
-    // step that was wrong, each entry named as `cut` says.
+    // step that was wrong, with the mistake's name where it is a known one
+    // ("第 5 步（少了括号）：读入 -：…"), each entry named as `cut` says.
     std::vector<std::u16string> summary(const WritingCut &cut = {}) const;
 
 private:
-    ReadingStepGrade graded(bool right, std::u16string note);
+    // A known mistake: its name, and the note that explains it.
+    struct Mistake {
+        std::u16string_view name;
+        std::u16string note;
+    };
+    struct WrongStep {
+        std::size_t step;            // from 1
+        std::u16string_view mistake; // empty where it is no known one
+    };
+    ReadingStepGrade graded(bool right, std::u16string note, std::u16string_view mistake = {});
+    ReadingStepGrade wrongBy(const std::optional<Mistake> &mistake);
     // What reading character `index` does, in the walk's words, with the
     // value for digits.
     std::u16string stepInWords(std::size_t index, const WritingCut &cut = {}) const;
-    std::optional<std::u16string> mistakeInValue(std::int64_t value) const;
+    std::optional<Mistake> mistakeInValue(std::int64_t value) const;
     // "操作数顺序反了", and which entry is the right operand.
-    std::u16string swappedOperands() const;
-    std::optional<std::u16string> mistakeInExpression(const std::u16string &tree, const std::u16string &typed) const;
+    Mistake swappedOperands() const;
+    std::optional<Mistake> mistakeInExpression(const std::u16string &tree, const std::u16string &typed) const;
     // The postfix of entry `node`: the part of the form that built it.
     std::u16string_view treeOf(std::uint32_t node) const;
 
@@ -96,6 +111,6 @@ private:
     PostfixReading reading;
     std::size_t taken = 0;
     std::size_t right = 0;
-    std::vector<std::size_t> wrong;     // the steps, from 1
+    std::vector<WrongStep> wrong;
     std::vector<std::uint32_t> firstOf; // where each entry's part of the form begins
 };

@@ -6,6 +6,7 @@
 #include "window/qt/qt_bridge.h"
 #include "window/qt/step_stage.h"
 #include "window/qt/walk_column.h"
+#include "window/walk_layout.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,7 @@ QWidget *PracticeView::newProblem() const
 void PracticeView::enter(std::u16string_view text)
 {
     stage.setShown(true);
+    stage.placeNote(layout::walk::practice::note);
     stage.program->heading->setText(fromView(captions::programColumn));
     controls->show(true, false, false, practice.method());
     converted(text);
@@ -69,6 +71,7 @@ void PracticeView::enter(std::u16string_view text)
 
 void PracticeView::leave()
 {
+    stage.placeNote(layout::walk::note);
     controls->show(false, false, false, practice.method());
 }
 

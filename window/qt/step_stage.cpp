@@ -32,10 +32,11 @@ StepStage::~StepStage() = default;
 
 void StepStage::layOut(const Placer &place, const QFont &font, const QFont &bold)
 {
+    placed = place;
     placeMarkedText(place(layout::walk::text), before, read, after);
     program->layOut(place, font, bold);
     textbook->layOut(place, font, bold);
-    note->setGeometry(place(layout::walk::note));
+    note->setGeometry(place(noteRoom));
     next->setGeometry(place(layout::walk::next));
     position->setGeometry(place(layout::walk::position));
     for (QWidget *w : std::initializer_list<QWidget *>{before, read, after, note, next, position})
@@ -50,6 +51,13 @@ void StepStage::setShown(bool shown)
         read->hide();
     program->setShown(shown);
     textbook->setShown(shown);
+}
+
+void StepStage::placeNote(const layout::Rect &room)
+{
+    noteRoom = room;
+    if (placed)
+        note->setGeometry(placed(room));
 }
 
 void StepStage::showText(std::u16string_view shownBefore, std::u16string_view shownRead, std::u16string_view shownAfter)

@@ -7,6 +7,7 @@
 // position.
 
 #include "window/qt/placed_tab.h"
+#include "window/walk_layout.h"
 
 #include <memory>
 
@@ -25,10 +26,14 @@ struct StepStage {
     void setShown(bool shown);
     // The text's row as given.
     void showText(std::u16string_view before, std::u16string_view read, std::u16string_view after);
+    // The note in the walk's place or in the practice's taller one.
+    void placeNote(const layout::Rect &room);
 
     QLabel *before, *read, *after;
     std::unique_ptr<WalkColumn> program, textbook;
     QLabel *note;
     QPushButton *next;
     QLabel *position;
+    Placer placed;
+    layout::Rect noteRoom = layout::walk::note;
 };

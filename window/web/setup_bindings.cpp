@@ -91,13 +91,21 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     json.key("practice").beginObject();
     namespace practice = layout::walk::practice;
     const std::pair<std::string_view, const layout::Rect &> practising[] = {
-        {"textbookChoice", practice::textbookChoice}, {"programChoice", practice::programChoice},
-        {"outputButton", practice::outputButton},     {"pushButton", practice::pushButton},
-        {"popButton", practice::popButton},           {"discardButton", practice::discardButton},
-        {"undoButton", practice::undoButton},         {"newProblemButton", practice::newProblemButton},
-        {"readingChoice", practice::readingChoice},   {"readingHeading", practice::readingHeading},
-        {"readPushButton", practice::readPushButton}, {"resultCaption", practice::resultCaption},
-        {"resultBox", practice::resultBox},           {"computeButton", practice::computeButton},
+        {"textbookChoice", practice::textbookChoice},
+        {"programChoice", practice::programChoice},
+        {"outputButton", practice::outputButton},
+        {"pushButton", practice::pushButton},
+        {"popButton", practice::popButton},
+        {"discardButton", practice::discardButton},
+        {"undoButton", practice::undoButton},
+        {"newProblemButton", practice::newProblemButton},
+        {"readingChoice", practice::readingChoice},
+        {"readingHeading", practice::readingHeading},
+        {"readPushButton", practice::readPushButton},
+        {"resultCaption", practice::resultCaption},
+        {"resultBox", practice::resultBox},
+        {"computeButton", practice::computeButton},
+        {"note", practice::note},
     };
     for (const auto &[name, place] : practising)
         cssPlace(json.key(name), place);

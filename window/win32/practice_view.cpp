@@ -1,6 +1,7 @@
 #include "window/win32/practice_view.h"
 
 #include "window/captions.h"
+#include "window/walk_layout.h"
 #include "window/win32/step_stage.h"
 #include "window/win32/wide_text.h"
 
@@ -28,6 +29,7 @@ std::vector<HWND> PracticeView::choicesAndActions() const
 void PracticeView::enter(std::u16string_view text)
 {
     stage.setShown(true);
+    stage.placeNote(layout::walk::practice::note);
     setWindowText(stage.program.heading, captions::programColumn);
     controls.show(true, false, false, practice.method());
     converted(text);
@@ -40,6 +42,7 @@ void PracticeView::enter(std::u16string_view text)
 
 void PracticeView::leave()
 {
+    stage.placeNote(layout::walk::note);
     controls.show(false, false, false, practice.method());
 }
 

@@ -90,9 +90,17 @@ void StepStage::layOut(const Placement &p)
         p.put(column->trees, inColumn(layout::walk::tree::area));
         p.put(column->output, inColumn(layout::walk::output));
     }
-    p.put(note, layout::walk::note);
+    placed = p;
+    p.put(note, noteRoom);
     p.put(next, layout::walk::next);
     p.put(position, layout::walk::position);
+}
+
+void StepStage::placeNote(const layout::Rect &room)
+{
+    noteRoom = room;
+    if (placed.placed)
+        placed.put(note, room);
 }
 
 void StepStage::setShown(bool shown)

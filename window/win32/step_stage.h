@@ -11,6 +11,7 @@
 
 #include "window/walk/reading_walk.h"
 #include "window/walk/step_walk.h"
+#include "window/walk_layout.h"
 #include "window/win32/placed_tab.h"
 
 #include <windows.h>
@@ -51,6 +52,8 @@ struct StepStage {
     // sets it), or hidden.
     void setShown(bool shown);
     void showText(std::u16string_view before, std::u16string_view read, std::u16string_view after);
+    // The note in the walk's place or in the practice's taller one.
+    void placeNote(const layout::Rect &room);
     // The method's step, or, with none, why (absent).
     void showColumn(Column &column, const WalkMethod *method, std::u16string_view absent, bool readingBack);
     // The whole column shown or hidden (the practice takes the textbook's
@@ -67,4 +70,6 @@ struct StepStage {
     Column program, textbook;
     HWND note = nullptr, next = nullptr, position = nullptr;
     bool reading = false; // reading the forms back: the stacks are of operands
+    Placement placed{};
+    layout::Rect noteRoom = layout::walk::note;
 };

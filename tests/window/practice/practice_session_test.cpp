@@ -56,9 +56,15 @@ TEST(PracticeSession, EndsWithBothColumnsAndTheSummary)
     ASSERT_TRUE(shown.ending->textbook);
     EXPECT_EQ(shown.ending->textbook->row.output, u"ab-c+");
     EXPECT_EQ(shown.ending->program.row.output, u"abc+-");
-    EXPECT_TRUE(shown.note.starts_with(u"练习完成：对 0 / 6 步；第 1 步，读入 a：操作数，直接输出；另有 5 步不对"))
-        << shown.note.size();
-    // Every wrong step is heard, the one where the methods part with them.
+    // The last step's grade, then the summary below it.
+    const std::u16string grade = u"不对：读完：全部出栈；栈应为 #，输出应为 ab-c+（这一步本程序与教科书算法不同）";
+    EXPECT_TRUE(
+        shown.note.starts_with(grade + u"\n练习完成：对 0 / 6 步；第 1 步，读入 a：操作数，直接输出；另有 5 步不对"))
+        << toUtf8(shown.note);
+    // Heard the same way, and every wrong step, the one where the methods
+    // part with them.
+    EXPECT_TRUE(shown.announcement.starts_with(u"第 6 步" + grade + u"。练习完成：对 0 / 6 步。第 1 步，"))
+        << toUtf8(shown.announcement);
     EXPECT_NE(shown.announcement.find(u"第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）"),
               std::u16string::npos);
 }
@@ -110,7 +116,7 @@ TEST(PracticeSession, AnswersItsOwnKeysAndLeavesTheWindowsToIt)
         {PracticeKey::Undo, u"撤销 入栈 a"},
         {PracticeKey::Output, u"输出 a"},
         {PracticeKey::Next, u"对"},
-        {PracticeKey::Next, done}, // the end, nothing left to pop
+        {PracticeKey::Next, u"对\n" + done}, // the end, nothing left to pop: its grade above the summary
         // Past the end, an action and 下一步 say that the practice is done.
         {PracticeKey::Pop, done},
         {PracticeKey::Next, done},

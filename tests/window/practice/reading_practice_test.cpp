@@ -144,14 +144,22 @@ INSTANTIATE_TEST_SUITE_P(
                   u"不对：应为：读入 /：弹出 a*b 和 c，压入 a*b/c"},
         GradeCase{"入栈 at an operator", u"本程序", u"abc+-", readThree, push, false, false,
                   u"不对：应为：读入 +：弹出 b 和 c，压入 b+c"},
-        GradeCase{"计算 at an operand",
+        GradeCase{"计算 at an operand is no step",
                   u"本程序",
                   u"abc+-",
                   {push},
                   enter(u"b"),
+                  true,
                   false,
+                  u"这一步要按入栈（R）"},
+        GradeCase{"计算 at an operand with nothing typed",
+                  u"教科书算法",
+                  u"93-2+",
+                  {},
+                  enter(u""),
+                  true,
                   false,
-                  u"不对：应为：读入 b：压入 b"},
+                  u"这一步要按入栈（R）"},
         GradeCase{"a value asked, a word typed", u"教科书算法", u"93-2+", readTwo, enter(u"abc"), true, false,
                   u"这一步要写出值（整数）"},
         GradeCase{"a value asked, nothing typed", u"教科书算法", u"93-2+", readTwo, enter(u""), true, false,
@@ -168,22 +176,63 @@ INSTANTIATE_TEST_SUITE_P(
                   u"这一步要写出一个表达式"}),
     [](const auto &row) { return testNameFrom(row.param.behaviour); });
 
-TEST(ReadingPractice, EndsWithTheScoreWhatTheFormMeansAndTheWrongSteps)
+TEST(ReadingPractice, ASetRightStepLeavesTheReadingsOwnStack)
 {
     ReadingPractice practice(u"本程序", u"932+-");
-    practice.push();
-    practice.push();
-    practice.push();
+    for (int i = 0; i < 3; ++i)
+        practice.push();
     practice.enter(u"6");
-    EXPECT_EQ(shown(practice.stack().boxes.back()), shown(u"3+2 = 5")) << "set right after a wrong step";
-    practice.enter(u"4");
-    ASSERT_TRUE(practice.finished());
-    const std::vector<std::u16string> summary = practice.summary();
-    ASSERT_EQ(summary.size(), 3u);
-    EXPECT_EQ(shown(summary[0]), shown(u"读回完成：对 4 / 5 步"));
-    EXPECT_EQ(shown(summary[1]), shown(u"本程序 9-(3+2)，值为 4"));
-    EXPECT_EQ(shown(summary[2]), shown(u"第 4 步，读入 +：弹出 3 和 2，压入 3+2，值为 5"));
+    EXPECT_EQ(shown(practice.stack().boxes.back()), shown(u"3+2 = 5"));
 }
+
+struct SummaryCase {
+    const char *behaviour;
+    std::u16string method;
+    std::u16string form;
+    std::vector<Step> steps;
+    std::vector<std::u16string> summary;
+};
+
+class ReadingPracticeSummaries : public ::testing::TestWithParam<SummaryCase> {};
+
+// Each wrong step keeps its number; a known mistake is named after it.
+TEST_P(ReadingPracticeSummaries, GiveTheScoreWhatTheFormMeansAndTheWrongSteps)
+{
+    const SummaryCase &c = GetParam();
+    ReadingPractice practice(c.method, c.form);
+    for (const Step &s : c.steps)
+        ASSERT_FALSE((s.pushes ? practice.push() : practice.enter(s.typed)).refused) << practice.step();
+    ASSERT_TRUE(practice.finished());
+    std::vector<std::string> got, wanted;
+    for (const std::u16string &line : practice.summary())
+        got.push_back(shown(line));
+    for (const std::u16string &line : c.summary)
+        wanted.push_back(shown(line));
+    EXPECT_EQ(got, wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadingPracticeSummaries,
+                         ::testing::Values(SummaryCase{"a wrong value named by no mistake",
+                                                       u"本程序",
+                                                       u"932+-",
+                                                       {push, push, push, enter(u"6"), enter(u"4")},
+                                                       {u"读回完成：对 4 / 5 步", u"本程序 9-(3+2)，值为 4",
+                                                        u"第 4 步，读入 +：弹出 3 和 2，压入 3+2，值为 5"}},
+                                           SummaryCase{"a pair of parentheses left out, at the last step",
+                                                       u"本程序",
+                                                       u"abc+-",
+                                                       {push, push, push, enter(u"b+c"), enter(u"a-b+c")},
+                                                       {u"读回完成：对 4 / 5 步", u"本程序 a-(b+c)",
+                                                        u"第 5 步（少了括号）：读入 -：弹出 a 和 b+c，压入 a-(b+c)"}},
+                                           SummaryCase{
+                                               "operands swapped, and 入栈 at an operator",
+                                               u"教科书算法",
+                                               u"93-2+",
+                                               {push, push, enter(u"-6"), push, push},
+                                               {u"读回完成：对 3 / 5 步", u"教科书算法 9-3+2，值为 8",
+                                                u"第 3 步（操作数顺序反了）：读入 -：弹出 9 和 3，压入 9-3，值为 6",
+                                                u"第 5 步，读入 +：弹出 9-3 和 2，压入 9-3+2，值为 8"}}),
+                         [](const auto &row) { return testNameFrom(row.param.behaviour); });
 
 TEST(ReadingPractice, DrawsTheStackAsTheWalkDoes)
 {

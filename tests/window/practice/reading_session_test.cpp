@@ -25,6 +25,8 @@ TEST(ReadingSession, ReadsTheFormBackStepByStepAndGoesBackToConverting)
 {
     PracticeSession session(1);
     session.start(u"9-3+2");
+    for (int step = 0; step < 6; ++step)
+        session.next(); // the textbook's conversion practised to its end
     PracticeShown shown = answered(session, PracticeKey::ReadBack);
     EXPECT_TRUE(shown.reading);
     EXPECT_TRUE(shown.acting);
@@ -58,8 +60,10 @@ TEST(ReadingSession, ReadsTheFormBackStepByStepAndGoesBackToConverting)
     answered(session, PracticeKey::Push);
     shown = *session.enter(u"8");
     EXPECT_FALSE(shown.acting);
-    EXPECT_EQ(shown.note,
-              u"读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步，读入 -：弹出 9 和 3，压入 9-3，值为 6");
+    // The last step's grade, then the summary, each wrong step named by its
+    // mistake.
+    EXPECT_EQ(shown.note, u"对\n读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步（操作数顺序反了）：读入 "
+                          u"-：弹出 9 和 3，压入 9-3，值为 6");
     EXPECT_EQ(shown.learner.output, u"教科书算法 9-3+2，值为 8");
     EXPECT_TRUE(shown.announcement.starts_with(u"第 5 步对。读回完成：对 4 / 5 步。")) << toUtf8(shown.announcement);
     EXPECT_FALSE(session.enter(u"8")) << "nothing left to grade";
@@ -85,7 +89,105 @@ TEST(ReadingSession, ARefusedEntryIsKeptAndIsNoStep)
     EXPECT_EQ(shown.position, u"读回 第 3 / 3 步");
     shown = *session.enter(u"a × b");
     EXPECT_FALSE(shown.entryKept);
-    EXPECT_TRUE(shown.note.starts_with(u"读回完成：对 3 / 3 步")) << toUtf8(shown.note);
+    EXPECT_TRUE(shown.note.starts_with(u"对\n读回完成：对 3 / 3 步")) << toUtf8(shown.note);
+}
+
+// Text typed at an operand is no step: the box is emptied and the focus
+// goes to 入栈, so that R then takes the step.
+TEST(ReadingSession, AnEntryAtAnOperandAsksForPush)
+{
+    PracticeSession session(1);
+    session.start(u"a*b");
+    session.readBack();
+    const PracticeShown shown = *session.enter(u"a");
+    EXPECT_FALSE(shown.entryKept);
+    EXPECT_TRUE(shown.acting);
+    EXPECT_EQ(shown.note, u"这一步要按入栈（R）");
+    EXPECT_EQ(shown.announcement, shown.note);
+    EXPECT_EQ(shown.position, u"读回 第 1 / 3 步");
+    EXPECT_EQ(practiceFocusAfter(shown, PracticeControl::ReadingEntry), PracticeControl::ReadPush);
+    EXPECT_EQ(answered(session, PracticeKey::Push).note, u"对");
+}
+
+// The last step's grade, whichever it is, is shown above the summary and
+// heard before it.
+TEST(ReadingSession, TheLastStepsGradeStandsAboveTheSummary)
+{
+    const struct {
+        const char *name;
+        std::u16string text, last, grade, wrongLine;
+    } cases[] = {
+        {"a pair of parentheses left out", u"a-b+c", u"a-b+c",
+         u"不对：少了括号，b+c 要加括号。应为：读入 -：弹出 a 和 b+c，压入 a-(b+c)",
+         u"第 5 步（少了括号）：读入 -：弹出 a 和 b+c，压入 a-(b+c)"},
+        {"more parentheses than needed", u"a-b+c", u"(a-(b+c))", u"对（括号可以更少：a-(b+c)）", u""},
+        {"operands swapped", u"9-3+2", u"-4",
+         u"不对：操作数顺序反了，先弹出的 3+2 是右操作数。应为：读入 -：弹出 9 "
+         u"和 3+2，压入 9-(3+2)，值为 4",
+         u"第 5 步（操作数顺序反了）：读入 -：弹出 9 和 3+2，压入 9-(3+2)，值为 4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PracticeSession session(1);
+        session.start(c.text);
+        session.readBack(); // this program's form, none practised to its end
+        for (int i = 0; i < 3; ++i)
+            answered(session, PracticeKey::Push);
+        session.enter(c.text == u"a-b+c" ? u"b+c" : u"5");
+        const PracticeShown shown = *session.enter(c.last);
+        const std::u16string count = c.wrongLine.empty() ? u"读回完成：对 5 / 5 步" : u"读回完成：对 4 / 5 步";
+        EXPECT_TRUE(shown.note.starts_with(c.grade + u"\n" + count)) << toUtf8(shown.note);
+        EXPECT_TRUE(shown.note.ends_with(c.wrongLine)) << toUtf8(shown.note);
+        EXPECT_TRUE(shown.announcement.starts_with(u"第 5 步" + c.grade + u"。" + count + u"。"))
+            << toUtf8(shown.announcement);
+        EXPECT_TRUE(shown.announcement.ends_with(c.wrongLine)) << toUtf8(shown.announcement);
+    }
+}
+
+// D reads the form of the conversion last practised to its end on the
+// text, else the one TH shows; the heading says which.
+TEST(ReadingSession, ReadsTheFormLastPractisedToItsEnd)
+{
+    static constexpr auto finish = [](PracticeSession &session) {
+        while (session.shown().acting)
+            session.next();
+    };
+    const struct {
+        const char *name;
+        void (*before)(PracticeSession &);
+        std::u16string heading;
+    } cases[] = {
+        {"nothing practised", [](PracticeSession &) {}, u"读回 932+-（本程序的后缀式）"},
+        {"the textbook's begun, not finished", [](PracticeSession &s) { s.next(); }, u"读回 932+-（本程序的后缀式）"},
+        {"the textbook's finished", [](PracticeSession &s) { finish(s); }, u"读回 93-2+（教科书算法的后缀式）"},
+        {"the textbook's finished, then this program's begun",
+         [](PracticeSession &s) {
+             finish(s);
+             s.choose(PracticeMethod::Program);
+             s.next();
+         },
+         u"读回 93-2+（教科书算法的后缀式）"},
+        {"this program's finished after the textbook's",
+         [](PracticeSession &s) {
+             finish(s);
+             s.choose(PracticeMethod::Program);
+             finish(s);
+         },
+         u"读回 932+-（本程序的后缀式）"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PracticeSession session(1);
+        session.start(u"9-3+2");
+        c.before(session);
+        EXPECT_EQ(answered(session, PracticeKey::ReadBack).heading, c.heading);
+    }
+    // Another text forgets what was finished on the one before.
+    PracticeSession session(1);
+    session.start(u"9-3+2");
+    finish(session);
+    session.start(u"1-2+3");
+    EXPECT_EQ(answered(session, PracticeKey::ReadBack).heading, u"读回 123+-（本程序的后缀式）");
 }
 
 TEST(ReadingSession, ATextConvertedMeanwhileIsReadBackByItsOwnForm)
