@@ -14,6 +14,10 @@ struct Rect {
     int left, top, width, height;
 };
 
+struct Point {
+    int x, y;
+};
+
 inline constexpr int twipsPerInch = 1440;
 
 inline constexpr int clientWidth = 9075;

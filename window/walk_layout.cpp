@@ -35,31 +35,6 @@ double walkScale(int areaWidth, int areaHeight, int defaultWidth, int defaultHei
         1.0, std::min(static_cast<double>(areaWidth) / defaultWidth, static_cast<double>(areaHeight) / defaultHeight));
 }
 
-Point clearOfWalk(const Rect &popup, const Rect &walk, const Rect &screen)
-{
-    const auto overlaps = [&](Point p) {
-        return p.x < walk.left + walk.width && walk.left < p.x + popup.width && p.y < walk.top + walk.height &&
-               walk.top < p.y + popup.height;
-    };
-    const auto fits = [&](Point p) {
-        return p.x >= screen.left && p.y >= screen.top && p.x + popup.width <= screen.left + screen.width &&
-               p.y + popup.height <= screen.top + screen.height;
-    };
-    const Point wanted{popup.left, popup.top};
-    if (!overlaps(wanted))
-        return wanted;
-    const Point candidates[] = {
-        {popup.left, walk.top + walk.height},
-        {popup.left, walk.top - popup.height},
-        {walk.left - popup.width, popup.top},
-        {walk.left + walk.width, popup.top},
-    };
-    for (const Point &p : candidates)
-        if (fits(p))
-            return p;
-    return wanted;
-}
-
 TimelineMarks timelineMarks(const int *partingCentre, int partingWidth, const int *readingCentre, int readingWidth,
                             int arrowPixels, int rowLeft, int rowRight)
 {

@@ -186,10 +186,6 @@ static_assert(levelStep - nodeSize >= 180, "room for the lines between levels");
 
 namespace layout {
 
-struct Point {
-    int x, y;
-};
-
 // How much the walk is drawn larger than its default size in a client
 // area of the given size, both in the caller's pixels (the default size
 // being width and height at the same resolution): as much as fits both
@@ -201,12 +197,6 @@ double walkScale(int areaWidth, int areaHeight, int defaultWidth, int defaultHei
 // fits the screen whole; where none does, as close to the right as the
 // screen allows. In one unit, any: the caller's pixels.
 Point walkPlace(const Rect &mainWindow, int walkWidth, int walkHeight, const Rect &screen, int gapPixels);
-
-// Where a popup (a tooltip) wanted at `popup` goes so that it covers none
-// of `walk`: where it is, if it covers none already; else below the walk,
-// above it, to its left or to its right, the first that fits the screen
-// whole; where none does, where it is. In one unit, any.
-Point clearOfWalk(const Rect &popup, const Rect &walk, const Rect &screen);
 
 // The left edges of the timeline's two marks, in the caller's pixels: each
 // with its arrow (arrowPixels in from its left edge) under the thumb's

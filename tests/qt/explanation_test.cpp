@@ -2,6 +2,14 @@
 
 #include "tests/qt/main_window_fixture.h"
 
+#include "window/qt/learning_window.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QToolTip>
+#include <QWindow>
+
 void MainWindowTest::tooltipsExplainTheConversion_data()
 {
     QTest::addColumn<QString>("input");
@@ -158,4 +166,65 @@ void MainWindowTest::comparesWithTheTextbookMethod()
         QVERIFY(!TH->accessibleDescription().contains(absent));
         QVERIFY(!TH->toolTip().contains(absent));
     }
+}
+
+void MainWindowTest::tooltipStandsInTheWayOfNothing_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("learningWindowOpen");
+    QTest::addColumn<bool>("clear"); // of everything, the screen having room; else over none of TH and the focus
+    // The window at the screen's top-left, the walk beside it where it fits,
+    // else over its right-hand part (at 700 x 500 over TH too, which no
+    // pointer then reaches).
+    QTest::newRow("700 x 500: no room below the window") << QSize(700, 500) << false << false;
+    QTest::newRow("900 x 720: below the window") << QSize(900, 720) << false << true;
+    QTest::newRow("900 x 720, the walk open over most of the screen") << QSize(900, 720) << true << false;
+    QTest::newRow("1600 x 900: below the window") << QSize(1600, 900) << false << true;
+    QTest::newRow("1600 x 900, the walk open: beside it") << QSize(1600, 900) << true << true;
+}
+
+void MainWindowTest::tooltipStandsInTheWayOfNothing()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, learningWindowOpen);
+    QFETCH(bool, clear);
+    if (window->screen()->geometry().size() != screen)
+        QSKIP("a run on a screen of another size checks this");
+
+    LearningWindow *walk = nullptr;
+    if (learningWindowOpen) {
+        walk = openWalk(QStringLiteral("a*(b+c)-d/e"));
+        QVERIFY(QTest::qWaitForWindowExposed(walk));
+    } else {
+        convert(QStringLiteral("a*(b+c)-d/e"));
+    }
+    // Hovering TH, its tooltip opens.
+    const QPoint middle = TH->rect().center();
+    QTest::mouseMove(TH, middle);
+    QHelpEvent hover(QEvent::ToolTip, middle, TH->mapToGlobal(middle));
+    QApplication::sendEvent(TH, &hover);
+    QWidget *tooltip = nullptr;
+    for (QWidget *shown : QApplication::topLevelWidgets())
+        if (shown->inherits("QTipLabel") && shown->isVisible())
+            tooltip = shown;
+    QVERIFY(tooltip);
+    const QRect place = tooltip->frameGeometry();
+    QVERIFY(window->screen()->availableGeometry().contains(place));
+
+    const auto onScreen = [](const QWidget *widget) {
+        return widget->isWindow() ? widget->frameGeometry() : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    // Never over the box under the pointer, nor the control with the focus.
+    QVERIFY(!place.intersects(onScreen(TH)));
+    QVERIFY(!place.intersects(onScreen(QApplication::focusWidget())));
+    if (clear) {
+        QList<const QWidget *> used{TZ, Crun, message};
+        if (walk)
+            used.append(walk);
+        for (const QWidget *control : used)
+            QVERIFY2(!place.intersects(onScreen(control)), qPrintable(control->objectName()));
+    }
+    // A click on the tooltip goes through to what lies under it.
+    QVERIFY(tooltip->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    QToolTip::hideText();
 }

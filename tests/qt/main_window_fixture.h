@@ -55,6 +55,8 @@ private slots:
     void longConversionsShowBothEndsOfTheSteps();
     void comparesWithTheTextbookMethod_data();
     void comparesWithTheTextbookMethod();
+    void tooltipStandsInTheWayOfNothing_data();
+    void tooltipStandsInTheWayOfNothing();
 
     // copy_test.cpp
     void outputMenuCopiesAStepTable_data();

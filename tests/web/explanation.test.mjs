@@ -222,4 +222,49 @@ test.describe('the tooltip never stands in the way of the next click', () => {
       });
     });
   }
+
+  // The tooltip's place beside the row and the open walk: clear of both,
+  // and of the form, wherever the viewport has room; a click on the row
+  // always reaches it.
+  const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  const views = [
+    { width: 700, height: 500, walkClear: false },
+    // Below 905 pixels the walk is laid out below the form, over most of
+    // the viewport.
+    { width: 900, height: 720, walkClear: false },
+    { width: 1600, height: 900, walkClear: true },
+  ];
+  for (const view of views) {
+    test.describe(`at ${view.width} × ${view.height}`, () => {
+      test.use({ view: { width: view.width, height: view.height } });
+
+      test("TH's tooltip covers neither the row nor the form; hovering TH, then clicking 逐步演示, the walk opens", async ({ form }) => {
+        await convertText(form, 'a*(b+c)-d/e');
+        await form.hover('#TH');
+        await settles(() => form.visible('#tooltip')).toBe(true);
+        const tip = await form.box('#tooltip');
+        for (const id of ['TZ', 'Crun', 'message', 'open-walk', 'open-practice', 'open-quiz'])
+          expect(overlap(tip, await form.box(`#${id}`)), id).toBe(false);
+        expect(await pressReaches(form, 'open-walk', false)).toBe('open-walk');
+        await settles(() => form.visible('#walk')).toBe(true);
+      });
+
+      test("TH's tooltip opens clear of the open walk where the viewport has room, and never over TH", async ({ form }) => {
+        await convertText(form, 'a*(b+c)-d/e');
+        await form.click('#open-walk');
+        await settles(() => form.visible('#walk')).toBe(true);
+        // Where the walk opening scrolled TH away, the learner scrolls back.
+        await form.evaluate(() => document.getElementById('TH').scrollIntoView({ block: 'nearest' }));
+        await form.hover('#TH');
+        await settles(() => form.visible('#tooltip')).toBe(true);
+        const tip = await form.box('#tooltip');
+        expect(overlap(tip, await form.box('#TH'))).toBe(false);
+        if (view.walkClear) expect(overlap(tip, await form.box('#walk'))).toBe(false);
+        // Whatever it covers, a press there goes through.
+        const covering = await form.evaluate(() => document.getElementById('tooltip').classList.contains('covering'));
+        const reached = await form.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.id, { x: tip.x + 5, y: tip.y + 5 });
+        if (covering) expect(reached).not.toBe('tooltip');
+      });
+    });
+  }
 });

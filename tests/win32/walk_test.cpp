@@ -197,18 +197,39 @@ TEST_F(Win32Walk, FollowsANewConversionFromItsFirstStepAndSaysEveryMove)
     EXPECT_FALSE(walk->isOpen());
 }
 
-TEST_F(Win32Walk, TheStepTooltipNeverCoversIt)
+TEST_F(Win32Walk, TheStepTooltipCoversNoneOfItNorTheForm)
 {
     LearningWindow *walk = open(u"a-b+c");
     ASSERT_TRUE(walk);
-    RECT place;
-    GetWindowRect(walk->handle(), &place);
-    // Shown where the pointer rests, over the walk: moved clear of it.
+    RECT walkPlace;
+    GetWindowRect(walk->handle(), &walkPlace);
+    const auto placeOfControl = [](HWND control) {
+        RECT r;
+        GetWindowRect(control, &r);
+        return r;
+    };
     const HWND tooltip = window->tooltipHandle();
-    SetWindowPos(tooltip, nullptr, place.left + 10, place.top + 10, 200, 80, SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT tip, overlap;
+    // Wherever the tooltip is first put (where the pointer rests), it moves
+    // clear of the walk and of every control of the form.
+    const std::pair<const char *, RECT> wanted[] = {{"over the walk", walkPlace},
+                                                    {"over TZ", placeOfControl(TZ)},
+                                                    {"over 转换", placeOfControl(Crun)},
+                                                    {"over the message", placeOfControl(message)},
+                                                    {"over TH", placeOfControl(TH)}};
+    for (const auto &[where, over] : wanted) {
+        SetWindowPos(tooltip, nullptr, over.left + 2, over.top + 2, 200, 80, SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT tip, overlap;
+        GetWindowRect(tooltip, &tip);
+        for (const RECT &kept :
+             {walkPlace, placeOfControl(TZ), placeOfControl(TH), placeOfControl(Crun), placeOfControl(message)})
+            EXPECT_FALSE(IntersectRect(&overlap, &tip, &kept)) << where;
+    }
+    // A click on the tooltip reaches the window under it.
+    RECT tip;
     GetWindowRect(tooltip, &tip);
-    EXPECT_FALSE(IntersectRect(&overlap, &tip, &place));
+    ShowWindow(tooltip, SW_SHOWNOACTIVATE);
+    EXPECT_NE(WindowFromPoint({(tip.left + tip.right) / 2, (tip.top + tip.bottom) / 2}), tooltip);
+    ShowWindow(tooltip, SW_HIDE);
 }
 
 TEST_F(Win32Walk, GrowsWithItsWindow)

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,6 +66,9 @@ Form1::Form1(QWidget *parent)
 
     TZ->installEventFilter(this);
     TH->installEventFilter(this);
+    message->installEventFilter(this);
+    for (QWidget *control : std::initializer_list<QWidget *>{TZ, TH, Crun, message})
+        tooltip.keepClearOf(control);
     connect(Crun, &QPushButton::clicked, this, &Form1::convert);
     connect(TZ, &QLineEdit::returnPressed, Crun, &QPushButton::click);
     TH->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -115,6 +119,7 @@ void Form1::openLearning(LearningTabId tab)
 {
     if (!learning) {
         learning = new LearningWindow(this, announcer);
+        tooltip.keepClearOf(learning);
         connect(learning, &LearningWindow::closed, this, [this] {
             activateWindow();
             TH->setFocus();
@@ -188,6 +193,10 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
             emit TH->customContextMenuRequested(QPoint(0, TH->height()));
             return true;
         }
+    }
+    if ((watched == TH || watched == message) && event->type() == QEvent::ToolTip) {
+        tooltip.show(*static_cast<QHelpEvent *>(event), static_cast<QWidget *>(watched));
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -20,6 +20,7 @@
 #include "window/explain/explanation.h"
 #include "window/explain/step_table_copy.h"
 #include "window/learning_tab.h"
+#include "window/qt/clear_tooltip.h"
 
 #include <QImage>
 #include <QWidget>
@@ -64,6 +65,7 @@ private:
     QPushButton *Crun;
     QLabel *message;
     Announcer *announcer;
+    ClearTooltip tooltip; // TH's and message's, clear of the form and the learning window
     LearningWindow *learning = nullptr;
     std::u16string lastConverted; // what the step tables and the walk describe
     QString lastOutput;           // TH's text after the last conversion

@@ -1,5 +1,5 @@
-// The page's way into the words: convertAction's outcome in two parts and
-// the copied step tables; the walk and what the page is built from have
+// The page's way into the words: convertAction's outcome in two parts, the
+// copied step tables and where the tooltips open; the walk and what the page is built from have
 // files of their own. Each
 // function is a plain export that reads its text from one input buffer and
 // answers with JSON in linear memory; module-api.js turns that into plain
@@ -14,11 +14,13 @@
 #include "window/explain/copy_failure.h"
 #include "window/explain/step_table.h"
 #include "window/explain/step_table_copy.h"
+#include "window/tooltip_place.h"
 #include "window/web/module_io.h"
 
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,26 @@ void explainedFields(JsonWriter &json, const Explanation &steps, const Explanati
     json.key("reason");
     explanation(json, reason);
     json.key("announcement").value(announcement);
+}
+
+// The whole numbers of a text, each after a space, a minus sign before it
+// where it is below zero.
+std::vector<int> numbersIn(std::u16string_view text)
+{
+    std::vector<int> numbers;
+    bool inNumber = false, negative = false;
+    for (char16_t c : text) {
+        if (c >= u'0' && c <= u'9') {
+            if (!inNumber)
+                numbers.push_back(0);
+            inNumber = true;
+            numbers.back() = numbers.back() * 10 + (negative ? -(c - u'0') : c - u'0');
+        } else {
+            inNumber = false;
+            negative = c == u'-';
+        }
+    }
+    return numbers;
 }
 
 } // namespace
@@ -113,6 +135,41 @@ EMSCRIPTEN_KEEPALIVE const char *page_copy_failure_notice()
     json.key("reason");
     explanation(json, notice.reason);
     json.key("announcement").value(notice.announcement);
+    json.endObject();
+    return answerWith(json);
+}
+
+// Where TH's or message's tooltip opens, from the page's whole CSS pixels:
+// the viewport inside its margin (left, top, width, height), the tooltip's
+// width and height, where it is wanted (x, y), the least height it may
+// scroll in, how many rectangles to keep clear and each (left, top, width,
+// height), then how many never to cover and each.
+EMSCRIPTEN_KEEPALIVE const char *page_tooltip_place(std::size_t length)
+{
+    const std::vector<int> numbers = numbersIn(inputText(length));
+    std::size_t next = 0;
+    const auto take = [&] { return next < numbers.size() ? numbers[next++] : 0; };
+    const auto rect = [&] {
+        const int left = take(), top = take(), width = take();
+        return layout::Rect{left, top, width, take()};
+    };
+    layout::TooltipRoom room;
+    room.screen = rect();
+    room.width = take();
+    room.height = take();
+    room.wanted.x = take();
+    room.wanted.y = take();
+    room.shortestHeight = take();
+    for (std::vector<layout::Rect> *rects : {&room.keepClear, &room.neverCover})
+        for (int count = take(); count > 0 && next < numbers.size(); --count)
+            rects->push_back(rect());
+    const layout::TooltipPlace place = layout::tooltipPlace(room);
+    JsonWriter json;
+    json.beginObject();
+    json.key("left").value(place.left);
+    json.key("top").value(place.top);
+    json.key("height").value(place.height);
+    json.key("covers").value(place.covers);
     json.endObject();
     return answerWith(json);
 }

@@ -4,17 +4,18 @@
 // click that focused the control), it goes once the pointer has left both
 // the control and the tooltip; opened by the keyboard or a touch, it stays
 // until Esc, the focus leaving, or a press elsewhere. It opens where it
-// covers none of the form's controls; where no such place exists (a phone),
-// a press on it hides it. Screen readers get the same explanation from each
-// control's description.
+// covers none of the controls kept clear, nor the one under the pointer or
+// the one with the focus; where no such place exists (a phone), a press on
+// it goes through to the control under it, and hides it. Screen readers get
+// the same explanation from each control's description.
 class ExplanationTooltip {
-  // form is the frame the controls sit in; controls are those never to be
-  // covered.
-  constructor(element, stepTableHeader, { form, controls }) {
+  // controls are those kept clear: the form's, the row, the learning
+  // window.
+  constructor(element, stepTableHeader, { controls }) {
     this.element = element;
     this.stepTableHeader = stepTableHeader; // asked for once it is needed
-    this.form = form;
     this.controls = controls;
+    this.pointerOver = null;
     this.explanations = new Map();
     this.shownFor = null;
     this.shownBy = ''; // 'pointer', 'keyboard' or 'touch': what hides it again
@@ -29,9 +30,7 @@ class ExplanationTooltip {
     element.addEventListener('pointerleave', (event) => {
       if (event.pointerType !== 'touch' && this.shownBy === 'pointer') this.hideSoon();
     });
-    element.addEventListener('pointerdown', () => {
-      if (this.covering) this.hide();
-    });
+    document.addEventListener('pointerover', (event) => (this.pointerOver = event.target), true);
     document.addEventListener('pointerdown', (event) => {
       this.lastPointerType = event.pointerType;
       if (!element.hidden && !element.contains(event.target) && event.target !== this.shownFor) this.hide();
@@ -93,7 +92,17 @@ class ExplanationTooltip {
     this.element.hidden = false;
     this.shownFor = control;
     const place = (element) => element.getBoundingClientRect();
-    this.covering = placeClear(this.element, place(control), place(this.form), this.controls.map(place));
+    const used = [this.controlAt(this.pointerOver), this.controlAt(document.activeElement)].filter(Boolean);
+    this.covering = placeClear(this.element, place(control), this.controls.map(place), used.map(place));
+    // Over a control, it lets every press through to it.
+    this.element.classList.toggle('covering', this.covering);
+  }
+
+  // The control an element is part of, if any: one that takes the focus,
+  // or one that explains itself here.
+  controlAt(element) {
+    if (!element || this.element.contains(element)) return null;
+    return element.closest('input, button, select, textarea, [tabindex]') || (this.explanations.has(element) ? element : null);
   }
 
   hide() {

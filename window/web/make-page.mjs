@@ -73,7 +73,7 @@ const { words } = setup;
 // practice, the quiz, and whatever comes next) belong to the second module,
 // which is compiled only after Form1 has started. A function added to the
 // first stops the build here until it is named as Form1's.
-const formFunctions = ['pageSetup', 'convertAction', 'convertShown', 'explainConversion', 'copyStepTable', 'copyFailureNotice'];
+const formFunctions = ['pageSetup', 'convertAction', 'convertShown', 'explainConversion', 'copyStepTable', 'copyFailureNotice', 'tooltipPlace'];
 // The page's functions of a module, as its own script names them
 // (Module.name = ...; the module's runtime writes Module["name"]).
 const pageFunctions = (script) => [...readFileSync(script, 'utf8').matchAll(/\bModule\.(\w+)\s*=/g)].map((m) => m[1]);

@@ -16,7 +16,6 @@
 function startPage() {
   const byId = (id) => document.getElementById(id);
   const frame = byId('frame');
-  const Form1 = byId('Form1');
   const TZ = byId('TZ');
   const TH = byId('TH');
   const Crun = byId('Crun');
@@ -88,8 +87,7 @@ function startPage() {
   // line alone.
   let veiled = false;
   const tooltip = new ExplanationTooltip(byId('tooltip'), () => engine.pageSetup().words.stepTableHeader, {
-    form: Form1,
-    controls: [TZ, TH, Crun, message],
+    controls: [TZ, TH, Crun, message, byId('learning'), byId('walk')],
   });
   // TH's menu is named in its tooltip and description: before the first
   // conversion that line alone, written into the page as it was made, so

@@ -21,44 +21,40 @@ function placeNear(popup, rect) {
 // The fewest rows a popup may scroll in rather than cover a control.
 const leastUsefulHeight = 96;
 
-// Where a popup opens beside anchor without covering any rectangle of
-// keepClear (the anchor itself among them): below or above the anchor,
-// either edge aligned with it, else below or above frame. It takes the
-// first place where it fits whole, else the roomiest where enough of it
-// shows, scrolling. Only where no place is clear (a phone) does it open as
-// placeNear would, over a control; it returns whether it covers one.
-function placeClear(popup, anchor, frame, keepClear) {
-  const { margin, height } = viewport();
+// The room a popup leaves around what it stays clear of.
+const popupGap = 2;
+
+// Where a popup opens beside anchor by the rule the windows share: clear of
+// every rectangle of keepClear (the anchor among them) wherever the
+// viewport has room, scrolling if it must, else over as little of them as
+// it can and none of neverCover (the control under the pointer, the one
+// with the focus). Wanted below the anchor, right-aligned with it; where the
+// module cannot start, it opens as placeNear would. It returns whether it
+// covers a control.
+function placeClear(popup, anchor, keepClear, neverCover) {
+  const { margin, width, height } = viewport();
   resetPlace(popup);
   const size = popup.getBoundingClientRect();
-  const rightAligned = clampLeft(anchor.right - size.width, size.width);
-  const leftAligned = clampLeft(anchor.left, size.width);
-  const downFrom = (top) => ({ top, room: height - margin - top });
-  const upFrom = (bottom) => ({ bottom, room: bottom - margin });
-  const candidates = [];
-  for (const vertical of [downFrom(anchor.bottom + 2), upFrom(anchor.top - 2), downFrom(frame.bottom + 2), upFrom(frame.top - 2)])
-    for (const left of [rightAligned, leftAligned]) candidates.push({ ...vertical, left });
-
-  const clear = candidates
-    .map((c) => {
-      const shown = Math.min(size.height, Math.max(0, c.room));
-      const top = c.top !== undefined ? c.top : c.bottom - shown;
-      return { left: c.left, top, shown };
-    })
-    .filter((c) => c.shown > 0 && !keepClear.some((r) => overlaps(r, { left: c.left, top: c.top, right: c.left + size.width, bottom: c.top + c.shown })));
-  const whole = clear.find((c) => c.shown >= size.height);
-  const roomiest = clear.reduce((best, c) => (!best || c.shown > best.shown ? c : best), null);
-  const chosen = whole || (roomiest && roomiest.shown >= Math.min(size.height, leastUsefulHeight) ? roomiest : null);
-  if (!chosen) {
+  const whole = (r) => {
+    const left = Math.floor(r.left) - popupGap;
+    const top = Math.floor(r.top) - popupGap;
+    return { left, top, width: Math.ceil(r.right) + popupGap - left, height: Math.ceil(r.bottom) + popupGap - top };
+  };
+  const place = Module.tooltipPlace?.({
+    screen: { left: margin, top: margin, width: Math.floor(width - 2 * margin), height: Math.floor(height - 2 * margin) },
+    width: Math.ceil(size.width),
+    height: Math.ceil(size.height),
+    wanted: { x: Math.round(clampLeft(anchor.right - size.width, size.width)), y: Math.ceil(anchor.bottom) + popupGap },
+    shortestHeight: leastUsefulHeight,
+    keepClear: keepClear.map(whole),
+    neverCover: neverCover.map(whole),
+  });
+  if (!place) {
     placeNear(popup, anchor);
     return true;
   }
-  setPlace(popup, { left: chosen.left, top: chosen.top, maxHeight: chosen.shown < size.height ? chosen.shown : null });
-  return false;
-}
-
-function overlaps(a, b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  setPlace(popup, { left: place.left, top: place.top, maxHeight: place.height < size.height ? place.height : null });
+  return place.covers;
 }
 
 function viewport() {

@@ -1,6 +1,6 @@
 #include "window/win32/explanation_tooltip.h"
 
-#include "window/walk_layout.h"
+#include "window/tooltip_place.h"
 #include "window/win32/dpi.h"
 #include "window/win32/gdi_handles.h"
 #include "window/win32/wide_text.h"
@@ -20,6 +20,18 @@ SIZE measure(HDC dc, std::u16string_view text)
     SIZE size{};
     GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t *>(text.data()), static_cast<int>(text.size()), &size);
     return size;
+}
+
+layout::Rect asRect(const RECT &r)
+{
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+layout::Rect windowRect(HWND window)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    return asRect(r);
 }
 
 void write(HDC dc, int x, int y, std::u16string_view text)
@@ -223,24 +235,26 @@ LRESULT CALLBACK ExplanationTooltip::procedure(HWND window, UINT msg, WPARAM wPa
         MONITORINFO monitor{};
         monitor.cbSize = sizeof(monitor);
         GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor);
-        const RECT &area = monitor.rcWork;
-        const int width = place.right - place.left, height = place.bottom - place.top;
-        if (table) {
-            pos.x = std::max<int>(area.left, std::min<int>(pos.x, area.right - width));
-            pos.y = std::max<int>(area.top, std::min<int>(pos.y, area.bottom - height));
-        }
-        // Never over the walk, which a learner is reading.
-        if (tip.obstacle && IsWindowVisible(tip.obstacle)) {
-            RECT walk;
-            GetWindowRect(tip.obstacle, &walk);
-            const layout::Point at = layout::clearOfWalk(
-                {pos.x, pos.y, width, height}, {walk.left, walk.top, walk.right - walk.left, walk.bottom - walk.top},
-                {area.left, area.top, area.right - area.left, area.bottom - area.top});
-            pos.x = at.x;
-            pos.y = at.y;
-        }
+        const int height = place.bottom - place.top;
+        layout::TooltipRoom room{
+            asRect(monitor.rcWork), place.right - place.left, height, {pos.x, pos.y}, {}, {}, height};
+        for (HWND kept : tip.keptClear)
+            if (IsWindowVisible(kept))
+                room.keepClear.push_back(windowRect(kept));
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        for (HWND control : {WindowFromPoint(pointer), GetFocus()})
+            if (control && control != window && (GetWindowLongPtrW(control, GWL_STYLE) & WS_CHILD) &&
+                GetWindowThreadProcessId(control, nullptr) == GetCurrentThreadId())
+                room.neverCover.push_back(windowRect(control));
+        const layout::TooltipPlace at = layout::tooltipPlace(room);
+        pos.x = at.left;
+        pos.y = at.top;
         break;
     }
+    // Clicks go through to the window under the tooltip, which they were
+    // meant for.
+    case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_PAINT:
         if (const Explanation *table = tip.shownTable()) {
             PAINTSTRUCT ps;

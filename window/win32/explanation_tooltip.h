@@ -43,8 +43,11 @@ public:
 
     void create();
     void explain(HWND control, const Explanation &explanation);
-    // A window the tooltip never covers while it shows (the walk).
-    void keepClearOf(HWND window) { obstacle = window; }
+    // A window or control the tooltip stands clear of while it shows (TZ,
+    // 转换, the message, TH, the learning window), wherever the screen has
+    // room; the control under the pointer and the one with the focus it
+    // never covers. A click on it reaches what lies under it.
+    void keepClearOf(HWND window) { keptClear.push_back(window); }
     void setDpi(UINT newDpi);
     HWND handle()
     {
@@ -64,7 +67,7 @@ private:
     HWND owner;
     HINSTANCE instance;
     HWND tooltip = nullptr;
-    HWND obstacle = nullptr;
+    std::vector<HWND> keptClear;
     UINT dpi = 96;
     std::vector<std::pair<HWND, Explanation>> explanations;
 };

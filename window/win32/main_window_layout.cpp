@@ -46,6 +46,8 @@ void Form1::createControls()
     setAccessibleName(TH, captions::outputBox);
 
     tips = std::make_unique<ExplanationTooltip>(hwnd, instance, std::vector<HWND>{TH, message});
+    for (HWND control : {TZ, TH, Crun, message})
+        tips->keepClearOf(control);
     // Before the first conversion TH's tooltip names its menu alone.
     tips->explain(TH, explainBeforeConverting());
     announcer = std::make_unique<Announcer>(hwnd, message);

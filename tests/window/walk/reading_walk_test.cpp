@@ -274,37 +274,3 @@ INSTANTIATE_TEST_SUITE_P(Row, TimelineMarks,
                          [](const auto &row) { return testNameFrom(row.param.behaviour); });
 
 } // namespace
-
-namespace {
-
-struct ClearCase {
-    const char *behaviour;
-    layout::Rect popup;
-    layout::Point expected;
-};
-
-void PrintTo(const ClearCase &c, std::ostream *os)
-{
-    *os << c.behaviour;
-}
-
-class ClearOfWalk : public ::testing::TestWithParam<ClearCase> {};
-
-// A screen of 1000 by 800 with the walk at (600, 100), 300 by 400.
-TEST_P(ClearOfWalk, CoversNoneOfTheWalk)
-{
-    const ClearCase &c = GetParam();
-    const layout::Point at = layout::clearOfWalk(c.popup, {600, 100, 300, 400}, {0, 0, 1000, 800});
-    EXPECT_EQ(at.x, c.expected.x);
-    EXPECT_EQ(at.y, c.expected.y);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Screen, ClearOfWalk,
-    ::testing::Values(ClearCase{"already clear, left where it is", {100, 100, 200, 100}, {100, 100}},
-                      ClearCase{"over the walk: below it", {500, 200, 200, 100}, {500, 500}},
-                      ClearCase{"no room below or above: to its left", {500, 200, 200, 350}, {400, 200}},
-                      ClearCase{"fits nowhere: where it is", {0, 0, 1000, 800}, {0, 0}}),
-    [](const auto &row) { return testNameFrom(row.param.behaviour); });
-
-} // namespace
