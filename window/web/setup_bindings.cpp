@@ -190,8 +190,6 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"nextQuestion", captions::nextQuestion},
         {"copyResult", captions::copyResult},
         {"copyLink", captions::copyLink},
-        {"copiedResult", captions::copiedResult},
-        {"copiedLink", captions::copiedLink},
         {"learning", captions::learning},
         {"walkNeedsConversion", captions::walkNeedsConversion},
     };

@@ -183,7 +183,7 @@ const QuizView &LearningWindow::quiz() const
 
 void LearningWindow::open(LearningTabId tab, std::u16string_view converted, UINT ownerDpi)
 {
-    if (!tabs.tab(tab).opensOn(converted))
+    if (!tabs.opens(tab, converted))
         return;
     if (!font || ownerDpi != dpi)
         applyDpi(ownerDpi);
@@ -238,7 +238,7 @@ void LearningWindow::veilOutput(bool veiled)
 
 bool LearningWindow::veilsConversionOf(std::u16string_view text) const
 {
-    return isOpen() && tabs.shown().veilsConversionOf(text);
+    return tabs.shown().veilsConversionOf(text, isOpen());
 }
 
 void LearningWindow::checkTabs(LearningTabId open) const

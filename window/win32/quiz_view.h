@@ -25,7 +25,6 @@ public:
     // order.
     std::vector<HWND> controlsInOrder() const;
 
-    void enter(std::u16string_view text) override;
     void leave() override;
     bool command(int id) override;
     void layOut(const Placement &placement) override;
@@ -33,6 +32,7 @@ public:
     void entered(HWND box) override;
 
 private:
+    void present() override;
     void show(const QuizShown &shown) override;
     void focusSetBox() override;
     void chosen(const QuizShown &shown) override;
