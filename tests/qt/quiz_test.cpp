@@ -98,6 +98,14 @@ void MainWindowTest::quizGradesChoicesByKeysThroughASet()
             QVERIFY2(note->text().startsWith(QStringLiteral("不对：正确答案是 %1。你选的 %2").arg(right, wrong)),
                      qPrintable(note->text()));
             QCOMPARE(announcer->sentence(), note->text());
+            // The right option bold, the choice struck through, the others
+            // plain, as in every window.
+            for (std::size_t i = 0; i < quizOptionCount; ++i) {
+                const QFont face =
+                    walk->findChild<QPushButton *>(QStringLiteral("option%1").arg(QChar(optionLetter(i))))->font();
+                QCOMPARE(face.bold(), i == q.right);
+                QCOMPARE(face.strikeOut(), QChar(optionLetter(i)) == wrong);
+            }
         } else {
             // The digits answer as the letters do.
             QTest::keyClick(QApplication::focusWidget(), static_cast<char>('1' + q.right));

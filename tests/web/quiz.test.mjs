@@ -217,6 +217,12 @@ test.describe('the quiz', () => {
       expect(await form.value('#TH')).not.toBe('');
       expect(await form.attribute('#quiz-option3', 'data-mark')).toBe('right');
       expect(await form.attribute('#quiz-option1', 'data-mark')).toBe('wrong');
+      // The right option bold, the choice struck through, the others plain,
+      // as in every window.
+      expect(await form.evaluate(() => [1, 2, 3, 4].map((n) => {
+        const look = getComputedStyle(document.getElementById(`quiz-option${n}`));
+        return `${Number(look.fontWeight) >= 700 ? 'bold' : ''}${look.textDecorationLine.includes('line-through') ? 'struck' : ''}`;
+      }))).toEqual(['struck', '', 'bold', '']);
       await settles(() => heard(form)).toMatch(/^不对：正确答案是 C。/);
       await form.press('ArrowRight');
       // Each next question is on a made-up problem, typed into TZ once

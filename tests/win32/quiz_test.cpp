@@ -77,7 +77,15 @@ TEST_F(Win32Quiz, GradesChoicesByKeysThroughASet)
             const std::u16string expected =
                 u"不对：正确答案是 " + std::u16string(1, right) + u"。你选的 " + std::u16string(1, wrong);
             EXPECT_EQ(textOf(note).substr(0, expected.size()), expected);
-            EXPECT_EQ(SendMessageW(option(walk, q.right), BM_GETCHECK, 0, 0), BST_CHECKED);
+            // The right option bold, the choice struck through, the others
+            // plain, as in every window.
+            for (std::size_t i = 0; i < quizOptionCount; ++i) {
+                LOGFONTW face{};
+                GetObjectW(reinterpret_cast<HFONT>(SendMessageW(option(walk, i), WM_GETFONT, 0, 0)), sizeof(face),
+                           &face);
+                EXPECT_EQ(face.lfWeight >= FW_BOLD, i == q.right) << i;
+                EXPECT_EQ(face.lfStrikeOut != 0, optionLetter(i) == wrong) << i;
+            }
         } else {
             EXPECT_TRUE(press(walk, GetFocus(), '1' + q.right));
             EXPECT_EQ(textOf(note), u"对");

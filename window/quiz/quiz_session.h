@@ -23,6 +23,19 @@
 // How an option is marked once the question is answered or skipped.
 enum class QuizMark : std::uint8_t { None, Right, Wrong };
 
+// How a marked option looks in every window: the right one bold, a wrong
+// choice struck through, each in the options' own colours so that its
+// letter and text stay readable; the words after them, "（正确答案）" and
+// "（你选的）", say the same to anyone who cannot see the look.
+struct QuizOptionLook {
+    bool bold = false;
+    bool struckThrough = false;
+};
+constexpr QuizOptionLook quizOptionLook(QuizMark mark)
+{
+    return {mark == QuizMark::Right, mark == QuizMark::Wrong};
+}
+
 struct QuizShown {
     std::u16string setName;                              // "题组 N"
     std::u16string setNumber;                            // "N", in the box 题组

@@ -149,6 +149,8 @@ class Quiz {
       option.textContent = shown.options[i];
       if (shown.marks[i]) option.dataset.mark = shown.marks[i];
       else delete option.dataset.mark;
+      option.style.fontWeight = shown.looks[i].bold ? 'bold' : '';
+      option.style.textDecoration = shown.looks[i].struckThrough ? 'line-through' : '';
     });
     parts.note.textContent = shown.note;
     this.stage.parts.position.textContent = shown.position;

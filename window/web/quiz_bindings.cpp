@@ -39,6 +39,15 @@ const char *shown(const QuizShown &s)
     for (const QuizMark mark : s.marks)
         json.utf8(mark == QuizMark::Right ? "right" : mark == QuizMark::Wrong ? "wrong" : "");
     json.endArray();
+    json.key("looks").beginArray();
+    for (const QuizMark mark : s.marks) {
+        const QuizOptionLook look = quizOptionLook(mark);
+        json.beginObject();
+        json.key("bold").value(look.bold);
+        json.key("struckThrough").value(look.struckThrough);
+        json.endObject();
+    }
+    json.endArray();
     json.key("answering").value(s.answering);
     json.key("finished").value(s.finished);
     json.key("note").value(s.note);

@@ -114,6 +114,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     };
     for (const auto &[name, place] : quizzing)
         cssPlace(json.key(name), place);
+    cssLength(json, "optionTextInset", quiz::optionTextInset);
     json.endObject();
     json.key("reading").beginObject();
     cssPlace(json.key("form"), layout::walk::reading::form);

@@ -92,6 +92,8 @@ LRESULT LearningWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_DRAWITEM:
         if (placement && stage->draw(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam), font.get(), placement->dpi))
             return TRUE;
+        if (shown().drawItem(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam)))
+            return TRUE;
         break;
     case WM_CTLCOLORSTATIC:
         // The character read stands out in the system's highlight.

@@ -107,5 +107,7 @@ void QuizView::copyResult()
 
 void QuizView::layOut(const Placement &p)
 {
-    controls.layOut([&](HWND control, const layout::Rect &r) { p.put(control, r); });
+    const RECT inset = p.placed({0, 0, layout::walk::quiz::optionTextInset, 0});
+    controls.layOut([&](HWND control, const layout::Rect &r) { p.put(control, r); }, p.font, p.bold,
+                    inset.right - inset.left);
 }

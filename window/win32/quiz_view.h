@@ -27,6 +27,7 @@ public:
 
     void leave() override;
     bool command(int id) override;
+    bool drawItem(const DRAWITEMSTRUCT &item) override { return controls.draw(item); }
     void layOut(const Placement &placement) override;
     std::vector<HWND> textBoxes() const override { return {controls.setBox}; }
     void entered(HWND box) override;
