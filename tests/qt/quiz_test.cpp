@@ -127,6 +127,11 @@ void MainWindowTest::quizGradesChoicesByKeysThroughASet()
     QVERIFY2(QApplication::clipboard()->text().startsWith(
                  QStringLiteral("题组 %1，对 6 / 10：1 错（").arg(walk->quiz().session().set())),
              qPrintable(QApplication::clipboard()->text()));
+    // Said in the note, under the summary, and heard.
+    QVERIFY2(note->text().startsWith(QStringLiteral("测验完成：")) &&
+                 note->text().endsWith(QStringLiteral("\n成绩已复制")),
+             qPrintable(note->text()));
+    QCOMPARE(announcer->sentence(), QStringLiteral("成绩已复制"));
 }
 
 void MainWindowTest::quizAsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows()

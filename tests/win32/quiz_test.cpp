@@ -104,6 +104,9 @@ TEST_F(Win32Quiz, GradesChoicesByKeysThroughASet)
     const std::u16string copied = clipboardText(form);
     EXPECT_EQ(copied.substr(0, 3), u"题组 ");
     EXPECT_NE(copied.find(u"，对 6 / 10：1 错（"), std::u16string::npos);
+    // Said in the note, under the summary.
+    EXPECT_TRUE(textOf(note).starts_with(u"测验完成：对 6 / 10 题"));
+    EXPECT_TRUE(textOf(note).ends_with(u"\n成绩已复制")) << toUtf8(textOf(note));
 }
 
 TEST_F(Win32Quiz, AsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows)
