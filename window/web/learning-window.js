@@ -56,8 +56,8 @@ class LearningWindow {
 
   // A tab's button or letter, or a view's request: the open tab stays
   // open, and so does any where the other cannot show the text or the
-  // open one holds the window. A tab may
-  // say at which step the other opens.
+  // open one holds the window. A tab may say at which step the other
+  // opens.
   openTab(name, step = this.view().stepFor?.(name) ?? 0) {
     if (name !== this.current && this.holds()) {
       this.selectTab();
@@ -71,6 +71,7 @@ class LearningWindow {
     if (step > 1) this.view().moveTo(step);
   }
 
+  // Whether the open tab keeps the window to itself: a question waiting.
   holds() {
     return Boolean(this.view().holdsWindow?.());
   }
