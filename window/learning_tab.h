@@ -63,8 +63,14 @@ public:
     virtual void moveTo(std::size_t) {}
     // The window hides.
     virtual void windowHidden() {}
-    // Whether converting this text while the tab is open leaves TH empty:
-    // the conversion is asked about, and TH would give the answer away.
+    // Whether converting this text now leaves TH empty, the window open or
+    // closed with this tab the last one open: TH would give the answer away.
     // Form1 asks before it shows and says the conversion.
-    virtual bool veilsConversionOf(std::u16string_view) const { return false; }
+    virtual bool veilsConversionOf(std::u16string_view, bool /*windowOpen*/) const { return false; }
+    // Whether it keeps the window to itself (a question waiting for its
+    // answer): no other tab opens, whatever asks for one.
+    virtual bool holdsWindow() const { return false; }
+    // Another tab was asked for while it held the window: shown (the window
+    // presented where it was closed) as it was, saying why it stays.
+    virtual void keptOpen() {}
 };

@@ -11,11 +11,21 @@ void LearningTabs::add(LearningTab &added)
     selected(openTab);
 }
 
+bool LearningTabs::opens(LearningTabId id, std::u16string_view text) const
+{
+    return shown().holdsWindow() || tab(id).opensOn(text);
+}
+
 bool LearningTabs::open(LearningTabId id, std::u16string_view text)
 {
-    if (!tab(id).opensOn(text))
+    if (!opens(id, text))
         return false;
     walked = text;
+    if (id != openTab && shown().holdsWindow()) {
+        selected(openTab);
+        shown().keptOpen();
+        return true;
+    }
     if (id != openTab) {
         shown().leave();
         openTab = id;
@@ -27,6 +37,11 @@ bool LearningTabs::open(LearningTabId id, std::u16string_view text)
 
 void LearningTabs::request(LearningTabId id, std::size_t step)
 {
+    if (id != openTab && shown().holdsWindow()) {
+        selected(openTab);
+        shown().keptOpen();
+        return;
+    }
     if (id == openTab || !open(id, walked)) {
         selected(openTab);
         return;

@@ -4,7 +4,9 @@
 // the conversions and the keys go, the same in every window: a tab opens
 // only on a text it can show, the one open before leaving; a tab's button
 // or letter for the open tab, or for one that cannot show the text, keeps
-// the tab that is open; a conversion goes to the open tab, or hides the
+// the tab that is open; while the open tab holds the window (a question
+// waiting for its answer) every other tab asked for keeps it too, and it
+// says why; a conversion goes to the open tab, or hides the
 // window where that tab cannot show it; a key goes to the open tab first,
 // then, without Ctrl, to the tabs' letters.
 
@@ -31,8 +33,11 @@ public:
     const std::u16string &text() const { return walked; }
 
     // The tab on the text, entered even where it was open already; nothing
-    // where it cannot show the text. Whether it opened.
+    // where it cannot show the text. While the open tab holds the window,
+    // that tab is shown again instead and says why. Whether a tab shows.
     bool open(LearningTabId id, std::u16string_view text);
+    // Whether open() would show a tab.
+    bool opens(LearningTabId id, std::u16string_view text) const;
     // A tab's button or letter, or a tab's request, on the window's text,
     // at that step where the tab has steps (0: its first).
     void request(LearningTabId id, std::size_t step = 0);

@@ -136,6 +136,10 @@ inline constexpr Rect optionAt(int option)
 {
     return {firstOption.left, firstOption.top + option * optionStep, firstOption.width, firstOption.height};
 }
+// An option's text this far inside its edge: the focus outline goes
+// around the whole option, inside its border, and never through its
+// letter.
+inline constexpr int optionTextInset = 180;
 static_assert(optionAt(3).top + optionAt(3).height <= note.top);
 // An option at least 44 pixels tall at 96 dots per inch, as a finger needs.
 static_assert(firstOption.height >= 44 * 15);

@@ -101,6 +101,10 @@ private slots:
     void quizGradesChoicesByKeysThroughASet();
     void quizAsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows();
     void quizSetBoxChoosesASetByItsNumber();
+    void quizKeepsItsPlaceWhenLeftAndComeBackTo_data();
+    void quizKeepsItsPlaceWhenLeftAndComeBackTo();
+    void quizWaitingQuestionKeepsTheWindow_data();
+    void quizWaitingQuestionKeepsTheWindow();
 
     // reading_and_trees_test.cpp
     void walkReadsBothFormsBackAfterTheConversion();

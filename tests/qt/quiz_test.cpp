@@ -21,6 +21,17 @@
 #include <QPushButton>
 #include <QSlider>
 
+namespace {
+
+// Set 4242's first three questions, the same in every window.
+const QString set4242[] = {
+    QStringLiteral("a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？"),
+    QStringLiteral("(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？"),
+    QStringLiteral("后缀式 2733447%*--+- 的值是？"),
+};
+
+} // namespace
+
 LearningWindow *MainWindowTest::openQuiz(const QString &input)
 {
     convert(input);
@@ -87,6 +98,14 @@ void MainWindowTest::quizGradesChoicesByKeysThroughASet()
             QVERIFY2(note->text().startsWith(QStringLiteral("不对：正确答案是 %1。你选的 %2").arg(right, wrong)),
                      qPrintable(note->text()));
             QCOMPARE(announcer->sentence(), note->text());
+            // The right option bold, the choice struck through, the others
+            // plain, as in every window.
+            for (std::size_t i = 0; i < quizOptionCount; ++i) {
+                const QFont face =
+                    walk->findChild<QPushButton *>(QStringLiteral("option%1").arg(QChar(optionLetter(i))))->font();
+                QCOMPARE(face.bold(), i == q.right);
+                QCOMPARE(face.strikeOut(), QChar(optionLetter(i)) == wrong);
+            }
         } else {
             // The digits answer as the letters do.
             QTest::keyClick(QApplication::focusWidget(), static_cast<char>('1' + q.right));
@@ -108,6 +127,11 @@ void MainWindowTest::quizGradesChoicesByKeysThroughASet()
     QVERIFY2(QApplication::clipboard()->text().startsWith(
                  QStringLiteral("题组 %1，对 6 / 10：1 错（").arg(walk->quiz().session().set())),
              qPrintable(QApplication::clipboard()->text()));
+    // Said in the note, under the summary, and heard.
+    QVERIFY2(note->text().startsWith(QStringLiteral("测验完成：")) &&
+                 note->text().endsWith(QStringLiteral("\n成绩已复制")),
+             qPrintable(note->text()));
+    QCOMPARE(announcer->sentence(), QStringLiteral("成绩已复制"));
 }
 
 void MainWindowTest::quizAsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows()
@@ -126,9 +150,10 @@ void MainWindowTest::quizAsksAboutANewConversionAndOpensTheWalkWhereTheMistakeSh
     QVERIFY(!walk->isOpen(LearningTabId::Quiz));
     QCOMPARE(walk->steps().current(), step);
     QVERIFY(walk->findChild<QSlider *>(QStringLiteral("timeline"))->isVisible());
-    // K back to the quiz: a new set on the text, then Esc to TH.
+    // K back to the quiz, at the question as it was left, then Esc to TH.
     QTest::keyClick(QApplication::focusWidget(), 'k');
     QVERIFY(walk->isOpen(LearningTabId::Quiz));
+    QVERIFY2(question->text().startsWith(QStringLiteral("x*(y-z)+w 按")), qPrintable(question->text()));
     QVERIFY(!walk->findChild<QSlider *>(QStringLiteral("timeline"))->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!walk->isVisible());
@@ -159,11 +184,7 @@ void MainWindowTest::quizSetBoxChoosesASetByItsNumber()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("optionA"));
     QCOMPARE(box->text(), QStringLiteral("4242"));
     // And its next two, answered or skipped; the page pins the same three.
-    const QString firstThree[] = {
-        QStringLiteral("a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？"),
-        QStringLiteral("(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？"),
-        QStringLiteral("后缀式 2733447%*--+- 的值是？"),
-    };
+    const QString firstThree[] = {set4242[0], set4242[1], set4242[2]};
     QCOMPARE(question->text(), firstThree[0]);
     QTest::keyClick(QApplication::focusWidget(), 'c');
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -188,4 +209,138 @@ void MainWindowTest::quizSetBoxChoosesASetByItsNumber()
     walk->findChild<QPushButton *>(QStringLiteral("copyResult"))->click();
     QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("题组 4242（按编号选定，版本 ")),
              qPrintable(QApplication::clipboard()->text()));
+}
+
+// Left for another tab, or closed, and come back to by K, a tab's button or
+// TH's menu: the same set at the same question, graded as it was, a text
+// converted meanwhile changing nothing in it; → goes on to the next.
+void MainWindowTest::quizKeepsItsPlaceWhenLeftAndComeBackTo_data()
+{
+    QTest::addColumn<QString>("leftBy");
+    QTest::addColumn<QString>("backBy");
+    QTest::newRow("Z, then K") << "z"
+                               << "k";
+    QTest::newRow("the practice's tab, then the quiz's") << "practiceTab"
+                                                         << "quizTab";
+    QTest::newRow("Esc, then TH's menu") << "Esc"
+                                         << "menu";
+    QTest::newRow("the close button, then TH's menu") << "close"
+                                                      << "menu";
+}
+
+void MainWindowTest::quizKeepsItsPlaceWhenLeftAndComeBackTo()
+{
+    QFETCH(QString, leftBy);
+    QFETCH(QString, backBy);
+    LearningWindow *walk = openQuiz(QStringLiteral("a-b+c*d"));
+    QVERIFY(walk);
+    auto *box = walk->findChild<QLineEdit *>(QStringLiteral("quizSet"));
+    auto *question = walk->findChild<QLabel *>(QStringLiteral("quizQuestion"));
+    auto *note = walk->findChild<QLabel *>(QStringLiteral("quizNote"));
+    auto *position = walk->findChild<QLabel *>(QStringLiteral("position"));
+    QTest::keyClick(QApplication::focusWidget(), 'g');
+    QTest::keyClicks(box, QStringLiteral("4242"));
+    QTest::keyClick(box, Qt::Key_Return);
+    // The first answered right, the second wrong.
+    QTest::keyClick(QApplication::focusWidget(), optionLetter(walk->quiz().session().question()->right));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    const std::size_t right = walk->quiz().session().question()->right;
+    QTest::keyClick(QApplication::focusWidget(), optionLetter(right == 0 ? 1 : 0));
+    const QString grade = note->text();
+    QVERIFY2(grade.startsWith(QStringLiteral("不对：")), qPrintable(grade));
+
+    const auto button = [walk](const char *name) { return walk->findChild<QPushButton *>(QLatin1String(name)); };
+    if (leftBy == QLatin1String("Esc"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else if (leftBy.size() == 1)
+        QTest::keyClick(QApplication::focusWidget(), leftBy.at(0).toLatin1());
+    else
+        button(qPrintable(leftBy))->click();
+    QVERIFY(!walk->isOpen(LearningTabId::Quiz) || !walk->isVisible());
+    convert(QStringLiteral("x*y"));
+    QCOMPARE(TH->text(), QStringLiteral("xy*"));
+    if (backBy == QLatin1String("menu")) {
+        const std::unique_ptr<QMenu> menu(window->createOutputMenu());
+        menuAction(*menu, QStringLiteral("takeQuiz"))->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(walk));
+    } else if (backBy.size() == 1) {
+        QTest::keyClick(QApplication::focusWidget(), backBy.at(0).toLatin1());
+    } else {
+        button(qPrintable(backBy))->click();
+    }
+    QVERIFY(walk->isOpen(LearningTabId::Quiz) && walk->isVisible());
+    QCOMPARE(box->text(), QStringLiteral("4242"));
+    QCOMPARE(position->text(), QStringLiteral("测验 第 2 / 10 题，对 1"));
+    QCOMPARE(question->text(), set4242[1]);
+    QCOMPARE(note->text(), grade);
+    QVERIFY(button(qPrintable(QStringLiteral("option%1").arg(QChar(optionLetter(right)))))
+                ->text()
+                .endsWith(QStringLiteral("（正确答案）")));
+    const QString heard = window->findChild<Announcer *>()->sentence();
+    QVERIFY2(heard.startsWith(QStringLiteral("题组 4242，第 2 题。")) && heard.endsWith(grade), qPrintable(heard));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(question->text(), set4242[2]);
+    QCOMPARE(position->text(), QStringLiteral("测验 第 3 / 10 题，对 1"));
+}
+
+// While a question waits nothing opens the walk or the practice: the quiz
+// stays, or opens at the question where the window was closed, and says
+// how to go on. Closed, TH stays empty of the text asked about.
+void MainWindowTest::quizWaitingQuestionKeepsTheWindow_data()
+{
+    QTest::addColumn<QString>("askedBy");
+    QTest::addColumn<bool>("closedFirst");
+    QTest::newRow("Z") << "z" << false;
+    QTest::newRow("L") << "l" << false;
+    QTest::newRow("the walk's tab") << "walkTab" << false;
+    QTest::newRow("the practice's tab") << "practiceTab" << false;
+    QTest::newRow("TH's menu, 练习, the window open") << "practise" << false;
+    QTest::newRow("TH's menu, 逐步演示, the window closed") << "walkSteps" << true;
+    QTest::newRow("TH's menu, 练习, the window closed") << "practise" << true;
+}
+
+void MainWindowTest::quizWaitingQuestionKeepsTheWindow()
+{
+    QFETCH(QString, askedBy);
+    QFETCH(bool, closedFirst);
+    LearningWindow *walk = openQuiz(QStringLiteral("a-b+c*d"));
+    QVERIFY(walk);
+    auto *question = walk->findChild<QLabel *>(QStringLiteral("quizQuestion"));
+    auto *note = walk->findChild<QLabel *>(QStringLiteral("quizNote"));
+    const QString asked = question->text();
+    QVERIFY(TH->text().isEmpty());
+    if (closedFirst) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!walk->isVisible());
+        // Closed, TH still holds nothing of the question's text; another
+        // text converted shows as usual, the question's own does not.
+        QVERIFY(TH->text().isEmpty());
+        QCOMPARE(TH->toolTip(), fromView(explainBeforeConverting().richText));
+        convert(QStringLiteral("x*y"));
+        QCOMPARE(TH->text(), QStringLiteral("xy*"));
+        convert(QStringLiteral("a-b+c*d"));
+        QVERIFY(TH->text().isEmpty());
+    }
+    if (askedBy.size() == 1) {
+        QTest::keyClick(QApplication::focusWidget(), askedBy.at(0).toLatin1());
+    } else if (askedBy.endsWith(QLatin1String("Tab"))) {
+        walk->findChild<QPushButton *>(askedBy)->click();
+    } else {
+        const std::unique_ptr<QMenu> menu(window->createOutputMenu());
+        menuAction(*menu, askedBy)->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(walk));
+    }
+    QVERIFY(walk->isVisible() && walk->isOpen(LearningTabId::Quiz));
+    QVERIFY(walk->findChild<QPushButton *>(QStringLiteral("quizTab"))->isChecked());
+    QVERIFY(!walk->findChild<QSlider *>(QStringLiteral("timeline"))->isVisible());
+    QCOMPARE(question->text(), asked);
+    QVERIFY(walk->quiz().session().shown().answering);
+    QCOMPARE(note->text(), QStringLiteral("先答完这一题，或按 → 跳过"));
+    QCOMPARE(window->findChild<Announcer *>()->sentence(), note->text());
+    QVERIFY(TH->text().isEmpty());
+    // Skipped, Z opens the walk, TH has the text back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(TH->text(), QStringLiteral("abcd*+-"));
+    QTest::keyClick(QApplication::focusWidget(), 'z');
+    QVERIFY(walk->isOpen(LearningTabId::Walk));
 }

@@ -117,7 +117,12 @@ void MainWindowTest::screenReadersMeetEachControlAsWhatItIs()
     QVERIFY(interfaceOf("quizTab")->state().selected);
     QVERIFY(!interfaceOf("walkTab")->state().selected);
     QVERIFY(!interfaceOf("optionA")->state().checkable);
-    // Pressed by a screen reader, a tab opens.
+    // Pressed by a screen reader, a tab opens, once the question waiting
+    // is answered or skipped: before, the quiz stays.
+    interfaceOf("walkTab")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(walk->isOpen(LearningTabId::Quiz));
+    QVERIFY(interfaceOf("quizTab")->state().selected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     interfaceOf("walkTab")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(walk->isOpen(LearningTabId::Walk));
     QVERIFY(interfaceOf("walkTab")->state().selected);

@@ -15,6 +15,14 @@ async function openQuiz(form, text) {
   await settles(() => form.visible('#quiz-option1')).toBe(true);
 }
 
+// A click on the page scrolled back to its top, as a learner would scroll
+// to the row: opening, the walk's window is brought into view. Whatever it
+// clicks is on the screen at 1280 x 720 from the top.
+async function clickFromTop(form, button) {
+  await form.evaluate(() => window.scrollTo(0, 0));
+  await form.click(button);
+}
+
 test.describe('the quiz', () => {
   test('is offered in TH\'s menu after 练习 and asks first about the converted text', async ({ form }) => {
     await form.click('#TH', { button: 'right' });
@@ -91,6 +99,106 @@ test.describe('the quiz', () => {
     await settles(() => form.focused()).toBe('TH');
   });
 
+  // Left for another tab, or closed, and come back to: the same set at the
+  // same question, graded as it was; a text converted meanwhile changes
+  // nothing in it; → goes on to the next.
+  for (const way of [
+    {
+      name: 'Z, then K',
+      leave: (form) => form.press('z'),
+      back: async (form) => {
+        await form.focus('#walk-timeline');
+        await form.press('k');
+      },
+    },
+    { name: 'the practice\'s tab, then the quiz\'s', leave: (form) => form.click('#practice-tab'), back: (form) => form.click('#quiz-tab') },
+    { name: 'Esc, then the row\'s 测验', leave: (form) => form.press('Escape'), back: (form) => clickFromTop(form, '#open-quiz') },
+  ]) {
+    test(`set 4242 left by ${way.name} resumes at its question, graded`, async ({ form }) => {
+      await openQuiz(form, 'a-b+c*d');
+      await form.press('g');
+      await form.type('4242');
+      await form.press('Enter');
+      await settles(() => form.text('#quiz-question')).toBe('a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
+      await form.press('c');
+      await form.press('ArrowRight');
+      await settles(() => form.text('#quiz-question')).toBe('(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？');
+      await form.press('a');
+      await settles(() => form.text('#quiz-note')).toMatch(/^不对：/);
+      const grade = await form.text('#quiz-note');
+      const right = await form.evaluate(() => [1, 2, 3, 4].find((n) => document.getElementById(`quiz-option${n}`).dataset.mark === 'right'));
+      await way.leave(form);
+      await settles(() => form.visible('#quiz-option1')).toBe(false);
+      await convertText(form, 'x*y');
+      expect(await form.value('#TH')).toBe('xy*');
+      await way.back(form);
+      await settles(() => form.visible('#quiz-option1')).toBe(true);
+      expect(await form.value('#quiz-set')).toBe('4242');
+      expect(await form.text('#walk-position')).toBe('测验 第 2 / 10 题，对 1');
+      expect(await form.text('#quiz-question')).toBe('(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？');
+      expect(await form.text('#quiz-note')).toBe(grade);
+      expect(await form.attribute(`#quiz-option${right}`, 'data-mark')).toBe('right');
+      expect(await form.text(`#quiz-option${right}`)).toMatch(/（正确答案）$/);
+      await settles(() => heard(form)).toMatch(/^题组 4242，第 2 题。/);
+      expect(await heard(form)).toMatch(new RegExp(`${grade.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`));
+      await form.focus('#quiz-option1');
+      await form.press('ArrowRight');
+      await settles(() => form.text('#quiz-question')).toBe('后缀式 2733447%*--+- 的值是？');
+      expect(await form.text('#walk-position')).toBe('测验 第 3 / 10 题，对 1');
+    });
+  }
+
+  // While a question waits nothing opens the walk or the practice: the quiz
+  // stays, or opens at the question where the window was closed, and says
+  // how to go on. Closed, TH holds nothing of the text asked about.
+  test('a waiting question keeps the window against Z, L, the tabs, the row and TH\'s menu', async ({ form }) => {
+    await openQuiz(form, 'a-b+c*d');
+    const asked = await form.text('#quiz-question');
+    const refused = async (how) => {
+      await settles(() => form.text('#quiz-note'), how).toBe('先答完这一题，或按 → 跳过');
+      await settles(() => heard(form), how).toBe('先答完这一题，或按 → 跳过');
+      expect(await form.visible('#quiz-option1'), how).toBe(true);
+      expect(await form.visible('#walk-timeline'), how).toBe(false);
+      expect(await form.attribute('#quiz-tab', 'aria-selected'), how).toBe('true');
+      expect(await form.text('#quiz-question'), how).toBe(asked);
+      expect(await form.value('#TH'), how).toBe('');
+      // Said again by the next refusal.
+      await form.evaluate(() => { document.getElementById('quiz-note').textContent = ''; });
+    };
+    for (const key of ['z', 'l']) {
+      await form.focus('#quiz-option2');
+      await form.press(key);
+      await refused(key);
+    }
+    for (const tab of ['#walk-tab', '#practice-tab']) {
+      await form.click(tab);
+      await refused(tab);
+    }
+    for (const button of ['#open-walk', '#open-practice']) {
+      await clickFromTop(form, button);
+      await refused(button);
+    }
+    await form.press('Escape');
+    await settles(() => form.focused()).toBe('TH');
+    expect(await form.value('#TH')).toBe('');
+    expect(await form.text('#TH-description')).toBe(await form.attribute('#TH-description', 'data-mouse'));
+    await convertText(form, 'x*y');
+    expect(await form.value('#TH')).toBe('xy*');
+    await convertText(form, 'a-b+c*d');
+    expect(await form.value('#TH')).toBe('');
+    await form.focus('#TH');
+    await form.press('Shift+F10');
+    await settles(() => form.visible('#menu')).toBe(true);
+    await form.press('z');
+    await refused('TH\'s menu, the window closed');
+    // Skipped, TH has the text back and Z opens the walk.
+    await form.focus('#quiz-option1');
+    await form.press('ArrowRight');
+    await settles(() => form.value('#TH')).toBe('abcd*+-');
+    await form.press('z');
+    await settles(() => form.visible('#walk-timeline')).toBe(true);
+  });
+
   test.describe('from a class\'s link', () => {
     test.use({ url: `${pathToFileURL(pagePath).href}#quiz=4242` });
 
@@ -109,6 +217,12 @@ test.describe('the quiz', () => {
       expect(await form.value('#TH')).not.toBe('');
       expect(await form.attribute('#quiz-option3', 'data-mark')).toBe('right');
       expect(await form.attribute('#quiz-option1', 'data-mark')).toBe('wrong');
+      // The right option bold, the choice struck through, the others plain,
+      // as in every window.
+      expect(await form.evaluate(() => [1, 2, 3, 4].map((n) => {
+        const look = getComputedStyle(document.getElementById(`quiz-option${n}`));
+        return `${Number(look.fontWeight) >= 700 ? 'bold' : ''}${look.textDecorationLine.includes('line-through') ? 'struck' : ''}`;
+      }))).toEqual(['struck', '', 'bold', '']);
       await settles(() => heard(form)).toMatch(/^不对：正确答案是 C。/);
       await form.press('ArrowRight');
       // Each next question is on a made-up problem, typed into TZ once
@@ -128,10 +242,14 @@ test.describe('the quiz', () => {
       await form.click('#quiz-copy-result');
       await settles(async () => (await form.copied()).event?.plain).toMatch(/^题组 4242（按编号选定，版本 [\d.]+ 出题），对 \d+ \/ 10：1 错（/);
       await settles(() => heard(form)).toBe('成绩已复制');
+      // Said in the note too, under the summary.
+      expect(await form.text('#quiz-note')).toMatch(/^测验完成：对 \d+ \/ 10 题[^]*\n成绩已复制$/);
       // The page's own address, with the set's number.
       const address = await form.evaluate(() => location.href.replace(/#.*$/, ''));
       await form.click('#quiz-copy-link');
       await settles(async () => (await form.copied()).event?.plain).toBe(`${address}#quiz=4242`);
+      await settles(() => heard(form)).toBe('链接已复制');
+      expect(await form.text('#quiz-note')).toMatch(/^测验完成：[^]*\n链接已复制$/);
     });
   });
 
@@ -155,6 +273,20 @@ test.describe('the quiz', () => {
       expect((await form.box('#quiz-set')).height).toBeGreaterThanOrEqual(44);
       expect(await form.attribute('#quiz-set', 'inputmode')).toBe('numeric');
       expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
+    });
+
+    test('a waiting question keeps the window against a tap on the row or a tab', async ({ form }) => {
+      await openQuiz(form, 'a-b+c*d');
+      for (const tab of ['#walk-tab', '#open-practice']) {
+        await form.tap(tab);
+        await settles(() => form.text('#quiz-note'), tab).toBe('先答完这一题，或按 → 跳过');
+        expect(await form.visible('#quiz-option1'), tab).toBe(true);
+        expect(await form.visible('#walk-timeline'), tab).toBe(false);
+        await form.evaluate(() => { document.getElementById('quiz-note').textContent = ''; });
+      }
+      await form.tap('#quiz-next');
+      await form.tap('#walk-tab');
+      await settles(() => form.visible('#walk-timeline')).toBe(true);
     });
   });
 });

@@ -329,7 +329,16 @@ protected:
 
     void TearDown() override
     {
-        if (LearningWindow *walk = window->learningWindow())
-            walk->close(false);
+        LearningWindow *walk = window->learningWindow();
+        if (!walk)
+            return;
+        // A set left under way would be resumed by the next test, its
+        // waiting question keeping the window: skipped to its end.
+        const QuizSession &quiz = walk->quiz().session();
+        if (quiz.started() && !quiz.shown().finished)
+            SendMessageW(form, WM_COMMAND, Form1::idQuiz, 0);
+        for (std::size_t i = 0; i < 2 * quizSetSize && quiz.started() && !quiz.shown().finished; ++i)
+            press(walk, GetFocus(), VK_RIGHT);
+        walk->close(false);
     }
 };

@@ -77,7 +77,15 @@ TEST_F(Win32Quiz, GradesChoicesByKeysThroughASet)
             const std::u16string expected =
                 u"不对：正确答案是 " + std::u16string(1, right) + u"。你选的 " + std::u16string(1, wrong);
             EXPECT_EQ(textOf(note).substr(0, expected.size()), expected);
-            EXPECT_EQ(SendMessageW(option(walk, q.right), BM_GETCHECK, 0, 0), BST_CHECKED);
+            // The right option bold, the choice struck through, the others
+            // plain, as in every window.
+            for (std::size_t i = 0; i < quizOptionCount; ++i) {
+                LOGFONTW face{};
+                GetObjectW(reinterpret_cast<HFONT>(SendMessageW(option(walk, i), WM_GETFONT, 0, 0)), sizeof(face),
+                           &face);
+                EXPECT_EQ(face.lfWeight >= FW_BOLD, i == q.right) << i;
+                EXPECT_EQ(face.lfStrikeOut != 0, optionLetter(i) == wrong) << i;
+            }
         } else {
             EXPECT_TRUE(press(walk, GetFocus(), '1' + q.right));
             EXPECT_EQ(textOf(note), u"对");
@@ -96,6 +104,9 @@ TEST_F(Win32Quiz, GradesChoicesByKeysThroughASet)
     const std::u16string copied = clipboardText(form);
     EXPECT_EQ(copied.substr(0, 3), u"题组 ");
     EXPECT_NE(copied.find(u"，对 6 / 10：1 错（"), std::u16string::npos);
+    // Said in the note, under the summary.
+    EXPECT_TRUE(textOf(note).starts_with(u"测验完成：对 6 / 10 题"));
+    EXPECT_TRUE(textOf(note).ends_with(u"\n成绩已复制")) << toUtf8(textOf(note));
 }
 
 TEST_F(Win32Quiz, AsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows)
@@ -115,6 +126,7 @@ TEST_F(Win32Quiz, AsksAboutANewConversionAndOpensTheWalkWhereTheMistakeShows)
     EXPECT_TRUE(press(walk, GetFocus(), 'K'));
     EXPECT_TRUE(walk->isOpen(LearningTabId::Quiz));
     EXPECT_FALSE(shown(walk, StepWalkView::idTimeline));
+    EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)).substr(0, 11), u"x*(y-z)+w 按") << "as it was left";
     EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
     EXPECT_FALSE(walk->isOpen());
     EXPECT_EQ(GetFocus(), TH);
@@ -175,3 +187,92 @@ TEST_F(Win32Quiz, TheSetBoxChoosesASetByItsNumber)
 }
 
 } // namespace
+
+// Left for the walk, or closed, and come back to by K or TH's menu: set
+// 4242 at its second question, graded as it was, a text converted
+// meanwhile changing nothing in it; → goes on to the third.
+TEST_F(Win32Quiz, KeepsItsPlaceWhenLeftAndComeBackTo)
+{
+    struct Way {
+        const char *name;
+        WPARAM leave;
+        bool backByMenu;
+    };
+    for (const Way &way : {Way{"Z, then K", 'Z', false}, Way{"Esc, then TH's menu", VK_ESCAPE, true}}) {
+        SCOPED_TRACE(way.name);
+        LearningWindow *walk = openQuiz(u"a-b+c*d");
+        ASSERT_TRUE(walk);
+        const HWND box = part(walk, QuizControls::idSetBox);
+        const HWND note = part(walk, QuizControls::idNote);
+        setText(box, u"4242");
+        EXPECT_TRUE(press(walk, box, VK_RETURN));
+        const QuizSession &session = walk->quiz().session();
+        EXPECT_TRUE(press(walk, GetFocus(), optionLetter(session.question()->right)));
+        EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
+        const std::size_t right = session.question()->right;
+        EXPECT_TRUE(press(walk, GetFocus(), optionLetter(right == 0 ? 1 : 0)));
+        const std::u16string grade = textOf(note);
+        EXPECT_TRUE(grade.starts_with(u"不对：")) << toUtf8(grade);
+
+        EXPECT_TRUE(press(walk, GetFocus(), way.leave));
+        convert(u"x*y");
+        EXPECT_EQ(textOf(TH), u"xy*");
+        if (way.backByMenu)
+            SendMessageW(form, WM_COMMAND, Form1::idQuiz, 0);
+        else
+            EXPECT_TRUE(press(walk, nullptr, 'K')); // back in the walk, whose timeline had the focus
+        EXPECT_TRUE(walk->isOpen(LearningTabId::Quiz));
+        EXPECT_EQ(textOf(box), u"4242");
+        EXPECT_EQ(textOf(part(walk, StepStage::idPosition)), u"测验 第 2 / 10 题，对 1");
+        EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)), u"(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？");
+        EXPECT_EQ(textOf(note), grade);
+        EXPECT_TRUE(textOf(option(walk, right)).ends_with(u"（正确答案）"));
+        EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
+        EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)), u"后缀式 2733447%*--+- 的值是？");
+        TearDown(); // the set skipped to its end, for the next way
+    }
+}
+
+// While a question waits nothing opens the walk or the practice, the window
+// closed too: the quiz stays, or opens at the question, and says how to
+// go on; closed, TH holds nothing of the text asked about.
+TEST_F(Win32Quiz, AWaitingQuestionKeepsTheWindow)
+{
+    LearningWindow *walk = openQuiz(u"a-b+c*d");
+    ASSERT_TRUE(walk);
+    const HWND question = part(walk, QuizControls::idQuestion);
+    const HWND note = part(walk, QuizControls::idNote);
+    const std::u16string asked = textOf(question);
+    const auto refused = [&](const char *how) {
+        SCOPED_TRACE(how);
+        EXPECT_TRUE(walk->isOpen(LearningTabId::Quiz));
+        EXPECT_FALSE(shown(walk, StepWalkView::idTimeline));
+        EXPECT_EQ(textOf(question), asked);
+        EXPECT_TRUE(walk->quiz().session().shown().answering);
+        EXPECT_EQ(textOf(note), u"先答完这一题，或按 → 跳过");
+        EXPECT_EQ(textOf(TH), u"");
+    };
+    for (const WPARAM key : {static_cast<WPARAM>('Z'), static_cast<WPARAM>('L')}) {
+        EXPECT_TRUE(press(walk, GetFocus(), key));
+        refused(key == 'Z' ? "Z" : "L");
+    }
+    for (const int tab : {LearningWindow::idWalkTab, LearningWindow::idPracticeTab}) {
+        SendMessageW(part(walk, tab), BM_CLICK, 0, 0);
+        refused("a tab's button");
+    }
+    EXPECT_TRUE(press(walk, GetFocus(), VK_ESCAPE));
+    EXPECT_FALSE(walk->isOpen());
+    EXPECT_EQ(textOf(TH), u"");
+    convert(u"x*y");
+    EXPECT_EQ(textOf(TH), u"xy*");
+    convert(u"a-b+c*d");
+    EXPECT_EQ(textOf(TH), u"") << "the question's own text";
+    SendMessageW(form, WM_COMMAND, Form1::idWalkSteps, 0);
+    EXPECT_TRUE(walk->isOpen());
+    refused("TH's menu, the window closed");
+    // Skipped, TH has the text back and Z opens the walk.
+    EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
+    EXPECT_EQ(textOf(TH), u"abcd*+-");
+    EXPECT_TRUE(press(walk, GetFocus(), 'Z'));
+    EXPECT_TRUE(walk->isOpen(LearningTabId::Walk));
+}

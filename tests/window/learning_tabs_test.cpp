@@ -34,6 +34,10 @@ public:
         return true;
     }
     void moveTo(std::size_t step) override { record("moveTo " + std::to_string(step)); }
+    bool holdsWindow() const override { return holding; }
+    void keptOpen() override { record("kept open"); }
+
+    bool holding = false;
 
 private:
     void record(const std::string &what, std::u16string_view text = {})
@@ -139,6 +143,32 @@ TEST_F(LearningTabsTest, AKeyGoesToTheOpenTabFirstThenWithoutCtrlToTheTabsLetter
     EXPECT_TRUE(tabs.keyPressed(u'k', false));
     EXPECT_EQ(calls, (std::vector<std::string>{"practice key", "practice leave", "quiz enter a+b"}));
     EXPECT_EQ(tabs.current(), LearningTabId::Quiz);
+}
+
+// A question waiting keeps the quiz: every other tab asked for, by a
+// button, a letter, a tab's request or Form1 (the window closed too), shows
+// the quiz again saying why; the quiz itself opens again as it would.
+TEST_F(LearningTabsTest, ATabHoldingTheWindowKeepsItWhateverAsksForAnother)
+{
+    tabs.open(LearningTabId::Quiz, u"a-b");
+    quiz.holding = true;
+    calls.clear();
+    selected.clear();
+    tabs.request(LearningTabId::Walk, 4);
+    EXPECT_TRUE(tabs.keyPressed(u'l', false));
+    EXPECT_TRUE(tabs.open(LearningTabId::Practice, u"c*d"));
+    EXPECT_TRUE(tabs.open(LearningTabId::Walk, u"")) << "shown though the walk has nothing to show";
+    EXPECT_EQ(calls, (std::vector<std::string>(4, "quiz kept open")));
+    EXPECT_EQ(selected, (std::vector<LearningTabId>(4, LearningTabId::Quiz)));
+    EXPECT_EQ(tabs.current(), LearningTabId::Quiz);
+    calls.clear();
+    tabs.open(LearningTabId::Quiz, u"e");
+    EXPECT_EQ(calls, (std::vector<std::string>{"quiz enter e"}));
+    // Let go, the others open again.
+    quiz.holding = false;
+    calls.clear();
+    tabs.request(LearningTabId::Walk, 4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"quiz leave", "walk enter e", "walk moveTo 4"}));
 }
 
 } // namespace

@@ -121,7 +121,7 @@ void LearningWindow::veilOutput(bool veiled)
 
 bool LearningWindow::veilsConversionOf(std::u16string_view text) const
 {
-    return isVisible() && tabs.shown().veilsConversionOf(text);
+    return tabs.shown().veilsConversionOf(text, isVisible());
 }
 
 void LearningWindow::checkTabs(LearningTabId open)

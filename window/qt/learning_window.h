@@ -44,7 +44,7 @@ public:
     // Whether that tab is the one open (or, hidden, was last).
     bool isOpen(LearningTabId tab) const { return tab == tabs.current(); }
     // Whether converting the text now leaves TH empty: the open tab asks
-    // about it.
+    // about it, or, the window closed, the quiz's waiting question is on it.
     bool veilsConversionOf(std::u16string_view text) const;
 
     StepWalkView &steps() const;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QWidget>
 
 #include <utility>
@@ -38,14 +37,8 @@ QuizControls::QuizControls(QWidget *walk)
     setBox->setAccessibleName(fromView(captions::quizSet));
     question->setObjectName(QStringLiteral("quizQuestion"));
     note->setObjectName(QStringLiteral("quizNote"));
-    for (std::size_t i = 0; i < options.size(); ++i) {
+    for (std::size_t i = 0; i < options.size(); ++i)
         options[i] = button(walk, u"", QStringLiteral("option%1").arg(QChar(optionLetter(i))));
-        // Left-aligned as a list of answers reads; a plain button, as a
-        // screen reader meets it, its mark drawn as if pressed in.
-        options[i]->setStyleSheet(QStringLiteral(
-            "QPushButton { text-align: left; padding-left: 8px; }"
-            "QPushButton[marked=\"true\"] { border: 2px solid palette(highlight); background: palette(midlight); }"));
-    }
     show(false, nullptr);
 }
 
@@ -61,6 +54,31 @@ void QuizControls::layOut(const std::function<QRect(const layout::Rect &)> &plac
     for (const auto &[control, r] : places) {
         control->setGeometry(place(r));
         control->setFont(font);
+    }
+    // Left-aligned as a list of answers reads, a plain button as a screen
+    // reader meets it; the focus outlined around the whole option, its
+    // text inside the outline.
+    const int inset = place({0, 0, at::optionTextInset, at::optionTextInset}).width();
+    const QString look =
+        QStringLiteral("QPushButton { text-align: left; padding: 0 %1px; border: 1px solid palette(mid);"
+                       " border-radius: 3px; background: palette(button); }"
+                       "QPushButton:pressed { background: palette(midlight); }"
+                       "QPushButton:focus { outline: none; border: 3px solid palette(highlight); }")
+            .arg(inset);
+    for (QPushButton *o : options)
+        o->setStyleSheet(look);
+    optionFont = font;
+    applyLooks();
+}
+
+void QuizControls::applyLooks()
+{
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const QuizOptionLook look = quizOptionLook(marks[i]);
+        QFont f = optionFont;
+        f.setBold(look.bold);
+        f.setStrikeOut(look.struckThrough);
+        options[i]->setFont(f);
     }
 }
 
@@ -84,14 +102,11 @@ void QuizControls::show(bool quizzing, const QuizShown *shown)
     note->setText(fromView(shown->note));
     for (std::size_t i = 0; i < options.size(); ++i) {
         options[i]->setVisible(!shown->finished);
-        // Answered, the right option and a wrong choice stay pressed; their
-        // text says which is which. Never disabled: the focus stays put.
+        // Answered, the right option and a wrong choice keep their look;
+        // their text says which is which. Never disabled: the focus stays
+        // put.
         options[i]->setText(fromView(shown->options[i]));
-        const bool marked = shown->marks[i] != QuizMark::None;
-        if (options[i]->property("marked").toBool() != marked) {
-            options[i]->setProperty("marked", marked);
-            options[i]->style()->unpolish(options[i]);
-            options[i]->style()->polish(options[i]);
-        }
     }
+    marks = shown->marks;
+    applyLooks();
 }

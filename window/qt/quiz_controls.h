@@ -33,4 +33,11 @@ struct QuizControls {
     QPushButton *next, *copyResult;
 
     std::vector<QWidget *> parts() const;
+
+private:
+    // The window's font, bold or struck through as each option's mark
+    // looks (quizOptionLook).
+    void applyLooks();
+    QFont optionFont;
+    std::array<QuizMark, quizOptionCount> marks{};
 };

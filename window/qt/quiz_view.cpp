@@ -25,7 +25,7 @@ QuizView::QuizView(QWidget *window, StepStage &shared, Announcer &voice, Learnin
     connect(controls->setBox, &QLineEdit::returnPressed, this, [this] { chooseSet(toView(controls->setBox->text())); });
     connect(controls->copyResult, &QPushButton::clicked, this, [this] {
         QApplication::clipboard()->setText(fromView(quiz.resultLine()));
-        announcer.announce(fromView(captions::copiedResult));
+        display(quiz.saying(captions::copiedResult));
     });
 }
 
@@ -42,14 +42,13 @@ std::vector<QWidget *> QuizView::controlsInOrder() const
 
 // Everything of the walk and the practice gives way to the quiz's
 // controls; the tabs, the position and the close button stay.
-void QuizView::enter(std::u16string_view text)
+void QuizView::present()
 {
     stage.setShown(false);
     controls->show(true, &quiz.shown());
     frame.showBeside();
     frame.activate();
     controls->options[0]->setFocus();
-    display(quiz.start(text));
 }
 
 void QuizView::leave()

@@ -29,11 +29,11 @@ public:
     // The options, 下一题 and 复制成绩, in the window's tab order.
     std::vector<QWidget *> controlsInOrder() const;
 
-    void enter(std::u16string_view text) override;
     void leave() override;
     void layOut(const Placer &place, const QFont &font, const QFont &bold) override;
 
 private:
+    void present() override;
     void show(const QuizShown &shown) override;
     void focusSetBox() override;
     void chosen(const QuizShown &shown) override;

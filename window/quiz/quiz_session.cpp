@@ -120,6 +120,30 @@ QuizShown QuizSession::ask(std::optional<std::u16string_view> own)
     return show(note, announcement);
 }
 
+QuizShown QuizSession::resume(std::u16string_view converted)
+{
+    if (!current || ended)
+        return start(converted);
+    QuizShown s = lastShown;
+    s.problem.clear(); // converted already, once its question was answered
+    s.announcement = s.setName + u"，" + questionNumber(index) + u"。" + s.question;
+    for (const std::u16string &o : s.options)
+        s.announcement += u" " + o;
+    if (!s.note.empty())
+        s.announcement += u" " + s.note;
+    lastShown.problem.clear();
+    return s;
+}
+
+QuizShown QuizSession::saying(std::u16string_view words, std::u16string_view heard)
+{
+    // Under the grade or the summary, which stay.
+    lastShown.note = noteMade.empty() ? std::u16string(words) : noteMade + u"\n" + std::u16string(words);
+    lastShown.announcement = heard.empty() ? words : heard;
+    lastShown.problem.clear();
+    return lastShown;
+}
+
 QuizShown QuizSession::chooseSet(std::u16string_view typed)
 {
     const std::optional<std::uint32_t> set = quizSetOfFragment(u"#quiz=" + std::u16string(typed));
@@ -256,5 +280,6 @@ QuizShown QuizSession::show(std::u16string note, std::u16string announcement)
         }
     }
     lastShown = s;
+    noteMade = s.note;
     return s;
 }

@@ -23,6 +23,19 @@
 // How an option is marked once the question is answered or skipped.
 enum class QuizMark : std::uint8_t { None, Right, Wrong };
 
+// How a marked option looks in every window: the right one bold, a wrong
+// choice struck through, each in the options' own colours so that its
+// letter and text stay readable; the words after them, "（正确答案）" and
+// "（你选的）", say the same to anyone who cannot see the look.
+struct QuizOptionLook {
+    bool bold = false;
+    bool struckThrough = false;
+};
+constexpr QuizOptionLook quizOptionLook(QuizMark mark)
+{
+    return {mark == QuizMark::Right, mark == QuizMark::Wrong};
+}
+
 struct QuizShown {
     std::u16string setName;                              // "题组 N"
     std::u16string setNumber;                            // "N", in the box 题组
@@ -62,6 +75,18 @@ public:
     // `converted` where that can be asked, else on a made-up problem and
     // the note says why.
     QuizShown start(std::u16string_view converted, std::optional<std::uint32_t> set = std::nullopt);
+    // Coming back to the quiz (K, TH's menu, the page's 测验): the set under
+    // way at the question it was left at, waiting or graded as it was; a
+    // text converted meanwhile changes nothing in it. Before any set, or
+    // once one is finished, a new set on `converted`, as start() makes it.
+    QuizShown resume(std::u16string_view converted);
+    // The question as it stands, `words` heard and shown in its note under
+    // what it said (the grade, the summary): the walk or the practice
+    // refused while a question waits, a copy made or why not (`heard`
+    // where what is said differs from what is shown).
+    QuizShown saying(std::u16string_view words, std::u16string_view heard = {});
+    // Another tab asked for while a question waits.
+    QuizShown keptWaiting() { return saying(u"先答完这一题，或按 → 跳过"); }
     // A set chosen by its number, as a class shares it (the box 题组, the
     // page's #quiz=N): its ten questions all made up from the number, the
     // first too, and none replaced by a text converted meanwhile. A text
@@ -81,6 +106,12 @@ public:
     std::optional<QuizShown> answer(QuizKey key);
 
     bool started() const { return current.has_value(); }
+    // Whether a question waits for its answer: the quiz then keeps the
+    // learning window, and TH holds nothing of the text asked about.
+    bool waits() const { return current && !ended && !chosen && !skipped; }
+    // Whether TH is to show nothing of this text converted while the
+    // learning window is closed: the question waiting is asked about it.
+    bool holdsBack(std::u16string_view text) const { return waits() && text == current->text; }
     // Whether converting this text now is asked about, so that TH is to
     // show nothing of it: every text but the question's own, converted
     // once it is answered.
@@ -124,4 +155,5 @@ private:
     bool ended = false;
     std::vector<QuizRecord> done;
     QuizShown lastShown;
+    std::u16string noteMade; // the note as the question, its grade or the summary made it
 };

@@ -18,10 +18,26 @@ public:
     const QuizSession &session() const { return quiz; }
 
     bool opensBy(char16_t key) const override { return quizKey(key) == QuizKey::Quiz; }
+    // The set under way resumed at its question, or a new one (QuizSession::resume).
+    void enter(std::u16string_view text) override
+    {
+        present();
+        display(quiz.resume(text));
+    }
     void converted(std::u16string_view text) override { display(quiz.converted(text)); }
-    bool veilsConversionOf(std::u16string_view text) const override { return quiz.asksAbout(text); }
-    // Leaving the quiz, or the window hiding, gives TH back.
-    void windowHidden() override { frame.veilOutput(false); }
+    // Open, every conversion is asked about; closed, TH stays empty while
+    // the question waiting is asked about it, and shows any other text.
+    bool veilsConversionOf(std::u16string_view text, bool windowOpen) const override
+    {
+        return windowOpen ? quiz.asksAbout(text) : quiz.holdsBack(text);
+    }
+    // A question waiting keeps the quiz open, and says how to go on.
+    bool holdsWindow() const override { return quiz.waits(); }
+    void keptOpen() override
+    {
+        present();
+        display(quiz.keptWaiting());
+    }
     // → goes on to the next question; the walk's other moves do nothing
     // here.
     void move(WalkMove how) override
@@ -52,6 +68,9 @@ protected:
         if (const std::optional<QuizShown> shown = quiz.answer(key))
             display(*shown);
     }
+    // Its controls shown, the window presented, the focus on the first
+    // option.
+    virtual void present() = 0;
     // Drawn and said by the view, TH veiled while the question waits; a
     // made-up problem, once its question is answered, then has Form1
     // convert it as if typed.

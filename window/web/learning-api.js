@@ -17,13 +17,18 @@ Module.practiceStart = (text) => answer(_page_practice_start(give(text)));
 Module.practiceKey = (key, control) => answer(_page_practice_key(give(key), control));
 Module.practice = (asked) => answer(_page_practice(give(asked)));
 Module.practiceEnter = (typed) => answer(_page_practice_enter(give(typed)));
-// The quiz: a new set on a text (of a number, or a drawn one for 0); a
-// text converted while it is open; a key's request by name ("" for none); a
-// request ("option1" to "option4", "next") answered with what to show; the
-// set a page's address names (0 for none).
-Module.quizStart = (text, set) => answer(_page_quiz_start(give(text), set ?? 0));
+// The quiz: opened on a text (the set under way resumed, else a new one);
+// a text converted while it is open; whether a conversion leaves TH empty,
+// the window open or not; whether a question waits; the question saying
+// in its note, by name, why no other tab opens ("waiting"), a copy made
+// ("copiedResult", "copiedLink") or refused ("copyRefused"); a key's request by
+// name ("" for none); a request ("option1" to "option4", "next") answered
+// with what to show; the set a page's address names (0 for none).
+Module.quizResume = (text) => answer(_page_quiz_resume(give(text)));
 Module.quizConverted = (text) => answer(_page_quiz_converted(give(text)));
-Module.quizAsksAbout = (text) => Boolean(_page_quiz_asks_about(give(text)));
+Module.quizVeils = (text, open) => Boolean(_page_quiz_veils(give(text), open));
+Module.quizWaits = () => Boolean(_page_quiz_waits());
+Module.quizSay = (words) => answer(_page_quiz_say(give(words)));
 Module.quizChooseSet = (typed) => answer(_page_quiz_choose_set(give(typed)));
 Module.quizKey = (key) => answer(_page_quiz_key(give(key)));
 Module.quiz = (asked) => answer(_page_quiz(give(asked)));

@@ -34,9 +34,17 @@ class LearningWindow {
 
   // Shows the tab on `converted`, with the focus in it; nothing where the
   // tab cannot show that text. Options go to the tab (the quiz's set).
+  // While the open tab holds the window (a question waiting for its
+  // answer), that tab shows instead and says why. Whether a tab shows.
   show(name, converted, options = {}) {
-    if (!this.view(name).opensOn(converted)) return false;
+    const held = name !== this.current && this.holds();
+    if (!held && !this.view(name).opensOn(converted)) return false;
     this.text = converted;
+    if (held) {
+      this.selectTab();
+      this.view().keptOpen();
+      return true;
+    }
     if (name !== this.current) {
       this.view().leave();
       this.current = name;
@@ -47,9 +55,15 @@ class LearningWindow {
   }
 
   // A tab's button or letter, or a view's request: the open tab stays
-  // open, and so does any where the other cannot show the text. A tab may
-  // say at which step the other opens.
+  // open, and so does any where the other cannot show the text or the
+  // open one holds the window. A tab may say at which step the other
+  // opens.
   openTab(name, step = this.view().stepFor?.(name) ?? 0) {
+    if (name !== this.current && this.holds()) {
+      this.selectTab();
+      this.view().keptOpen();
+      return;
+    }
     if (name === this.current || !this.show(name, this.text)) {
       this.selectTab();
       return;
@@ -57,10 +71,15 @@ class LearningWindow {
     if (step > 1) this.view().moveTo(step);
   }
 
+  // Whether the open tab keeps the window to itself: a question waiting.
+  holds() {
+    return Boolean(this.view().holdsWindow?.());
+  }
+
   // Whether converting the text now leaves TH empty: the open tab asks
-  // about it.
+  // about it, or, the window closed, the quiz's waiting question is on it.
   veilsConversionOf(text) {
-    return this.open && Boolean(this.view().veilsConversionOf?.(text));
+    return Boolean(this.view().veilsConversionOf?.(text, this.open));
   }
 
   // A new conversion while the window is open: the open tab's; a text the

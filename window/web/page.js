@@ -134,7 +134,8 @@ function startPage() {
     convert();
   }
   // The tabs, in the order their buttons stand. The quiz's result and link
-  // are copied as every other copy is, and said when copied.
+  // are copied as every other copy is, and said in the quiz's note, copied
+  // or not.
   const shared = { engine, stage, announcer, frame: learning };
   const views = [
     ['walk', new Walk(walkElement, shared)],
@@ -142,7 +143,7 @@ function startPage() {
     ['quiz', new Quiz(walkElement, shared, {
       newProblem: typeProblem,
       veilOutput,
-      copy: (text, said) => copy(text, null, () => announcer.announce(said)),
+      copy: (text, then) => copy(text, null, () => then(true), () => then(false)),
     })],
   ];
   for (const [name, view] of views) learning.addTab(name, view, byId(`${name}-tab`));
@@ -172,7 +173,8 @@ function startPage() {
   }
 
   let copies = 0;
-  function copy(plainText, html, copiedThen = null) {
+  // A copy refused is said in the message, or by refusedThen where given.
+  function copy(plainText, html, copiedThen = null, refusedThen = null) {
     if (copyFailureShown) {
       explainNow(); // the message's reason, if still to be made
       showMessage(lastOutcome.message, lastOutcome.reason);
@@ -182,6 +184,10 @@ function startPage() {
       // A later copy speaks for itself.
       if (copied && copying === copies) copiedThen?.();
       if (copied || copying !== copies) return;
+      if (refusedThen) {
+        refusedThen();
+        return;
+      }
       const notice = engine.copyFailureNotice();
       tooltip.hide();
       showMessage(notice.message, notice.reason);

@@ -8,8 +8,8 @@
 class Quiz {
   // shared: the engine, the step stage, the announcer and the frame;
   // newProblem(text) converts a made-up problem as if typed, veilOutput(v)
-  // empties TH while a question waits and gives it back, copy(text, said)
-  // copies a text and says `said` once it is copied.
+  // empties TH while a question waits and gives it back, copy(text, then)
+  // copies a text, then tells then(copied) whether it was.
   constructor(element, shared, { newProblem, veilOutput, copy }) {
     this.element = element;
     Object.assign(this, shared, { newProblem, veilOutput, copy });
@@ -31,18 +31,24 @@ class Quiz {
     return true;
   }
 
-  // A new set (of `set`, else a drawn one) whose first question is on
-  // `converted` where it can be, with the focus on its first option.
+  // The set under way at the question it was left at, waiting or graded;
+  // before any, or once one is finished, a new set whose first question is
+  // on `converted` where it can be; a class's `set` instead where one is
+  // named. The focus on the first option.
   enter(converted, { set = 0 } = {}) {
-    this.element.classList.add('quizzing');
-    this.frame.present();
-    this.options[0].focus({ preventScroll: true });
+    this.present();
     // A class's link chooses its set as the set box does: all ten
     // questions from its number.
-    this.draw(set ? this.engine.quizChooseSet(String(set)) : this.engine.quizStart(converted, 0));
+    this.draw(set ? this.engine.quizChooseSet(String(set)) : this.engine.quizResume(converted));
     // On a phone the question and the options together, from the window's
     // top.
     this.frame.bringIntoView();
+  }
+
+  present() {
+    this.element.classList.add('quizzing');
+    this.frame.present();
+    this.options[0].focus({ preventScroll: true });
   }
 
   leave() {
@@ -50,14 +56,25 @@ class Quiz {
     this.veilOutput(false);
   }
 
-  hidden() {
-    this.veilOutput(false);
+  // TH stays empty while a question waits, the window closed too.
+  hidden() {}
+
+  // A question waiting keeps the quiz open; asked for another tab, it
+  // says how to go on.
+  holdsWindow() {
+    return this.engine.quizWaits();
   }
 
-  // Whether converting the text now is asked about, so that TH shows
-  // nothing of it.
-  veilsConversionOf(text) {
-    return this.engine.quizAsksAbout(text);
+  keptOpen() {
+    this.present();
+    this.draw(this.engine.quizSay('waiting'));
+    this.frame.bringIntoView();
+  }
+
+  // Whether converting the text now leaves TH empty: open, every
+  // conversion is asked about; closed, the waiting question's own text.
+  veilsConversionOf(text, open) {
+    return this.engine.quizVeils(text, open);
   }
 
   // A conversion while the quiz is open: asked about, unless it is the
@@ -132,6 +149,8 @@ class Quiz {
       option.textContent = shown.options[i];
       if (shown.marks[i]) option.dataset.mark = shown.marks[i];
       else delete option.dataset.mark;
+      option.style.fontWeight = shown.looks[i].bold ? 'bold' : '';
+      option.style.textDecoration = shown.looks[i].struckThrough ? 'line-through' : '';
     });
     parts.note.textContent = shown.note;
     this.stage.parts.position.textContent = shown.position;
@@ -149,7 +168,10 @@ class Quiz {
     const { parts } = this;
     this.options.forEach((option, i) => option.addEventListener('click', () => this.request(`option${i + 1}`)));
     parts.next.addEventListener('click', () => this.request('next'));
-    parts.copyResult.addEventListener('click', () => this.copy(this.shown.result, this.stage.words.copiedResult));
-    parts.copyLink.addEventListener('click', () => this.copy(this.link(), this.stage.words.copiedLink));
+    // Said in the note: copied, or why not.
+    const copy = (text, copied) =>
+      this.copy(text, (done) => this.draw(this.engine.quizSay(done ? copied : 'copyRefused')));
+    parts.copyResult.addEventListener('click', () => copy(this.shown.result, 'copiedResult'));
+    parts.copyLink.addEventListener('click', () => copy(this.link(), 'copiedLink'));
   }
 }

@@ -1,6 +1,8 @@
 // The quiz of the page, kept here between the learner's choices: each
 // answer is what the window shows and says after it, as plain values.
 
+#include "window/captions.h"
+#include "window/explain/copy_failure.h"
 #include "window/quiz/quiz_session.h"
 #include "window/web/module_io.h"
 
@@ -37,6 +39,15 @@ const char *shown(const QuizShown &s)
     for (const QuizMark mark : s.marks)
         json.utf8(mark == QuizMark::Right ? "right" : mark == QuizMark::Wrong ? "wrong" : "");
     json.endArray();
+    json.key("looks").beginArray();
+    for (const QuizMark mark : s.marks) {
+        const QuizOptionLook look = quizOptionLook(mark);
+        json.beginObject();
+        json.key("bold").value(look.bold);
+        json.key("struckThrough").value(look.struckThrough);
+        json.endObject();
+    }
+    json.endArray();
     json.key("answering").value(s.answering);
     json.key("finished").value(s.finished);
     json.key("note").value(s.note);
@@ -54,18 +65,44 @@ const char *shown(const QuizShown &s)
 
 extern "C" {
 
-// Whether converting the text now is asked about: TH then shows nothing
-// of it.
-EMSCRIPTEN_KEEPALIVE bool page_quiz_asks_about(std::size_t length)
+// Whether converting the text now leaves TH empty: asked about while the
+// quiz is open; while it is closed, the waiting question's own text.
+EMSCRIPTEN_KEEPALIVE bool page_quiz_veils(std::size_t length, bool open)
 {
-    return session().asksAbout(inputText(length));
+    const std::u16string_view text = inputText(length);
+    return open ? session().asksAbout(text) : session().holdsBack(text);
 }
 
-// A new set on the text: of the number given (1 to 99999), or of a drawn
-// one for 0.
-EMSCRIPTEN_KEEPALIVE const char *page_quiz_start(std::size_t length, std::uint32_t set)
+// Whether a question waits for its answer: no other tab opens.
+EMSCRIPTEN_KEEPALIVE bool page_quiz_waits()
 {
-    return shown(session().start(inputText(length), set ? std::optional<std::uint32_t>(set) : std::nullopt));
+    return session().waits();
+}
+
+// The quiz opened: the set under way where it was left, else a new set on
+// the text.
+EMSCRIPTEN_KEEPALIVE const char *page_quiz_resume(std::size_t length)
+{
+    return shown(session().resume(inputText(length)));
+}
+
+// The question as it stands, its note saying, by name: why no other tab
+// opens while a question waits ("waiting"), the result or the link copied
+// ("copiedResult", "copiedLink"), or why not ("copyRefused").
+EMSCRIPTEN_KEEPALIVE const char *page_quiz_say(std::size_t length)
+{
+    const std::u16string_view name = inputText(length);
+    const auto is = [&](std::u16string_view n) { return name == n; };
+    QuizSession &s = session();
+    if (is(u"copiedResult"))
+        return shown(s.saying(captions::copiedResult));
+    if (is(u"copiedLink"))
+        return shown(s.saying(captions::copiedLink));
+    if (is(u"copyRefused")) {
+        const CopyFailureNotice notice = copyFailureNotice(CopyFailure::BrowserRefused);
+        return shown(s.saying(notice.message + u"\n" + notice.reason.plainText, notice.announcement));
+    }
+    return shown(s.keptWaiting());
 }
 
 // A set chosen by its number, typed into the box 题组 or named by the

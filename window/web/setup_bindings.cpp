@@ -122,6 +122,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     };
     for (const auto &[name, place] : quizzing)
         cssPlace(json.key(name), place);
+    cssLength(json, "optionTextInset", quiz::optionTextInset);
     json.endObject();
     json.key("reading").beginObject();
     cssPlace(json.key("form"), layout::walk::reading::form);
@@ -198,8 +199,6 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"nextQuestion", captions::nextQuestion},
         {"copyResult", captions::copyResult},
         {"copyLink", captions::copyLink},
-        {"copiedResult", captions::copiedResult},
-        {"copiedLink", captions::copiedLink},
         {"learning", captions::learning},
         {"walkNeedsConversion", captions::walkNeedsConversion},
     };

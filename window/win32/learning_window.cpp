@@ -92,6 +92,8 @@ LRESULT LearningWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_DRAWITEM:
         if (placement && stage->draw(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam), font.get(), placement->dpi))
             return TRUE;
+        if (shown().drawItem(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam)))
+            return TRUE;
         break;
     case WM_CTLCOLORSTATIC:
         // The character read stands out in the system's highlight.
@@ -183,7 +185,7 @@ const QuizView &LearningWindow::quiz() const
 
 void LearningWindow::open(LearningTabId tab, std::u16string_view converted, UINT ownerDpi)
 {
-    if (!tabs.tab(tab).opensOn(converted))
+    if (!tabs.opens(tab, converted))
         return;
     if (!font || ownerDpi != dpi)
         applyDpi(ownerDpi);
@@ -238,7 +240,7 @@ void LearningWindow::veilOutput(bool veiled)
 
 bool LearningWindow::veilsConversionOf(std::u16string_view text) const
 {
-    return isOpen() && tabs.shown().veilsConversionOf(text);
+    return tabs.shown().veilsConversionOf(text, isOpen());
 }
 
 void LearningWindow::checkTabs(LearningTabId open) const

@@ -37,6 +37,8 @@ public:
     // A notification from one of the window's controls; whether it was
     // from one of the tab's own.
     virtual bool command(int id) = 0;
+    // One of its owner-drawn controls to draw; whether it was the tab's.
+    virtual bool drawItem(const DRAWITEMSTRUCT &) { return false; }
     // A trackbar moved, or a timer fired; whether it was the tab's.
     virtual bool scrolled(HWND) { return false; }
     virtual bool timer(UINT_PTR) { return false; }

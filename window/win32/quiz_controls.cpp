@@ -4,17 +4,18 @@
 #include "window/win32/accessible_name.h"
 #include "window/win32/wide_text.h"
 
+#include <commctrl.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 namespace {
 
-// Pressed in, as a toggle, where it stands for what is shown: an option
-// once graded (the right one and a wrong choice). A
-// toggle that is not automatic never presses itself on a click.
-constexpr DWORD toggle = BS_CHECKBOX | BS_PUSHLIKE;
+// Drawn here (draw): the button's own drawing puts its focus outline
+// through the letter of a left-aligned text.
+constexpr DWORD optionStyle = BS_OWNERDRAW;
 
 HWND control(HWND parent, HINSTANCE instance, const wchar_t *kind, std::u16string_view caption, int id, DWORD style)
 {
@@ -41,10 +42,10 @@ void QuizControls::make(HWND walk, HINSTANCE instance)
     setAccessibleName(setBox, captions::quizSet);
     question = control(walk, instance, L"STATIC", u"", idQuestion, SS_LEFT | SS_NOPREFIX);
     for (std::size_t i = 0; i < options.size(); ++i)
-        options[i] = control(walk, instance, L"BUTTON", u"", idFirstOption + static_cast<int>(i),
-                             WS_TABSTOP | toggle | BS_LEFT | BS_MULTILINE);
-    // Plain buttons to a screen reader, as the page's options are; pressed
-    // in, the marked ones say so in their text too.
+        options[i] =
+            control(walk, instance, L"BUTTON", u"", idFirstOption + static_cast<int>(i), WS_TABSTOP | optionStyle);
+    // Plain buttons to a screen reader, as the page's options are; the
+    // marked ones say so in their text.
     for (HWND option : options)
         setAccessibleRole(option, ROLE_SYSTEM_PUSHBUTTON);
     note = control(walk, instance, L"STATIC", u"", idNote, SS_LEFT | SS_NOPREFIX);
@@ -52,7 +53,8 @@ void QuizControls::make(HWND walk, HINSTANCE instance)
     copyResult = control(walk, instance, L"BUTTON", captions::copyResult, idCopyResult, WS_TABSTOP | BS_PUSHBUTTON);
 }
 
-void QuizControls::layOut(const std::function<void(HWND, const layout::Rect &)> &put) const
+void QuizControls::layOut(const std::function<void(HWND, const layout::Rect &)> &put, HFONT font, HFONT boldFont,
+                          int textInset)
 {
     namespace at = layout::walk::quiz;
     const std::pair<HWND, layout::Rect> places[] = {{setCaption, at::setCaption}, {setBox, at::setBox},
@@ -62,6 +64,24 @@ void QuizControls::layOut(const std::function<void(HWND, const layout::Rect &)> 
         put(c, r);
     for (std::size_t i = 0; i < options.size(); ++i)
         put(options[i], at::optionAt(static_cast<int>(i)));
+    inset = textInset;
+    plain = font;
+    bold = boldFont;
+    LOGFONTW face{};
+    GetObjectW(font, sizeof(face), &face);
+    face.lfStrikeOut = TRUE;
+    struck.reset(CreateFontIndirectW(&face));
+    applyLooks();
+}
+
+void QuizControls::applyLooks() const
+{
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const QuizOptionLook look = quizOptionLook(marks[i]);
+        const HFONT face = look.bold ? bold : look.struckThrough ? struck.get() : plain;
+        if (face && reinterpret_cast<HFONT>(SendMessageW(options[i], WM_GETFONT, 0, 0)) != face)
+            SendMessageW(options[i], WM_SETFONT, reinterpret_cast<WPARAM>(face), TRUE);
+    }
 }
 
 std::vector<HWND> QuizControls::parts() const
@@ -71,7 +91,41 @@ std::vector<HWND> QuizControls::parts() const
     return all;
 }
 
-void QuizControls::show(bool quizzing, const QuizShown *shown) const
+// A push button's face, the option's text left-aligned `inset` inside
+// it and centred in its height, in the font of its mark's look; the focus
+// outlined in the highlight colour around the whole option, inside its
+// edge and clear of the text.
+bool QuizControls::draw(const DRAWITEMSTRUCT &item) const
+{
+    if (std::find(options.begin(), options.end(), item.hwndItem) == options.end())
+        return false;
+    const HDC dc = item.hDC;
+    RECT face = item.rcItem;
+    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (item.itemState & ODS_SELECTED ? DFCS_PUSHED : 0));
+    const std::u16string caption = windowText(item.hwndItem);
+    const SelectedObject font(dc, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    RECT text = item.rcItem;
+    InflateRect(&text, -inset, -inset / 2);
+    RECT needed = text;
+    const UINT format = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL;
+    DrawTextW(dc, wide(caption), -1, &needed, format | DT_CALCRECT);
+    OffsetRect(&text, 0, std::max(0L, ((text.bottom - text.top) - (needed.bottom - needed.top)) / 2));
+    DrawTextW(dc, wide(caption), -1, &text, format);
+    if (item.itemState & ODS_FOCUS) {
+        RECT outline = item.rcItem;
+        const int gap = std::max(2, inset / 4);
+        InflateRect(&outline, -gap, -gap);
+        for (int ring = 0; ring < std::max(2, inset / 6); ++ring) {
+            FrameRect(dc, &outline, GetSysColorBrush(COLOR_HIGHLIGHT));
+            InflateRect(&outline, -1, -1);
+        }
+    }
+    return true;
+}
+
+void QuizControls::show(bool quizzing, const QuizShown *shown)
 {
     for (HWND c : parts())
         showIf(c, quizzing);
@@ -85,8 +139,9 @@ void QuizControls::show(bool quizzing, const QuizShown *shown) const
     for (std::size_t i = 0; i < options.size(); ++i) {
         showIf(options[i], !shown->finished);
         setWindowText(options[i], shown->options[i]);
-        SendMessageW(options[i], BM_SETCHECK, shown->marks[i] != QuizMark::None ? BST_CHECKED : BST_UNCHECKED, 0);
     }
+    marks = shown->marks;
+    applyLooks();
 }
 
 QuizKey QuizControls::keyOf(int id)

@@ -6,6 +6,7 @@
 
 #include "window/quiz/quiz_session.h"
 #include "window/walk_layout.h"
+#include "window/win32/gdi_handles.h"
 
 #include <windows.h>
 
@@ -25,10 +26,14 @@ struct QuizControls {
     // In the order they stand top to bottom.
     void make(HWND walk, HINSTANCE instance);
 
-    void layOut(const std::function<void(HWND, const layout::Rect &)> &put) const;
+    // Placed by `put`, in the window's font (and its bold one), the
+    // options' text `textInset` pixels inside their edges.
+    void layOut(const std::function<void(HWND, const layout::Rect &)> &put, HFONT font, HFONT bold, int textInset);
     // Shown while quizzing, the options while there is a question.
-    void show(bool quizzing, const QuizShown *shown) const;
+    void show(bool quizzing, const QuizShown *shown);
 
+    // An option drawn, where the item is one; whether it was.
+    bool draw(const DRAWITEMSTRUCT &item) const;
     // What a click on the control of this id asks for.
     static QuizKey keyOf(int id);
 
@@ -37,4 +42,12 @@ struct QuizControls {
     std::array<HWND, quizOptionCount> options{};
 
     std::vector<HWND> parts() const;
+
+private:
+    // Each option in the font of its mark's look (quizOptionLook).
+    void applyLooks() const;
+    HFONT plain = nullptr, bold = nullptr; // the window's
+    GdiObject<HFONT> struck;               // the window's font struck through
+    int inset = 0;                         // the options' text inside their edges, in pixels
+    std::array<QuizMark, quizOptionCount> marks{};
 };

@@ -28,14 +28,13 @@ std::vector<HWND> QuizView::controlsInOrder() const
 
 // Everything of the walk and the practice gives way to the quiz's
 // controls; the tabs, the position and the close button stay.
-void QuizView::enter(std::u16string_view text)
+void QuizView::present()
 {
     stage.setShown(false);
     controls.show(true, &quiz.shown());
     frame.showBeside();
     frame.activate();
     SetFocus(controls.options[0]);
-    display(quiz.start(text));
 }
 
 void QuizView::leave()
@@ -98,16 +97,17 @@ void QuizView::copyResult()
     appendHtmlUtf8(html, line);
     const ClipboardPut put = putOnClipboard(window, line, html);
     if (put == ClipboardPut::Done) {
-        announcer.announce(captions::copiedResult);
+        display(quiz.saying(captions::copiedResult));
         return;
     }
     const CopyFailureNotice notice =
         copyFailureNotice(put == ClipboardPut::Busy ? CopyFailure::ClipboardBusy : CopyFailure::ClipboardRefused);
-    setWindowText(controls.note, notice.message + u"\n" + notice.reason.plainText);
-    announcer.announce(notice.announcement);
+    display(quiz.saying(notice.message + u"\n" + notice.reason.plainText, notice.announcement));
 }
 
 void QuizView::layOut(const Placement &p)
 {
-    controls.layOut([&](HWND control, const layout::Rect &r) { p.put(control, r); });
+    const RECT inset = p.placed({0, 0, layout::walk::quiz::optionTextInset, 0});
+    controls.layOut([&](HWND control, const layout::Rect &r) { p.put(control, r); }, p.font, p.bold,
+                    inset.right - inset.left);
 }

@@ -25,14 +25,15 @@ public:
     // order.
     std::vector<HWND> controlsInOrder() const;
 
-    void enter(std::u16string_view text) override;
     void leave() override;
     bool command(int id) override;
+    bool drawItem(const DRAWITEMSTRUCT &item) override { return controls.draw(item); }
     void layOut(const Placement &placement) override;
     std::vector<HWND> textBoxes() const override { return {controls.setBox}; }
     void entered(HWND box) override;
 
 private:
+    void present() override;
     void show(const QuizShown &shown) override;
     void focusSetBox() override;
     void chosen(const QuizShown &shown) override;

@@ -123,6 +123,88 @@ TEST(QuizSession, ANewConversionIsAskedAboutAndNeverGradedAgainstTheTextBefore)
     EXPECT_EQ(shown.position, u"测验 第 2 / 10 题，对 1");
 }
 
+// Coming back to the quiz, however it was left: the set under way at its
+// question as it stood; once finished, a new set on the learner's text.
+TEST(QuizSession, ComingBackResumesTheSetAtItsQuestionAsItWasLeft)
+{
+    struct Case {
+        const char *left;
+        std::size_t answered; // questions answered right before leaving
+        bool lastWrong;       // and one more answered wrong
+        std::u16string_view position;
+        bool waiting;
+    };
+    for (const Case &c : {Case{"waiting", 1, false, u"测验 第 2 / 10 题，对 1", true},
+                          Case{"graded wrong", 1, true, u"测验 第 2 / 10 题，对 1", false},
+                          Case{"graded right", 2, false, u"测验 第 2 / 10 题，对 2", false}}) {
+        SCOPED_TRACE(c.left);
+        QuizSession session(1);
+        session.chooseSet(u"4242");
+        for (std::size_t i = 0; i < c.answered; ++i) {
+            if (i > 0)
+                session.next();
+            session.converted(session.choose(session.question()->right).problem);
+        }
+        if (c.answered < 2)
+            session.next();
+        if (c.lastWrong)
+            session.converted(session.choose(wrongOption(session.shown(), session)).problem);
+        const QuizShown left = session.shown();
+        const QuizShown back = session.resume(u"x*y");
+        EXPECT_EQ(back.setNumber, u"4242");
+        EXPECT_EQ(back.position, c.position);
+        EXPECT_EQ(back.question, left.question);
+        EXPECT_EQ(back.options, left.options);
+        EXPECT_EQ(back.marks, left.marks);
+        EXPECT_EQ(back.note, left.note) << "its grade shown again";
+        EXPECT_EQ(back.answering, c.waiting);
+        EXPECT_EQ(session.waits(), c.waiting);
+        EXPECT_TRUE(back.problem.empty()) << "converted once, when it was answered";
+        EXPECT_TRUE(back.announcement.starts_with(u"题组 4242，第 2 题。" + left.question))
+            << narrow(back.announcement);
+        EXPECT_TRUE(back.announcement.ends_with(left.note.empty() ? left.options[3] : left.note))
+            << narrow(back.announcement);
+        // → goes on from there: to the third question, or the answer first.
+        const QuizShown on = session.next();
+        EXPECT_TRUE(on.position.starts_with(c.waiting ? u"测验 第 2 / 10" : u"测验 第 3 / 10")) << narrow(on.position);
+        EXPECT_EQ(on.answering, !c.waiting);
+    }
+    // A finished set gives way to a new one on the learner's text.
+    QuizSession session(1);
+    session.start(u"a-b+c", 42);
+    for (std::size_t i = 0; i < quizSetSize; ++i) {
+        session.next(); // skipped
+        session.next();
+    }
+    ASSERT_TRUE(session.shown().finished);
+    const QuizShown fresh = session.resume(u"x*y-z");
+    EXPECT_FALSE(fresh.finished);
+    EXPECT_EQ(fresh.position, u"测验 第 1 / 10 题，对 0");
+    EXPECT_EQ(session.question()->text, u"x*y-z");
+}
+
+// What the note says beside the question's own words: the refusal of
+// another tab, a copy made, heard alone and shown under the grade.
+TEST(QuizSession, SaysARefusalOrACopyUnderWhatTheNoteSaid)
+{
+    QuizSession session(1);
+    session.start(u"a-b+c", 42);
+    QuizShown shown = session.keptWaiting();
+    EXPECT_EQ(shown.note, u"先答完这一题，或按 → 跳过");
+    EXPECT_EQ(shown.announcement, shown.note);
+    EXPECT_TRUE(shown.answering);
+    const std::u16string grade = session.choose(wrongOption(shown, session)).note;
+    for (int copies = 0; copies < 2; ++copies) {
+        shown = session.saying(u"成绩已复制");
+        EXPECT_EQ(shown.note, grade + u"\n成绩已复制") << "said once, under the grade";
+        EXPECT_EQ(shown.announcement, u"成绩已复制");
+    }
+    shown = session.saying(u"复制失败\n剪贴板被占用", u"复制失败：剪贴板被占用");
+    EXPECT_EQ(shown.note, grade + u"\n复制失败\n剪贴板被占用");
+    EXPECT_EQ(shown.announcement, u"复制失败：剪贴板被占用");
+    EXPECT_EQ(session.resume(u"").note, shown.note) << "what it said stays till the next question";
+}
+
 // What the quiz asks of its window: TH veiled while a question waits, a
 // made-up problem to convert once answered, TH back when the quiz goes.
 struct RecordingFrame : LearningFrame {
@@ -138,7 +220,7 @@ struct RecordingFrame : LearningFrame {
 class RecordingQuiz : public QuizTab<LearningTab> {
 public:
     explicit RecordingQuiz(LearningFrame &owner) : QuizTab(owner, 1) {}
-    void enter(std::u16string_view text) override { display(quiz.start(text, 42)); }
+    void present() override {}
     void leave() override { frame.veilOutput(false); }
     void show(const QuizShown &) override {}
     void focusSetBox() override { ++setBoxFocused; }
@@ -156,11 +238,11 @@ TEST(QuizTab, VeilsTHWhileAQuestionWaitsAndHandsTheProblemOverOnceAnswered)
     EXPECT_TRUE(frame.problems.empty()) << "TZ holds the question's text";
     // Any other text converted now is asked about, and so is the
     // question's own before its answer.
-    EXPECT_TRUE(quiz.veilsConversionOf(u"x*y"));
-    EXPECT_TRUE(quiz.veilsConversionOf(u"a-b+c"));
+    EXPECT_TRUE(quiz.veilsConversionOf(u"x*y", true));
+    EXPECT_TRUE(quiz.veilsConversionOf(u"a-b+c", true));
     quiz.keyPressed(u'a', false);
     EXPECT_EQ(frame.veiled, false);
-    EXPECT_FALSE(quiz.veilsConversionOf(u"a-b+c"));
+    EXPECT_FALSE(quiz.veilsConversionOf(u"a-b+c", true));
     quiz.move(WalkMove::Next); // a made-up problem, not yet in TZ
     EXPECT_EQ(frame.veiled, true);
     EXPECT_TRUE(frame.problems.empty());
@@ -169,15 +251,21 @@ TEST(QuizTab, VeilsTHWhileAQuestionWaitsAndHandsTheProblemOverOnceAnswered)
     EXPECT_EQ(frame.problems, std::vector<std::u16string>{asked});
     EXPECT_EQ(frame.veiled, false);
     // Its conversion, as Form1 makes it, leaves the grade and TH as they are.
-    EXPECT_FALSE(quiz.veilsConversionOf(asked));
+    EXPECT_FALSE(quiz.veilsConversionOf(asked, true));
     quiz.converted(asked);
     EXPECT_EQ(frame.veiled, false);
     EXPECT_EQ(frame.problems.size(), 1u);
-    // The window hiding gives TH back.
+    // The window hiding keeps TH empty while the question waits; closed,
+    // it shows another text converted, never the question's own.
     quiz.move(WalkMove::Next);
     EXPECT_EQ(frame.veiled, true);
     quiz.windowHidden();
-    EXPECT_EQ(frame.veiled, false);
+    EXPECT_EQ(frame.veiled, true);
+    EXPECT_FALSE(quiz.veilsConversionOf(u"x*y", false));
+    EXPECT_TRUE(quiz.veilsConversionOf(quiz.session().question()->text, false));
+    // Answered, nothing is held back.
+    quiz.keyPressed(u'a', false);
+    EXPECT_FALSE(quiz.veilsConversionOf(quiz.session().question()->text, false));
 }
 
 // A class's set, typed into the box 题组 or named by the page's link: all
