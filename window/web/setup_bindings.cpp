@@ -194,6 +194,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"copiedLink", captions::copiedLink},
         {"learning", captions::learning},
         {"walkNeedsConversion", captions::walkNeedsConversion},
+        {"guide", captions::guide},
     };
     for (const auto &[name, text] : words)
         json.key(name).value(text);
