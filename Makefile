@@ -21,13 +21,14 @@ run:
 	scripts/run-window build/run/window/qt/infix2postfix
 
 # The Windows program, cross-compiled: build/windows-program/infix2postfix.exe
-# and its installer beside it.
+# and, beside it, its installer and the learners' guide.
 windows:
 	scripts/install-deps windows
 	cmake --preset windows-program
 	cmake --build --preset windows-program
 
-# The web page, one self-contained file: build/web-page/infix2postfix.html
+# The web page, one self-contained file: build/web-page/infix2postfix.html,
+# with the learners' guide beside it.
 web:
 	scripts/install-deps web
 	cmake --preset web-page

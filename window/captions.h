@@ -73,9 +73,11 @@ inline constexpr std::u16string_view copiedResult = u"成绩已复制";
 inline constexpr std::u16string_view copiedLink = u"链接已复制";
 
 // The page's row under Form1 that opens the walk's window on each tab, and
-// why the walk cannot open before a conversion.
+// why the walk cannot open before a conversion; last in it, the link to
+// the learners' guide, a page of its own beside this one.
 inline constexpr std::u16string_view learning = u"学习";
 inline constexpr std::u16string_view walkNeedsConversion = u"逐步演示：先输入一个式子并转换";
+inline constexpr std::u16string_view guide = u"使用说明";
 
 // The box's own entries, where the toolkit does not supply them in Chinese
 // (a Windows EDIT control's menu cannot be extended, so it is rebuilt).

@@ -1,11 +1,13 @@
 ; The Windows installer: for the current user only, with no administrator
-; rights, into the folder where per-user programs live, with a Start menu
-; shortcut and an entry in Apps & features, and an uninstaller that takes
-; away exactly what was installed. Built by CMake (packaging/windows), which
+; rights, into the folder where per-user programs live, with the learners'
+; guide beside the program, a Start menu shortcut to each and an entry in
+; Apps & features, and an uninstaller that takes away exactly what was
+; installed. Built by CMake (packaging/windows), which
 ; passes every name and number below with -D, so that each lives in one
 ; place:
 ;   VERSION (1.00), FILE_VERSION (1.0.0.0), DISPLAY_NAME, PUBLISHER,
-;   PROGRAM, LICENSE, NOTICES and ICON (files), WINDOW_CLASS, OUTFILE.
+;   PROGRAM, LICENSE, NOTICES, ICON and GUIDE (files), GUIDE_NAME (the
+;   guide's name, the file's without .html), WINDOW_CLASS, OUTFILE.
 ; makensis reads this file as UTF-8 (-INPUTCHARSET UTF8).
 
 Unicode true
@@ -20,6 +22,8 @@ ManifestDPIAware true
 
 !define APP_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\infix2postfix"
 !define SHORTCUT "$SMPROGRAMS\${DISPLAY_NAME}.lnk"
+; Named with the program's name, as it stands in the list beside it.
+!define GUIDE_SHORTCUT "$SMPROGRAMS\${DISPLAY_NAME} ${GUIDE_NAME}.lnk"
 
 Name "${DISPLAY_NAME}"
 OutFile "${OUTFILE}"
@@ -83,8 +87,11 @@ Section "${DISPLAY_NAME}"
     File "/oname=infix2postfix.exe" "${PROGRAM}"
     File "/oname=LICENSE.txt" "${LICENSE}"
     File "/oname=NOTICES.txt" "${NOTICES}"
+    File "/oname=${GUIDE_NAME}.html" "${GUIDE}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\infix2postfix.exe"
+    ; The guide opens in the browser that opens pages.
+    CreateShortcut "${GUIDE_SHORTCUT}" "$INSTDIR\${GUIDE_NAME}.html"
 
     WriteRegStr HKCU "${APP_KEY}" "DisplayName" "${DISPLAY_NAME}"
     WriteRegStr HKCU "${APP_KEY}" "DisplayVersion" "${VERSION}"
@@ -107,8 +114,10 @@ Section "Uninstall"
     Delete "$INSTDIR\infix2postfix.exe"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\NOTICES.txt"
+    Delete "$INSTDIR\${GUIDE_NAME}.html"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     Delete "${SHORTCUT}"
+    Delete "${GUIDE_SHORTCUT}"
     DeleteRegKey HKCU "${APP_KEY}"
 SectionEnd

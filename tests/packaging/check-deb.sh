@@ -3,10 +3,11 @@
 # (lintian) look it over, unpacks it into a scratch folder, checks that it
 # holds what a desktop and Debian need, and runs the unpacked program through
 # the end-to-end check.
-#   check-deb.sh BUILD-DIR APPLICATION-ID
+#   check-deb.sh BUILD-DIR APPLICATION-ID GUIDE.md
 set -euo pipefail
-build=${1:?usage: check-deb.sh BUILD-DIR APPLICATION-ID}
-app=${2:?usage: check-deb.sh BUILD-DIR APPLICATION-ID}
+build=${1:?usage: check-deb.sh BUILD-DIR APPLICATION-ID GUIDE.md}
+app=${2:?usage: check-deb.sh BUILD-DIR APPLICATION-ID GUIDE.md}
+guide_source=${3:?usage: check-deb.sh BUILD-DIR APPLICATION-ID GUIDE.md}
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
@@ -37,14 +38,26 @@ doc=$root/share/doc/infix2postfix
 expect "holds the copyright file" grep -qx "License: Expat" "$doc/copyright"
 expect "holds the changelog of this version" \
     test "$(dpkg-parsechangelog -l "$doc/changelog.gz" -S Version)" = "$(dpkg-deb -f "$deb" Version)"
+# The learners' guide, opened from the documentation's folder as a page
+# with its pictures.
+guide=$doc/$(basename "$guide_source" .md).html
+echo "the learners' guide, ${guide#"$root"/}:"
+if "$here/check-guide" "$guide" "$guide_source"; then
+    echo "ok: holds the learners' guide, whole"
+else
+    echo "FAILED: the learners' guide"
+    failures=$((failures + 1))
+fi
 for page in "$root/share/man/man1/infix2postfix.1.gz" "$root/share/man/zh_CN/man1/infix2postfix.1.gz"; do
     expect "${page#"$root"/} renders without warnings" \
         test -z "$(man --warnings -l "$page" 2>&1 >/dev/null)"
 done
 
 # Lintian's whole report is shown; an error or a warning fails the check.
-# Two info tags stay: the .comment section, which CPack's plain strip keeps,
-# and lazy binding, which Debian's default build flags do not change either.
+# Three info tags stay: the .comment section, which CPack's plain strip
+# keeps; lazy binding, which Debian's default build flags do not change
+# either; and no doc-base entry for the guide, whose check in lintian finds
+# no file by a Chinese name (a registration makes it an error).
 report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) && status=0 || status=$?
 grep -v 'running with root privileges' <<<"$report" || true
 if [[ $status -eq 0 ]]; then

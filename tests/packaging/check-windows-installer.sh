@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, silently, as a teacher's script would run
-# it: it installs for the current user, the installed program runs, a second
+# it: it installs for the current user, its Start menu shortcuts open the
+# installed program and the learners' guide, the installed program runs, a second
 # installation replaces the first in place, neither installing nor
 # uninstalling touches anything while the program runs, and uninstalling
 # leaves nothing behind. Run under its own X server, in the build's prefix:
-#   xvfb-run -a check-windows-installer.sh BUILD-DIR SETUP.exe VERSION
+#   xvfb-run -a check-windows-installer.sh BUILD-DIR SETUP.exe VERSION GUIDE.md
 set -euo pipefail
-build=$(cd "${1:?usage: check-windows-installer.sh BUILD-DIR SETUP.exe VERSION}" && pwd)
-setup=${2:?usage: check-windows-installer.sh BUILD-DIR SETUP.exe VERSION}
-version=${3:?usage: check-windows-installer.sh BUILD-DIR SETUP.exe VERSION}
+usage="usage: check-windows-installer.sh BUILD-DIR SETUP.exe VERSION GUIDE.md"
+build=$(cd "${1:?$usage}" && pwd)
+setup=${2:?$usage}
+version=${3:?$usage}
+guide_source=${4:?$usage}
+guide=$(basename "$guide_source" .md).html
 here=$(cd "$(dirname "$0")" && pwd)
 export WINEPREFIX=$build/wineprefix
 export WINEDEBUG=-all
@@ -21,6 +25,7 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\infix2postfix'
 users=$WINEPREFIX/drive_c/users/$(id -un)
 folder=$users/AppData/Local/Programs/infix2postfix
 shortcut="$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/中缀转后缀.lnk"
+guide_shortcut="$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/中缀转后缀 ${guide%.html}.lnk"
 installed='C:\users\'"$(id -un)"'\AppData\Local\Programs\infix2postfix'
 
 # The key's values as "name"="value" lines, in UTF-8; nothing when it is gone.
@@ -32,6 +37,9 @@ values() {
 value() { values | sed -n "s/^\"$1\"=//p"; }
 run() { wine "$@" >/dev/null 2>&1 && echo 0 || echo $?; }
 contents() { ls -A "$folder" 2>/dev/null | tr '\n' ' '; }
+everything="LICENSE.txt NOTICES.txt infix2postfix.exe uninstall.exe $guide "
+# The file a shortcut opens, as a Windows path; nothing when it is gone.
+target() { [[ -f $1 ]] && "$here/shortcut-target" "$1"; }
 
 texts=$(strings -el "$setup")
 check "the installer's version record, Chinese (PRC)" yes "$(grep -q -i '^0804' <<<"$texts" && echo yes || echo no)"
@@ -41,15 +49,20 @@ check "a 64-bit installer" yes "$(grep -q 'PE32+' <<<"$headers" && echo yes || e
 
 # A clean start, whatever an earlier run left.
 wine reg delete "$key" /f >/dev/null 2>&1 || true
-rm -rf "$folder" "$shortcut"
+rm -rf "$folder" "$shortcut" "$guide_shortcut"
 
 check "a silent installation succeeds" 0 "$(run "$setup" /S)"
 wineserver -w
-check "installs the program, its licence, the notices and the uninstaller" \
-    "LICENSE.txt NOTICES.txt infix2postfix.exe uninstall.exe " "$(contents)"
+check "installs the program, its licence, the notices, the guide and the uninstaller" "$everything" "$(contents)"
 check "the installed program is the portable one" yes \
     "$(cmp -s "$folder/infix2postfix.exe" "$build/infix2postfix.exe" && echo yes || echo no)"
-check "the Start menu shortcut" yes "$([[ -f $shortcut ]] && echo yes || echo no)"
+check "the Start menu shortcut opens the installed program" "$installed\\infix2postfix.exe" "$(target "$shortcut")"
+check "the guide's Start menu shortcut opens the installed guide" "$installed\\$guide" "$(target "$guide_shortcut")"
+if "$here/check-guide" "$folder/$guide" "$guide_source"; then
+    check "the installed guide opens whole, with its pictures" yes yes
+else
+    check "the installed guide opens whole, with its pictures" yes no
+fi
 check "DisplayName" '"中缀转后缀"' "$(value DisplayName)"
 check "DisplayVersion" "\"$version\"" "$(value DisplayVersion)"
 check "Publisher" '"infix2postfix developers"' "$(value Publisher)"
@@ -76,7 +89,7 @@ before=$(values)
 touch -d '2001-01-01' "$folder/infix2postfix.exe"
 check "a second silent installation succeeds" 0 "$(run "$setup" /S)"
 wineserver -w
-check "it replaces the first in place" "LICENSE.txt NOTICES.txt infix2postfix.exe uninstall.exe " "$(contents)"
+check "it replaces the first in place" "$everything" "$(contents)"
 check "with the files written anew" yes "$([[ $(stat -c %Y "$folder/infix2postfix.exe") != 978307200 ]] && echo yes || echo no)"
 check "and one entry, the same" "$before" "$(values)"
 
@@ -98,8 +111,7 @@ check "uninstalling while the program runs fails with exit code 2" 2 \
     "$(run "$folder/uninstall.exe" /S "_?=$installed")"
 wine "$folder/uninstall.exe" /S >/dev/null 2>&1 || true
 sleep 3
-check "and, started the usual way, leaves the installation as it was" \
-    "LICENSE.txt NOTICES.txt infix2postfix.exe uninstall.exe " "$(contents)"
+check "and, started the usual way, leaves the installation as it was" "$everything" "$(contents)"
 check "and its entry" "$before" "$(values)"
 kill "$program" 2>/dev/null || true
 wineserver -k 2>/dev/null || true
@@ -112,6 +124,7 @@ wineserver -w
 check "removes what it installed, keeps what the user put there" "notes-of-the-user.txt " "$(contents)"
 rm "$folder/notes-of-the-user.txt"
 check "removes the shortcut" no "$([[ -e $shortcut ]] && echo yes || echo no)"
+check "removes the guide's shortcut" no "$([[ -e $guide_shortcut ]] && echo yes || echo no)"
 check "removes the key" "" "$(values)"
 
 finish

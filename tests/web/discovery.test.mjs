@@ -1,7 +1,11 @@
 // A newcomer finds every capability: TH's tooltip and description name its
 // menu, before a conversion and last after one, and a row outside Form1
 // opens the walk's window on each tab, reached by Tab after 转换, a
-// thumb's size on a phone, Form1 where it always was.
+// thumb's size on a phone, Form1 where it always was; last in the row, a
+// link opens the learners' guide beside the page.
+import { readFileSync } from 'node:fs';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { pagePath } from './engines.mjs';
 import { test, expect, convertText, settles, heard, form1Places } from './fixtures.mjs';
 
 const menuLine = '右键本框（或按 Shift+F10、长按）：复制步骤表、逐步演示、练习、测验';
@@ -78,7 +82,7 @@ test.describe('the row of the walk\'s tabs', () => {
     test('under the form in one row, each a thumb\'s size, and the long press named first', async ({ form }) => {
       const screen = await form.evaluate(() => ({ width: innerWidth, height: innerHeight }));
       const frame = await form.box('#Form1');
-      for (const id of ['#open-walk', '#open-practice', '#open-quiz']) {
+      for (const id of ['#open-walk', '#open-practice', '#open-quiz', '#open-guide']) {
         const b = await form.box(id);
         expect(b.y, id).toBeGreaterThanOrEqual(frame.y + frame.height);
         expect(b.y + b.height, id).toBeLessThanOrEqual(screen.height);
@@ -93,6 +97,42 @@ test.describe('the row of the walk\'s tabs', () => {
       expect(await form.text('#TH-description')).toBe(coarse ? touchLine : menuLine);
       await form.tap('#open-practice');
       await settles(() => form.attribute('#practice-tab', 'aria-selected')).toBe('true');
+    });
+  });
+});
+
+test.describe('the learners\' guide', () => {
+  // Where the link leads from the page as built, whichever copy of the page
+  // an engine opens.
+  const guideAt = (address) => new URL(address, pathToFileURL(pagePath));
+  const builtLink = readFileSync(pagePath, 'utf8').match(/<a id="open-guide" href="([^"]*)"/);
+
+  test('is the row\'s last control, a link named 使用说明 after 测验, opening the guide beside the page in a tab of its own', async ({ form }) => {
+    await form.focus('#open-quiz');
+    await form.press('Tab');
+    expect(await form.focused()).toBe('open-guide');
+    expect(await form.evaluate(() => document.activeElement.closest('#learning') !== null && document.activeElement.tagName)).toBe('A');
+    expect((await form.accessible('#open-guide')).name).toBe('使用说明');
+    expect(await form.attribute('#open-guide', 'target')).toBe('_blank');
+    const guide = readFileSync(fileURLToPath(guideAt(await form.attribute('#open-guide', 'href'))), 'utf8');
+    expect(guide).toContain('<title>中缀转后缀 使用说明</title>');
+  });
+
+  test.describe('opened', () => {
+    test.use({ url: guideAt(builtLink ? builtLink[1] : 'no-link').href, view: { width: 460, height: 800, deviceScaleFactor: 1, touch: false } });
+
+    test('is a page in Chinese with its pictures, fetching nothing, as narrow as a phone held upright', async ({ form }) => {
+      const page = await form.evaluate(() => ({
+        language: document.documentElement.lang,
+        heading: document.querySelector('h1').textContent,
+        pictures: Array.from(document.images, (image) => image.complete && image.naturalWidth > 0),
+        sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+      }));
+      expect(page.language).toBe('zh-CN');
+      expect(page.heading).toBe('中缀转后缀 使用说明');
+      expect(page.pictures.length).toBeGreaterThan(0);
+      expect(page.pictures.every(Boolean)).toBe(true);
+      expect(page.sideways).toBe(false);
     });
   });
 });

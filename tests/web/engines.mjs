@@ -492,7 +492,8 @@ async function launchWebKit() {
         : url;
       // Now and then the driver answers before the page has replaced the
       // blank one it started with, or the page never comes: asked again.
-      const loaded = () => driver.executeScript("return document.readyState === 'complete' && !!document.getElementById('Crun')");
+      // The page, like the guide beside it, holds its content in a main.
+      const loaded = () => driver.executeScript("return document.readyState === 'complete' && !!document.querySelector('main')");
       for (let attempt = 1; ; ++attempt) {
         await driver.get(target);
         try {

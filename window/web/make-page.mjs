@@ -7,8 +7,10 @@
 // the styles by their hashes, and nothing else but the inlined pictures and
 // WebAssembly.
 //
-//   node make-page.mjs MODULE.js LEARNING_MODULE.js SOURCE_FOLDER ASSETS_FOLDER OUTPUT.html
-// Each module's .wasm lies beside its .js.
+//   node make-page.mjs MODULE.js LEARNING_MODULE.js SOURCE_FOLDER ASSETS_FOLDER OUTPUT.html GUIDE.html
+// Each module's .wasm lies beside its .js. GUIDE.html is the name of the
+// learners' guide, which the build writes beside the page: the page links
+// to it there and holds nothing of it.
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -17,9 +19,9 @@ import path from 'node:path';
 import { deflateRawSync } from 'node:zlib';
 import { minifyScript, minifyStyle } from './minify.mjs';
 
-const [modulePath, learningPath, sourceFolder, assetsFolder, outputPath] = process.argv.slice(2);
-if (!outputPath) {
-  console.error('usage: node make-page.mjs MODULE.js LEARNING_MODULE.js SOURCE_FOLDER ASSETS_FOLDER OUTPUT.html');
+const [modulePath, learningPath, sourceFolder, assetsFolder, outputPath, guideName] = process.argv.slice(2);
+if (!guideName) {
+  console.error('usage: node make-page.mjs MODULE.js LEARNING_MODULE.js SOURCE_FOLDER ASSETS_FOLDER OUTPUT.html GUIDE.html');
   process.exit(2);
 }
 
@@ -140,6 +142,7 @@ const page = fill(
     ...setup,
     csp,
     icon: dataUri('icon.png', 'image/png'),
+    guideAddress: encodeURIComponent(guideName),
     menu: {
       copy: menuEntry(words.copy),
       selectAll: menuEntry(words.selectAll),

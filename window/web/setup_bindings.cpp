@@ -201,6 +201,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"copyLink", captions::copyLink},
         {"learning", captions::learning},
         {"walkNeedsConversion", captions::walkNeedsConversion},
+        {"guide", captions::guide},
     };
     for (const auto &[name, text] : words)
         json.key(name).value(text);
