@@ -186,6 +186,6 @@ void MainWindowTest::quizSetBoxChoosesASetByItsNumber()
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(walk->quiz().session().set(), 4242u);
     walk->findChild<QPushButton *>(QStringLiteral("copyResult"))->click();
-    QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("题组 4242（按编号选定，版本 ")),
+    QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("题组 4242（按编号选定，出题 2）")),
              qPrintable(QApplication::clipboard()->text()));
 }

@@ -126,7 +126,7 @@ test.describe('the quiz', () => {
       expect(await form.visible('#quiz-option1')).toBe(false);
       expect(await form.text('#walk-position')).toMatch(/^测验 第 10 \/ 10 题，对 \d+$/);
       await form.click('#quiz-copy-result');
-      await settles(async () => (await form.copied()).event?.plain).toMatch(/^题组 4242（按编号选定，版本 [\d.]+ 出题），对 \d+ \/ 10：1 错（/);
+      await settles(async () => (await form.copied()).event?.plain).toMatch(/^题组 4242（按编号选定，出题 2），对 \d+ \/ 10：1 错（/);
       await settles(() => heard(form)).toBe('成绩已复制');
       // The page's own address, with the set's number.
       const address = await form.evaluate(() => location.href.replace(/#.*$/, ''));

@@ -217,8 +217,8 @@ TEST(QuizSession, ASetChosenByItsNumberIsTheClasss)
         session.next();
     }
     const std::u16string line = session.resultLine();
-    EXPECT_TRUE(line.starts_with(u"题组 4242（按编号选定，版本 ")) << narrow(line);
-    EXPECT_NE(line.find(u" 出题），对 10 / 10："), std::u16string::npos) << narrow(line);
+    EXPECT_TRUE(line.starts_with(u"题组 4242（按编号选定，出题 2）")) << narrow(line);
+    EXPECT_NE(line.find(u"出题 2），对 10 / 10："), std::u16string::npos) << narrow(line);
 }
 
 TEST(QuizTab, GGoesToTheSetBox)
