@@ -160,9 +160,9 @@ void MainWindowTest::quizSetBoxChoosesASetByItsNumber()
     QCOMPARE(box->text(), QStringLiteral("4242"));
     // And its next two, answered or skipped; the page pins the same three.
     const QString firstThree[] = {
-        QStringLiteral("a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？"),
-        QStringLiteral("(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？"),
-        QStringLiteral("后缀式 2733447%*--+- 的值是？"),
+        QStringLiteral("q*m*l+(k-(f*j)) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？"),
+        QStringLiteral("h*w-l%g+p*m*d+i 按教科书算法转换，后缀式是？"),
+        QStringLiteral("后缀式 2454/17+-** 的值是？"),
     };
     QCOMPARE(question->text(), firstThree[0]);
     QTest::keyClick(QApplication::focusWidget(), 'c');

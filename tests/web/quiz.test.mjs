@@ -67,17 +67,17 @@ test.describe('the quiz', () => {
     await form.press('Enter');
     // Its first three questions, as in the Linux window and the Windows
     // program.
-    await settles(() => form.text('#quiz-question')).toBe('a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
+    await settles(() => form.text('#quiz-question')).toBe('q*m*l+(k-(f*j)) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
     expect(await form.focused()).toBe('quiz-option1');
     await form.press('c');
     await form.press('ArrowRight');
-    await settles(() => form.text('#quiz-question')).toBe('(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？');
+    await settles(() => form.text('#quiz-question')).toBe('h*w-l%g+p*m*d+i 按教科书算法转换，后缀式是？');
     await form.press('ArrowRight'); // skipped
     await form.press('ArrowRight');
-    await settles(() => form.text('#quiz-question')).toBe('后缀式 2733447%*--+- 的值是？');
+    await settles(() => form.text('#quiz-question')).toBe('后缀式 2454/17+-** 的值是？');
     // A text converted meanwhile replaces none of the class's questions.
     await convertText(form, 'x*y');
-    expect(await form.text('#quiz-question')).toBe('后缀式 2733447%*--+- 的值是？');
+    expect(await form.text('#quiz-question')).toBe('后缀式 2454/17+-** 的值是？');
     expect(await form.value('#TH')).toBe('');
     await form.focus('#quiz-option1');
     await form.press('g');
@@ -95,8 +95,8 @@ test.describe('the quiz', () => {
     test.use({ url: `${pathToFileURL(pagePath).href}#quiz=4242` });
 
     test('opens on the set, grades by letters and digits, sums up and copies the result and the link', async ({ form }) => {
-      // Set 4242 opens on a-(b-c*d-e*f*g/h) by this program's rules, C right.
-      await settles(() => form.text('#quiz-question')).toBe('a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
+      // Set 4242 opens on q*m*l+(k-(f*j)) by this program's rules, C right.
+      await settles(() => form.text('#quiz-question')).toBe('q*m*l+(k-(f*j)) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
       expect(await form.value('#quiz-set')).toBe('4242');
       // Its text goes into TZ once answered: before, TZ and TH would give
       // the answer away.
@@ -104,12 +104,13 @@ test.describe('the quiz', () => {
       expect(await form.value('#TH')).toBe('');
       await form.focus('#quiz-option1');
       await form.press('a');
-      await settles(() => form.text('#quiz-note')).toMatch(/^不对：正确答案是 C。你选的 A/);
-      await settles(() => form.value('#TZ')).toBe('a-(b-c*d-e*f*g/h)');
+      // A: two mistakes crossed, both named.
+      await settles(() => form.text('#quiz-note')).toMatch(/^不对：正确答案是 C。你选的 A 是“只弹一个，又“\(”没有算在内”的结果/);
+      await settles(() => form.value('#TZ')).toBe('q*m*l+(k-(f*j))');
       expect(await form.value('#TH')).not.toBe('');
       expect(await form.attribute('#quiz-option3', 'data-mark')).toBe('right');
       expect(await form.attribute('#quiz-option1', 'data-mark')).toBe('wrong');
-      await settles(() => heard(form)).toMatch(/^不对：正确答案是 C。/);
+      await settles(() => heard(form)).toMatch(/^不对：正确答案是 C。你选的 A 是“只弹一个，又“\(”没有算在内”/);
       await form.press('ArrowRight');
       // Each next question is on a made-up problem, typed into TZ once
       // answered; TH stays empty until then.

@@ -144,9 +144,9 @@ TEST_F(Win32Quiz, TheSetBoxChoosesASetByItsNumber)
     // And its next two, answered or skipped, as in the Linux window and the
     // page.
     const std::u16string firstThree[] = {
-        u"a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？",
-        u"(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？",
-        u"后缀式 2733447%*--+- 的值是？",
+        u"q*m*l+(k-(f*j)) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？",
+        u"h*w-l%g+p*m*d+i 按教科书算法转换，后缀式是？",
+        u"后缀式 2454/17+-** 的值是？",
     };
     const HWND question = part(walk, QuizControls::idQuestion);
     EXPECT_EQ(textOf(question), firstThree[0]);

@@ -92,9 +92,10 @@ QuizCues::QuizCues(QuizKind kind, std::u16string_view form, const std::vector<st
     for (const std::u16string_view a : answers) {
         std::array<double, quizCueCount> cue{};
         const auto pairs = static_cast<double>(std::count(a.begin(), a.end(), u'('));
-        const double entries = kind == QuizKind::ReadingStack ? 1.0 + static_cast<double>(std::count(a.begin(), a.end(), u'，'))
-                               : kind == QuizKind::Stack      ? static_cast<double>(a.size())
-                                                              : 0.0;
+        const double entries = kind == QuizKind::ReadingStack
+                                   ? 1.0 + static_cast<double>(std::count(a.begin(), a.end(), u'，'))
+                               : kind == QuizKind::Stack ? static_cast<double>(a.size())
+                                                         : 0.0;
         cue[static_cast<std::size_t>(QuizCue::Length)] = static_cast<double>(a.size());
         cue[static_cast<std::size_t>(QuizCue::Parentheses)] = pairs;
         cue[static_cast<std::size_t>(QuizCue::Entries)] = entries;

@@ -19,15 +19,15 @@
 #include <vector>
 
 enum class QuizCue : std::uint8_t {
-    Edits,        // the character edits to the other three, summed
-    Characters,   // the characters not shared with each of the other three, summed
-    Length,       // characters
-    Parentheses,  // pairs
-    Entries,      // a stack's entries
-    Size,         // the number (最多, 值)
-    EarlyOperators, // where its operators come, summed (后缀式, 栈)
-    Alphabetical, // operands out of alphabetical order: pairs the wrong way round
-    KeptOrderPairs, // the pairs of an option that keeps P's operands in P's order, the others below all
+    Edits,                     // the character edits to the other three, summed
+    Characters,                // the characters not shared with each of the other three, summed
+    Length,                    // characters
+    Parentheses,               // pairs
+    Entries,                   // a stack's entries
+    Size,                      // the number (最多, 值)
+    EarlyOperators,            // where its operators come, summed (后缀式, 栈)
+    Alphabetical,              // operands out of alphabetical order: pairs the wrong way round
+    KeptOrderPairs,            // the pairs of an option that keeps P's operands in P's order, the others below all
     KeptOrderEntriesThenPairs, // of those, the fewest entries, then the most pairs
 };
 static_assert(static_cast<std::size_t>(QuizCue::KeptOrderEntriesThenPairs) + 1 == quizCueCount);

@@ -27,7 +27,7 @@ std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod me
     if (reading.numeric && reading.values[reading.whole()].problem != EvaluationProblem::None)
         return std::nullopt;
     const bool everywhere = form.size() <= shortForm;
-    const std::size_t most = everywhere ? form.size() : 2;
+    const std::size_t most = everywhere ? form.size() : 1;
     const auto stepAt = [&](std::size_t at) { return t.readingStep(method, at).value_or(at + 1); };
     // "见读回第 k 步：" and what that step did, with its value for digits.
     const auto where = [&](std::size_t at) {

@@ -63,8 +63,7 @@ TEST(QuizCues, TiesShareTheirRanksAndTheOrderKeptIsP)
     EXPECT_EQ(cue(QuizCue::Parentheses), (std::array<double, quizOptionCount>{1, 0, 1, 1}));
     EXPECT_EQ(cue(QuizCue::KeptOrderPairs), (std::array<double, quizOptionCount>{1, 0, -1, 1}));
     EXPECT_EQ(cue(QuizCue::Length), (std::array<double, quizOptionCount>{9, 7, 9, 9}));
-    EXPECT_EQ(cue(QuizCue::Edits)[1], characterEdits(answers[1], answers[0]) +
-                                          characterEdits(answers[1], answers[2]) +
+    EXPECT_EQ(cue(QuizCue::Edits)[1], characterEdits(answers[1], answers[0]) + characterEdits(answers[1], answers[2]) +
                                           characterEdits(answers[1], answers[3]));
     EXPECT_GT(cue(QuizCue::Alphabetical)[0], 0);
 }
@@ -77,8 +76,15 @@ const char *kindName(QuizKind kind)
 
 const char *cueName(std::size_t cue)
 {
-    constexpr const char *names[] = {"edits",   "characters", "length",   "pairs", "entries",
-                                     "size",    "early",      "alphabet", "kept order's pairs",
+    constexpr const char *names[] = {"edits",
+                                     "characters",
+                                     "length",
+                                     "pairs",
+                                     "entries",
+                                     "size",
+                                     "early",
+                                     "alphabet",
+                                     "kept order's pairs",
                                      "kept order's entries then pairs"};
     return names[cue];
 }
@@ -110,9 +116,8 @@ TEST(QuizCues, NoRankOfAnyCueHoldsTheRightOptionOften)
             const bool letters = std::any_of(q.form.begin(), q.form.end(), [](char16_t c) { return c >= u'a'; });
             if ((q.kind == QuizKind::Reading || q.kind == QuizKind::ReadingStack) && letters) {
                 t.letterForms += 1;
-                const auto kept = std::count_if(answers.begin(), answers.end(), [&](std::u16string_view a) {
-                    return keepsOperandOrder(a, q.form);
-                });
+                const auto kept = std::count_if(answers.begin(), answers.end(),
+                                                [&](std::u16string_view a) { return keepsOperandOrder(a, q.form); });
                 t.twoKept += kept >= 2 ? 1 : 0;
                 t.mostPairsKept +=
                     rankShare(m[static_cast<std::size_t>(QuizCue::KeptOrderPairs)], 0, quizOptionCount - 1);
@@ -131,7 +136,8 @@ TEST(QuizCues, NoRankOfAnyCueHoldsTheRightOptionOften)
                 worstShare = share;
                 worst = cueName(c);
             }
-            std::printf("%s\t%s\t%.3f [%.2f %.2f %.2f %.2f]\n", kind, cueName(c), share, t.ranks[c][0] / t.questions, t.ranks[c][1] / t.questions, t.ranks[c][2] / t.questions, t.ranks[c][3] / t.questions);
+            std::printf("%s\t%s\t%.3f [%.2f %.2f %.2f %.2f]\n", kind, cueName(c), share, t.ranks[c][0] / t.questions,
+                        t.ranks[c][1] / t.questions, t.ranks[c][2] / t.questions, t.ranks[c][3] / t.questions);
         }
         for (std::size_t l = 0; l < quizOptionCount; ++l)
             EXPECT_NEAR(t.letters[l] / t.questions, 0.25, 0.04) << kind << ", letter " << l;
