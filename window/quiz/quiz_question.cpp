@@ -160,7 +160,8 @@ std::optional<QuizOptions> wrongOptions(const QuizTraces &t, std::u16string_view
         // A mistake's count with "(" left out of it.
         if (text.size() <= shortForm)
             for (const auto &[m, run] : runs.runs)
-                if (const QuizMistake crossed = crossedWith(m, QuizMistake::OpenParenUncounted); crossed != m && run.shows)
+                if (const QuizMistake crossed = crossedWith(m, QuizMistake::OpenParenUncounted);
+                    crossed != m && run.shows)
                     o.add(decimal(static_cast<std::int64_t>(run.mostBesidesOpen)), crossed, walkStepOf(run),
                           conversionWhere(run));
         if (!madeUp)
@@ -357,9 +358,9 @@ std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod
             if (best && s == bestScore)
                 continue;
         }
-        Chosen c = balancing ? balanced(*o, kind, isReadingKind(kind) ? t.form(method) : std::u16string_view(),
-                                        ranks, random)
-                             : drawn(*o, random);
+        Chosen c = balancing
+                       ? balanced(*o, kind, isReadingKind(kind) ? t.form(method) : std::u16string_view(), ranks, random)
+                       : drawn(*o, random);
         if (!best || s > bestScore || c.missed < best->missed) {
             best = std::move(c);
             bestScore = s;

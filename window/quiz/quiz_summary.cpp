@@ -49,8 +49,7 @@ std::u16string QuizSession::resultLine() const
                         (done[i].right     ? std::u16string(u"对")
                          : done[i].skipped ? std::u16string(u"跳过")
                                            : u"错（" + quizMistakeName(*done[i].mistake, done[i].method) + u"）"));
-    const std::u16string byNumber =
-        chosenByNumber ? u"（按编号选定，" + quizMakerName() + u"）" : std::u16string();
+    const std::u16string byNumber = chosenByNumber ? u"（按编号选定，" + quizMakerName() + u"）" : std::u16string();
     return u"题组 " + decimal(setNumber) + byNumber + u"，对 " + count(rightCount()) + u" / " + count(quizSetSize) +
            u"：" + joined(marks, u"；");
 }

@@ -195,11 +195,11 @@ std::vector<PairChange> pairChanges(const PostfixReading &reading, std::uint32_t
     }
     std::vector<PairChange> changes;
     for (const std::uint32_t out : needed)
-        changes.push_back({QuizMistake::ParenthesesLeftOut, writingWith(reading, node, out, noReadingNode),
-                           above[out - first]});
+        changes.push_back(
+            {QuizMistake::ParenthesesLeftOut, writingWith(reading, node, out, noReadingNode), above[out - first]});
     for (const std::uint32_t in : unneeded)
-        changes.push_back({QuizMistake::ParenthesesAdded, writingWith(reading, node, noReadingNode, in),
-                           above[in - first]});
+        changes.push_back(
+            {QuizMistake::ParenthesesAdded, writingWith(reading, node, noReadingNode, in), above[in - first]});
     for (const std::uint32_t out : needed)
         for (const std::uint32_t in : unneeded)
             changes.push_back({QuizMistake::ParenthesesMoved, writingWith(reading, node, out, in), above[out - first]});

@@ -45,7 +45,7 @@ std::optional<std::vector<std::u16string>> stackEntries(const PostfixReading &re
 // left out (少了括号); one put around a part that needs none (多了括号);
 // and both at once (括号加错了地方). Each with the operator that takes the
 // part whose pair is missing, or else the one whose pair was put in: where
-// it shows. At most `most` of each, the first in the writing; a change
+// it shows. At most `most` of each, the first in P; a change
 // costs what the entry's writing costs.
 struct PairChange {
     QuizMistake mistake;

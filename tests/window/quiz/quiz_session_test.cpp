@@ -375,7 +375,8 @@ TEST(QuizSets, KeepTheirPromisesOverThousandsOfSets)
                 EXPECT_EQ(q.sentence.find(u"算法"), std::u16string::npos);
                 EXPECT_EQ(q.sentence.find(u"本程序"), std::u16string::npos);
                 onProgramsForm += q.method == PracticeMethod::Program;
-                if (q.kind == QuizKind::ReadingStack && q.text.find_first_of(u"abcdefghijklmnopqrstuvwxyz") == std::u16string::npos) {
+                if (q.kind == QuizKind::ReadingStack &&
+                    q.text.find_first_of(u"abcdefghijklmnopqrstuvwxyz") == std::u16string::npos) {
                     EXPECT_EQ(narrow(q.options[q.right].answer), narrow(digitStack(form, q.asked + 1)));
                 }
             } else {
@@ -416,8 +417,7 @@ TEST(QuizSets, TheSameNumberMakesTheSameSet)
     // library (natively, under Wine and in WebAssembly): a class's link
     // names the same questions in every window.
     const QuizQuestion first = madeUpQuestion(4242, 0, u"");
-    EXPECT_EQ(narrow(first.sentence),
-              "q*m*l+(k-(f*j)) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？");
+    EXPECT_EQ(narrow(first.sentence), "q*m*l+(k-(f*j)) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？");
     EXPECT_EQ(first.right, 2u);
     EXPECT_EQ(narrow(first.options[2].answer), "5");
     const QuizQuestion fourth = madeUpQuestion(4242, 3, u"");

@@ -72,11 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"EndReversedWithOneOperatorChangesNothing", u"(a+b)*c", textbook, QuizMistake::EndReversed,
                     u"ab+c*", std::nullopt},
         // Two crossed, shown where the first of them shows.
-        MistakeCase{"EqualStaysThenEndReversed", u"a-b+c*d", textbook, QuizMistake::EqualStaysEndReversed,
-                    u"abcd-+*", 3},
+        MistakeCase{"EqualStaysThenEndReversed", u"a-b+c*d", textbook, QuizMistake::EqualStaysEndReversed, u"abcd-+*",
+                    3},
         MistakeCase{"PopsOneThenEndReversed", u"a+b*c-d", textbook, QuizMistake::PopsOneEndReversed, u"abc*d+-", 5},
-        MistakeCase{"EqualStaysAndPopsOne", u"a*b-c/d+e", textbook, QuizMistake::EqualStaysPopsOne, u"ab*cd/e+-",
-                    7}),
+        MistakeCase{"EqualStaysAndPopsOne", u"a*b-c/d+e", textbook, QuizMistake::EqualStaysPopsOne, u"ab*cd/e+-", 7}),
     [](const testing::TestParamInfo<MistakeCase> &row) { return std::string(row.param.name); });
 
 TEST(MistakenRun, EqualStaysIsTheTextbooksAloneAndAFullStackStopsThisProgramsVariant)
@@ -247,8 +246,8 @@ TEST_P(ReadingMistakeTest, IsAmongTheOptionsAtItsStep)
     const QuizTraces t(c.text);
     const std::optional<QuizOptions> o = readingOptions(t, textbook, c.kind, c.asked);
     ASSERT_TRUE(o);
-    const auto found = std::find_if(o->wrong.begin(), o->wrong.end(),
-                                    [&](const QuizOption &w) { return w.answer == c.answer; });
+    const auto found =
+        std::find_if(o->wrong.begin(), o->wrong.end(), [&](const QuizOption &w) { return w.answer == c.answer; });
     ASSERT_NE(found, o->wrong.end()) << narrow(c.answer);
     EXPECT_EQ(found->mistake, c.mistake);
     EXPECT_TRUE(found->where.starts_with(u"见读回第 " + decimal(static_cast<std::int64_t>(c.readingStep)) + u" 步："))
@@ -256,33 +255,32 @@ TEST_P(ReadingMistakeTest, IsAmongTheOptionsAtItsStep)
     EXPECT_EQ(found->walkStep, t.program.steps.size() + c.readingStep);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reading, ReadingMistakeTest,
-    testing::Values(
-        // abc-d*-: the * needs the pair around b-c; the last - needs none
-        // around (b-c)*d.
-        ReadingCase{"PairLeftOutAtTheOperatorThatNeedsIt", u"a-(b-c)*d", QuizKind::Reading, 0,
-                    QuizMistake::ParenthesesLeftOut, u"a-b-c*d", 6},
-        ReadingCase{"PairAddedAtTheOperatorThatTakesThePart", u"a-(b-c)*d", QuizKind::Reading, 0,
-                    QuizMistake::ParenthesesAdded, u"a-((b-c)*d)", 7},
-        ReadingCase{"PairMovedAtTheOperatorThatNeedsTheOneLeftOut", u"a-(b-c)*d", QuizKind::Reading, 0,
-                    QuizMistake::ParenthesesMoved, u"a-(b-c*d)", 6},
-        // ab+cde+f**/g-: of the nested pairs, the one around (d+e)*f is
-        // needed by the second *, the one around d+e by the first.
-        ReadingCase{"OuterNestedPairAtTheSecondTimes", u"(a+b)/(c*((d+e)*f))-g", QuizKind::Reading, 0,
-                    QuizMistake::ParenthesesLeftOut, u"(a+b)/(c*(d+e)*f)-g", 10},
-        ReadingCase{"InnerNestedPairAtTheFirstTimes", u"(a+b)/(c*((d+e)*f))-g", QuizKind::Reading, 0,
-                    QuizMistake::ParenthesesLeftOut, u"(a+b)/(c*(d+e*f))-g", 9},
-        // abc-+de-f*+, once its * is read.
-        ReadingCase{"StackBeforeTheTimes", u"a+(b-c)+(d-e)*f", QuizKind::ReadingStack, 9,
-                    QuizMistake::BeforeHandling, u"a+(b-c)，d-e，f", 10},
-        ReadingCase{"StackTopWithoutItsPair", u"a+(b-c)+(d-e)*f", QuizKind::ReadingStack, 9,
-                    QuizMistake::ParenthesesLeftOut, u"a+(b-c)，d-e*f", 10},
-        ReadingCase{"StackBottomWithoutItsPair", u"a+(b-c)+(d-e)*f", QuizKind::ReadingStack, 9,
-                    QuizMistake::ParenthesesLeftOut, u"a+b-c，(d-e)*f", 5},
-        ReadingCase{"StackSwapped", u"a+(b-c)+(d-e)*f", QuizKind::ReadingStack, 9, QuizMistake::OperandsSwapped,
-                    u"c-b+a，f*(e-d)", 4}),
-    [](const testing::TestParamInfo<ReadingCase> &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reading, ReadingMistakeTest,
+                         testing::Values(
+                             // abc-d*-: the * needs the pair around b-c; the last - needs none
+                             // around (b-c)*d.
+                             ReadingCase{"PairLeftOutAtTheOperatorThatNeedsIt", u"a-(b-c)*d", QuizKind::Reading, 0,
+                                         QuizMistake::ParenthesesLeftOut, u"a-b-c*d", 6},
+                             ReadingCase{"PairAddedAtTheOperatorThatTakesThePart", u"a-(b-c)*d", QuizKind::Reading, 0,
+                                         QuizMistake::ParenthesesAdded, u"a-((b-c)*d)", 7},
+                             ReadingCase{"PairMovedAtTheOperatorThatNeedsTheOneLeftOut", u"a-(b-c)*d",
+                                         QuizKind::Reading, 0, QuizMistake::ParenthesesMoved, u"a-(b-c*d)", 6},
+                             // ab+cde+f**/g-: of the nested pairs, the one around (d+e)*f is
+                             // needed by the second *, the one around d+e by the first.
+                             ReadingCase{"OuterNestedPairAtTheSecondTimes", u"(a+b)/(c*((d+e)*f))-g", QuizKind::Reading,
+                                         0, QuizMistake::ParenthesesLeftOut, u"(a+b)/(c*(d+e)*f)-g", 10},
+                             ReadingCase{"InnerNestedPairAtTheFirstTimes", u"(a+b)/(c*((d+e)*f))-g", QuizKind::Reading,
+                                         0, QuizMistake::ParenthesesLeftOut, u"(a+b)/(c*(d+e*f))-g", 9},
+                             // abc-+de-f*+, once its * is read.
+                             ReadingCase{"StackBeforeTheTimes", u"a+(b-c)+(d-e)*f", QuizKind::ReadingStack, 9,
+                                         QuizMistake::BeforeHandling, u"a+(b-c)，d-e，f", 10},
+                             ReadingCase{"StackTopWithoutItsPair", u"a+(b-c)+(d-e)*f", QuizKind::ReadingStack, 9,
+                                         QuizMistake::ParenthesesLeftOut, u"a+(b-c)，d-e*f", 10},
+                             ReadingCase{"StackBottomWithoutItsPair", u"a+(b-c)+(d-e)*f", QuizKind::ReadingStack, 9,
+                                         QuizMistake::ParenthesesLeftOut, u"a+b-c，(d-e)*f", 5},
+                             ReadingCase{"StackSwapped", u"a+(b-c)+(d-e)*f", QuizKind::ReadingStack, 9,
+                                         QuizMistake::OperandsSwapped, u"c-b+a，f*(e-d)", 4}),
+                         [](const testing::TestParamInfo<ReadingCase> &row) { return std::string(row.param.name); });
 
 TEST(QuizQuestion, IsNotAskedWhereTheMethodCannotConvertOrTheKindDoesNotApply)
 {
