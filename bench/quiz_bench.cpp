@@ -7,6 +7,7 @@
 #include "bench/long_inputs.h"
 #include "engine/trace.h"
 #include "window/quiz/quiz_question.h"
+#include "window/quiz/quiz_sets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,16 @@ void askAValue(benchmark::State &state)
     std::uint32_t draws = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(askQuestion(text, PracticeMethod::Textbook, QuizKind::Value, false, ++draws));
+}
+
+// A made-up question of a set: problems weighed until one's options give
+// least away, the kind each index of set 4242 asks.
+void makeUpAQuestion(benchmark::State &state)
+{
+    std::uint32_t set = 0;
+    const auto index = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(madeUpQuestion(++set, index, u""));
 }
 
 // What a conversion traced costs, for comparing.
@@ -54,5 +65,6 @@ BENCHMARK_CAPTURE(askAQuestion, reading_textbook, QuizKind::Reading, PracticeMet
 BENCHMARK_CAPTURE(askAQuestion, reading_stack_textbook, QuizKind::ReadingStack, PracticeMethod::Textbook)
     ->Apply(lengths);
 BENCHMARK(askAValue)->Apply(lengths);
+BENCHMARK(makeUpAQuestion)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

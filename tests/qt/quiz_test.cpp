@@ -25,9 +25,9 @@ namespace {
 
 // Set 4242's first three questions, the same in every window.
 const QString set4242[] = {
-    QStringLiteral("a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？"),
-    QStringLiteral("(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？"),
-    QStringLiteral("后缀式 2733447%*--+- 的值是？"),
+    QStringLiteral("q*m*l+(k-(f*j)) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？"),
+    QStringLiteral("h*w-l%g+p*m*d+i 按教科书算法转换，后缀式是？"),
+    QStringLiteral("后缀式 2454/17+-** 的值是？"),
 };
 
 } // namespace
@@ -207,7 +207,7 @@ void MainWindowTest::quizSetBoxChoosesASetByItsNumber()
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(walk->quiz().session().set(), 4242u);
     walk->findChild<QPushButton *>(QStringLiteral("copyResult"))->click();
-    QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("题组 4242（按编号选定，版本 ")),
+    QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("题组 4242（按编号选定，出题 2）")),
              qPrintable(QApplication::clipboard()->text()));
 }
 

@@ -76,8 +76,8 @@ QUIZ_GRADES = ('对', '不对：正确答案是 ')
 # A class's set chosen in the box 题组 by G, its number and Enter: its first
 # question, then, three skipped, its fourth, a reading question that gives
 # the postfix form alone.
-CLASS_SET = '题组 4242，第 1 题。a-(b-c*d-e*f*g/h) 按本程序转换'
-READING_QUESTION = '题组 4242，第 4 题。后缀式 abc-+de-f*+ 读回时，读入第 10 个字符 * 并处理完之后，栈（自底向上）是？'
+CLASS_SET = '题组 4242，第 1 题。q*m*l+(k-(f*j)) 按本程序转换'
+READING_QUESTION = '题组 4242，第 4 题。后缀式 xv*chf/-+z+ 读回时，读入第 11 个字符 + 并处理完之后，栈（自底向上）是？'
 SET_REFUSED = '题组是 1 到 99999 之间的整数'
 
 failures = []

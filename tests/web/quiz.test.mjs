@@ -75,17 +75,17 @@ test.describe('the quiz', () => {
     await form.press('Enter');
     // Its first three questions, as in the Linux window and the Windows
     // program.
-    await settles(() => form.text('#quiz-question')).toBe('a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
+    await settles(() => form.text('#quiz-question')).toBe('q*m*l+(k-(f*j)) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
     expect(await form.focused()).toBe('quiz-option1');
     await form.press('c');
     await form.press('ArrowRight');
-    await settles(() => form.text('#quiz-question')).toBe('(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？');
+    await settles(() => form.text('#quiz-question')).toBe('h*w-l%g+p*m*d+i 按教科书算法转换，后缀式是？');
     await form.press('ArrowRight'); // skipped
     await form.press('ArrowRight');
-    await settles(() => form.text('#quiz-question')).toBe('后缀式 2733447%*--+- 的值是？');
+    await settles(() => form.text('#quiz-question')).toBe('后缀式 2454/17+-** 的值是？');
     // A text converted meanwhile replaces none of the class's questions.
     await convertText(form, 'x*y');
-    expect(await form.text('#quiz-question')).toBe('后缀式 2733447%*--+- 的值是？');
+    expect(await form.text('#quiz-question')).toBe('后缀式 2454/17+-** 的值是？');
     expect(await form.value('#TH')).toBe('');
     await form.focus('#quiz-option1');
     await form.press('g');
@@ -119,10 +119,10 @@ test.describe('the quiz', () => {
       await form.press('g');
       await form.type('4242');
       await form.press('Enter');
-      await settles(() => form.text('#quiz-question')).toBe('a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
+      await settles(() => form.text('#quiz-question')).toBe('q*m*l+(k-(f*j)) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
       await form.press('c');
       await form.press('ArrowRight');
-      await settles(() => form.text('#quiz-question')).toBe('(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？');
+      await settles(() => form.text('#quiz-question')).toBe('h*w-l%g+p*m*d+i 按教科书算法转换，后缀式是？');
       await form.press('a');
       await settles(() => form.text('#quiz-note')).toMatch(/^不对：/);
       const grade = await form.text('#quiz-note');
@@ -135,7 +135,7 @@ test.describe('the quiz', () => {
       await settles(() => form.visible('#quiz-option1')).toBe(true);
       expect(await form.value('#quiz-set')).toBe('4242');
       expect(await form.text('#walk-position')).toBe('测验 第 2 / 10 题，对 1');
-      expect(await form.text('#quiz-question')).toBe('(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？');
+      expect(await form.text('#quiz-question')).toBe('h*w-l%g+p*m*d+i 按教科书算法转换，后缀式是？');
       expect(await form.text('#quiz-note')).toBe(grade);
       expect(await form.attribute(`#quiz-option${right}`, 'data-mark')).toBe('right');
       expect(await form.text(`#quiz-option${right}`)).toMatch(/（正确答案）$/);
@@ -143,7 +143,7 @@ test.describe('the quiz', () => {
       expect(await heard(form)).toMatch(new RegExp(`${grade.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`));
       await form.focus('#quiz-option1');
       await form.press('ArrowRight');
-      await settles(() => form.text('#quiz-question')).toBe('后缀式 2733447%*--+- 的值是？');
+      await settles(() => form.text('#quiz-question')).toBe('后缀式 2454/17+-** 的值是？');
       expect(await form.text('#walk-position')).toBe('测验 第 3 / 10 题，对 1');
     });
   }
@@ -203,8 +203,8 @@ test.describe('the quiz', () => {
     test.use({ url: `${pathToFileURL(pagePath).href}#quiz=4242` });
 
     test('opens on the set, grades by letters and digits, sums up and copies the result and the link', async ({ form }) => {
-      // Set 4242 opens on a-(b-c*d-e*f*g/h) by this program's rules, C right.
-      await settles(() => form.text('#quiz-question')).toBe('a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
+      // Set 4242 opens on q*m*l+(k-(f*j)) by this program's rules, C right.
+      await settles(() => form.text('#quiz-question')).toBe('q*m*l+(k-(f*j)) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？');
       expect(await form.value('#quiz-set')).toBe('4242');
       // Its text goes into TZ once answered: before, TZ and TH would give
       // the answer away.
@@ -212,8 +212,9 @@ test.describe('the quiz', () => {
       expect(await form.value('#TH')).toBe('');
       await form.focus('#quiz-option1');
       await form.press('a');
-      await settles(() => form.text('#quiz-note')).toMatch(/^不对：正确答案是 C。你选的 A/);
-      await settles(() => form.value('#TZ')).toBe('a-(b-c*d-e*f*g/h)');
+      // A: two mistakes crossed, both named.
+      await settles(() => form.text('#quiz-note')).toMatch(/^不对：正确答案是 C。你选的 A 是“只弹一个，又“\(”没有算在内”的结果/);
+      await settles(() => form.value('#TZ')).toBe('q*m*l+(k-(f*j))');
       expect(await form.value('#TH')).not.toBe('');
       expect(await form.attribute('#quiz-option3', 'data-mark')).toBe('right');
       expect(await form.attribute('#quiz-option1', 'data-mark')).toBe('wrong');
@@ -223,7 +224,7 @@ test.describe('the quiz', () => {
         const look = getComputedStyle(document.getElementById(`quiz-option${n}`));
         return `${Number(look.fontWeight) >= 700 ? 'bold' : ''}${look.textDecorationLine.includes('line-through') ? 'struck' : ''}`;
       }))).toEqual(['struck', '', 'bold', '']);
-      await settles(() => heard(form)).toMatch(/^不对：正确答案是 C。/);
+      await settles(() => heard(form)).toMatch(/^不对：正确答案是 C。你选的 A 是“只弹一个，又“\(”没有算在内”/);
       await form.press('ArrowRight');
       // Each next question is on a made-up problem, typed into TZ once
       // answered; TH stays empty until then.
@@ -240,7 +241,7 @@ test.describe('the quiz', () => {
       expect(await form.visible('#quiz-option1')).toBe(false);
       expect(await form.text('#walk-position')).toMatch(/^测验 第 10 \/ 10 题，对 \d+$/);
       await form.click('#quiz-copy-result');
-      await settles(async () => (await form.copied()).event?.plain).toMatch(/^题组 4242（按编号选定，版本 [\d.]+ 出题），对 \d+ \/ 10：1 错（/);
+      await settles(async () => (await form.copied()).event?.plain).toMatch(/^题组 4242（按编号选定，出题 2），对 \d+ \/ 10：1 错（/);
       await settles(() => heard(form)).toBe('成绩已复制');
       // Said in the note too, under the summary.
       expect(await form.text('#quiz-note')).toMatch(/^测验完成：对 \d+ \/ 10 题[^]*\n成绩已复制$/);

@@ -156,9 +156,9 @@ TEST_F(Win32Quiz, TheSetBoxChoosesASetByItsNumber)
     // And its next two, answered or skipped, as in the Linux window and the
     // page.
     const std::u16string firstThree[] = {
-        u"a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？",
-        u"(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？",
-        u"后缀式 2733447%*--+- 的值是？",
+        u"q*m*l+(k-(f*j)) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？",
+        u"h*w-l%g+p*m*d+i 按教科书算法转换，后缀式是？",
+        u"后缀式 2454/17+-** 的值是？",
     };
     const HWND question = part(walk, QuizControls::idQuestion);
     EXPECT_EQ(textOf(question), firstThree[0]);
@@ -224,11 +224,11 @@ TEST_F(Win32Quiz, KeepsItsPlaceWhenLeftAndComeBackTo)
         EXPECT_TRUE(walk->isOpen(LearningTabId::Quiz));
         EXPECT_EQ(textOf(box), u"4242");
         EXPECT_EQ(textOf(part(walk, StepStage::idPosition)), u"测验 第 2 / 10 题，对 1");
-        EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)), u"(2+3)-5/(5*8/2)/5 按教科书算法转换，后缀式是？");
+        EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)), u"h*w-l%g+p*m*d+i 按教科书算法转换，后缀式是？");
         EXPECT_EQ(textOf(note), grade);
         EXPECT_TRUE(textOf(option(walk, right)).ends_with(u"（正确答案）"));
         EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
-        EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)), u"后缀式 2733447%*--+- 的值是？");
+        EXPECT_EQ(textOf(part(walk, QuizControls::idQuestion)), u"后缀式 2454/17+-** 的值是？");
         TearDown(); // the set skipped to its end, for the next way
     }
 }

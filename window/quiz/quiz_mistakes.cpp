@@ -59,8 +59,30 @@ public:
 
 } // namespace
 
+std::optional<std::pair<QuizMistake, QuizMistake>> crossedParts(QuizMistake mistake)
+{
+    using M = QuizMistake;
+    switch (mistake) {
+    case M::EqualStaysPopsOne: return std::pair(M::EqualStays, M::PopsOne);
+    case M::EqualStaysEndReversed: return std::pair(M::EqualStays, M::EndReversed);
+    case M::PopsOneEndReversed: return std::pair(M::PopsOne, M::EndReversed);
+    case M::IgnoresPriorityEndReversed: return std::pair(M::IgnoresPriority, M::EndReversed);
+    case M::EqualStaysBeforeHandling: return std::pair(M::EqualStays, M::BeforeHandling);
+    case M::PopsOneBeforeHandling: return std::pair(M::PopsOne, M::BeforeHandling);
+    case M::IgnoresPriorityBeforeHandling: return std::pair(M::IgnoresPriority, M::BeforeHandling);
+    case M::EqualStaysParenUncounted: return std::pair(M::EqualStays, M::OpenParenUncounted);
+    case M::PopsOneParenUncounted: return std::pair(M::PopsOne, M::OpenParenUncounted);
+    case M::IgnoresPriorityParenUncounted: return std::pair(M::IgnoresPriority, M::OpenParenUncounted);
+    default: return std::nullopt;
+    }
+}
+
 bool mistakeApplies(QuizMistake mistake, PracticeMethod method)
 {
+    if (const auto parts = crossedParts(mistake))
+        return mistakeApplies(parts->first, method) &&
+               (mistakeApplies(parts->second, method) || parts->second == QuizMistake::BeforeHandling ||
+                parts->second == QuizMistake::OpenParenUncounted);
     switch (mistake) {
     case QuizMistake::EqualStays: return method == PracticeMethod::Textbook;
     case QuizMistake::PopsOne:
@@ -72,6 +94,8 @@ bool mistakeApplies(QuizMistake mistake, PracticeMethod method)
 
 std::u16string quizMistakeName(QuizMistake mistake, PracticeMethod method)
 {
+    if (const auto parts = crossedParts(mistake))
+        return quizMistakeName(parts->first, method) + u"，又" + quizMistakeName(parts->second, method);
     switch (mistake) {
     case QuizMistake::OtherMethod:
         return method == PracticeMethod::Textbook ? u"这是本程序的答案" : u"这是教科书算法的答案";
@@ -83,7 +107,10 @@ std::u16string quizMistakeName(QuizMistake mistake, PracticeMethod method)
     case QuizMistake::OpenParenUncounted: return u"“(”没有算在内";
     case QuizMistake::OperandsSwapped: return u"操作数顺序反了";
     case QuizMistake::ParenthesesLeftOut: return u"少了括号";
+    case QuizMistake::ParenthesesAdded: return u"多了括号";
+    case QuizMistake::ParenthesesMoved: return u"括号加错了地方";
     case QuizMistake::NearValue: return u"差 1";
+    default: break;
     }
     return {};
 }
@@ -103,6 +130,11 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
     MistakenRun run;
     if (!mistakeApplies(mistake, method))
         return run;
+    const auto makes = [parts = crossedParts(mistake), mistake](QuizMistake one) {
+        return mistake == one || (parts && (parts->first == one || parts->second == one));
+    };
+    const bool equalStays = makes(QuizMistake::EqualStays), popsOne = makes(QuizMistake::PopsOne),
+               ignoresPriority = makes(QuizMistake::IgnoresPriority), endReversed = makes(QuizMistake::EndReversed);
     const bool ours = method == PracticeMethod::Program;
     // Each entry with the priority it is stored with: "#", "(" and, in
     // this program's stack, a stored ")" are barriers at 0.
@@ -114,6 +146,7 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
     RightStates right(method, programTrace, textbookTrace);
     std::size_t lowest = 1;       // the stack's least size during the step
     std::size_t outputBefore = 0; // the output's size before it
+    std::size_t opens = 0;        // the "(" on the stack
 
     const auto isBarrier = [&](const Entry &e) { return ours ? e.stored == 0 : e.symbol == u'(' || e.symbol == u'#'; };
     const auto pop = [&] {
@@ -154,16 +187,17 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
             const int arrival = info.arrivalPriority;
             const Entry &top = stack.back();
             bool pops = arrival < top.stored;
-            if (mistake == QuizMistake::IgnoresPriority && ch != u'(')
+            if (ignoresPriority && ch != u'(')
                 pops = !isBarrier(top);
             bool pushes = true;
             if (pops) {
-                if (mistake == QuizMistake::PopsOne && ch != u')')
+                if (popsOne && ch != u')')
                     pop();
                 else
                     popToBarrier();
                 if (stack.back().symbol == u'(') {
                     stack.pop_back();
+                    --opens;
                     lowest = std::min(lowest, stack.size());
                 }
                 pushes = ch != u')';
@@ -172,14 +206,17 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
                 if (stack.size() == operatorStackSize)
                     return run;
                 stack.push_back({ch, info.storedPriority});
+                opens += ch == u'(' ? 1 : 0;
             }
         } else if (ch == u'(') {
             stack.push_back({ch, 0});
+            ++opens;
         } else if (ch == u')') {
             popToBarrier();
             if (stack.back().symbol != u'(')
                 return run;
             stack.pop_back();
+            --opens;
             lowest = std::min(lowest, stack.size());
         } else {
             // The textbook's rules, with the one mistake.
@@ -188,13 +225,13 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
                 const Entry &top = stack.back();
                 if (isBarrier(top))
                     return false;
-                if (mistake == QuizMistake::IgnoresPriority)
+                if (ignoresPriority)
                     return true;
-                if (mistake == QuizMistake::EqualStays)
+                if (equalStays)
                     return binding(top.symbol) > strength;
                 return binding(top.symbol) >= strength;
             };
-            if (mistake == QuizMistake::PopsOne) {
+            if (popsOne) {
                 if (popsTop())
                     pop();
             } else {
@@ -204,9 +241,13 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
             stack.push_back({ch, strength});
         }
         run.mostOperators = std::max(run.mostOperators, stack.size() - 1);
+        run.mostBesidesOpen = std::max(run.mostBesidesOpen, stack.size() - 1 - opens);
         if (stackAfter && *stackAfter == at)
             for (const Entry &e : stack)
                 run.stackAfter += e.symbol;
+        if (stackAfter && *stackAfter == at + 1)
+            for (const Entry &e : stack)
+                run.stackBefore += e.symbol;
         compare(at);
     }
 
@@ -217,7 +258,7 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
         --barrier;
     if (!ours && std::any_of(stack.begin(), stack.end(), [](const Entry &e) { return e.symbol == u'('; }))
         return run;
-    if (mistake == QuizMistake::EndReversed) {
+    if (endReversed) {
         for (std::size_t i = barrier; i < stack.size(); ++i)
             run.output += stack[i].symbol;
         stack.resize(barrier);

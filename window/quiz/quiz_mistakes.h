@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 enum class QuizMistake : std::uint8_t {
     OtherMethod,        // the other method's answer
@@ -25,14 +26,31 @@ enum class QuizMistake : std::uint8_t {
     OpenParenUncounted, // "(" not counted among the operators
     OperandsSwapped,    // 操作数顺序反了: the first entry popped taken as the left operand
     ParenthesesLeftOut, // 少了括号: a needed pair of parentheses left out
+    ParenthesesAdded,   // 多了括号: a pair put around a part that needs none
+    ParenthesesMoved,   // 括号加错了地方: a needed pair left out and one put around a part that needs none
     NearValue,          // a value next to the right one, where too few mistakes part
+    // Two conversion mistakes made together, named together.
+    EqualStaysPopsOne,
+    EqualStaysEndReversed,
+    PopsOneEndReversed,
+    IgnoresPriorityEndReversed,
+    EqualStaysBeforeHandling,
+    PopsOneBeforeHandling,
+    IgnoresPriorityBeforeHandling,
+    EqualStaysParenUncounted,
+    PopsOneParenUncounted,
+    IgnoresPriorityParenUncounted,
 };
+
+// The two mistakes a crossed one makes together, the first the one that
+// shows first; none for a mistake of its own.
+std::optional<std::pair<QuizMistake, QuizMistake>> crossedParts(QuizMistake mistake);
 
 // The mistake's name, as the grade and the summary say it: "同级不弹出".
 std::u16string quizMistakeName(QuizMistake mistake, PracticeMethod method);
 
 // A conversion run with one of the four conversion mistakes (EqualStays,
-// PopsOne, IgnoresPriority, EndReversed) on a text that the method itself
+// PopsOne, IgnoresPriority, EndReversed), or two of them crossed, on a text that the method itself
 // converts whole; one pass, as long as the text.
 struct MistakenRun {
     // False where the mistake cannot run the text through: this program's
@@ -41,8 +59,11 @@ struct MistakenRun {
     std::u16string output;
     // The stack after the character asked about ("#" first), where one was.
     std::u16string stackAfter;
-    // The most entries above "#" at once.
+    // The most entries above "#" at once, and the most but for the "(".
     std::size_t mostOperators = 0;
+    std::size_t mostBesidesOpen = 0;
+    // The stack after the character before the one asked about.
+    std::u16string stackBefore;
     // The first step (from 0: one per character, then the end) after which
     // the variant's output or stack differs from the method's own; none
     // where the mistake changes nothing.
@@ -59,5 +80,6 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
                         const TextbookTrace &textbook);
 
 // Whether the conversion mistake applies to the method at all: this program
-// never pops an equal priority, so EqualStays is the textbook's alone.
+// never pops an equal priority, so EqualStays, alone or crossed, is the
+// textbook's alone.
 bool mistakeApplies(QuizMistake mistake, PracticeMethod method);

@@ -6,6 +6,7 @@
 #include "engine/postfix_reading.h"
 #include "window/explain/explanation.h"
 #include "window/explain/reading_words.h"
+#include "window/quiz/quiz_cues.h"
 #include "window/quiz/quiz_options.h"
 #include "window/quiz/quiz_traces.h"
 #include "window/quiz/reading_mistakes.h"
@@ -24,18 +25,40 @@ PracticeMethod otherMethod(PracticeMethod method)
     return method == PracticeMethod::Program ? PracticeMethod::Textbook : PracticeMethod::Program;
 }
 
-// The conversion mistakes that apply to the method, each run once.
+// The conversion mistakes that apply to the method, each run once; on a
+// short text, two of them crossed as well.
 struct MistakenRuns {
     MistakenRuns(const QuizTraces &t, std::u16string_view text, PracticeMethod method,
                  std::optional<std::size_t> stackAfter)
     {
-        for (const QuizMistake m :
-             {QuizMistake::EqualStays, QuizMistake::PopsOne, QuizMistake::IgnoresPriority, QuizMistake::EndReversed})
-            if (mistakeApplies(m, method))
+        using M = QuizMistake;
+        for (const M m : {M::EqualStays, M::PopsOne, M::IgnoresPriority, M::EndReversed, M::EqualStaysPopsOne,
+                          M::EqualStaysEndReversed, M::PopsOneEndReversed, M::IgnoresPriorityEndReversed})
+            if (mistakeApplies(m, method) && (!crossedParts(m) || text.size() <= shortForm))
                 runs.push_back({m, runMistaken(text, method, m, stackAfter, t.program, t.comparison.textbook)});
     }
     std::vector<std::pair<QuizMistake, MistakenRun>> runs;
 };
+
+// The conversion mistake crossed with a mistake of reading the stack
+// (BeforeHandling, OpenParenUncounted), where there is such a pair; else
+// the mistake itself.
+QuizMistake crossedWith(QuizMistake m, QuizMistake second)
+{
+    using M = QuizMistake;
+    for (const M crossed : {M::EqualStaysBeforeHandling, M::PopsOneBeforeHandling, M::IgnoresPriorityBeforeHandling,
+                            M::EqualStaysParenUncounted, M::PopsOneParenUncounted, M::IgnoresPriorityParenUncounted})
+        if (crossedParts(crossed) == std::pair(m, second))
+            return crossed;
+    return m;
+}
+
+// Whether the mistake changes the stack or the count before the end.
+bool showsBeforeTheEnd(QuizMistake m)
+{
+    const auto parts = crossedParts(m);
+    return m != QuizMistake::EndReversed && (!parts || parts->second != QuizMistake::EndReversed);
+}
 
 } // namespace
 
@@ -98,9 +121,17 @@ std::optional<QuizOptions> wrongOptions(const QuizTraces &t, std::u16string_view
             o.add(t.stackAfter(other, asked), QuizMistake::OtherMethod, partingStep, partingWhere);
         o.add(t.stackAfter(method, asked == 0 ? std::nullopt : std::optional<std::size_t>(asked - 1)),
               QuizMistake::BeforeHandling, asked + 1, t.where(method, asked));
-        for (const auto &[m, run] : MistakenRuns(t, text, method, asked).runs)
-            if (m != QuizMistake::EndReversed && run.shows && *run.shows <= asked)
+        const MistakenRuns runs(t, text, method, asked);
+        for (const auto &[m, run] : runs.runs)
+            if (showsBeforeTheEnd(m) && run.shows && *run.shows <= asked)
                 o.add(run.stackAfter, m, walkStepOf(run), conversionWhere(run));
+        // A mistake that showed before, with the character asked about not
+        // handled yet.
+        if (text.size() <= shortForm && asked > 0)
+            for (const auto &[m, run] : runs.runs)
+                if (const QuizMistake crossed = crossedWith(m, QuizMistake::BeforeHandling);
+                    crossed != m && run.shows && *run.shows < asked)
+                    o.add(run.stackBefore, crossed, walkStepOf(run), conversionWhere(run));
         if (!madeUp) {
             // Stacks next to the right one: its top left off, or its top
             // two the other way round.
@@ -122,11 +153,19 @@ std::optional<QuizOptions> wrongOptions(const QuizTraces &t, std::u16string_view
                   partingWhere);
         o.add(decimal(static_cast<std::int64_t>(t.most(method, false).first)), QuizMistake::OpenParenUncounted, at + 1,
               t.where(method, at));
-        for (const auto &[m, run] : MistakenRuns(t, text, method, std::nullopt).runs)
-            if (m != QuizMistake::EndReversed && run.shows)
+        const MistakenRuns runs(t, text, method, std::nullopt);
+        for (const auto &[m, run] : runs.runs)
+            if (showsBeforeTheEnd(m) && run.shows)
                 o.add(decimal(static_cast<std::int64_t>(run.mostOperators)), m, walkStepOf(run), conversionWhere(run));
+        // A mistake's count with "(" left out of it.
+        if (text.size() <= shortForm)
+            for (const auto &[m, run] : runs.runs)
+                if (const QuizMistake crossed = crossedWith(m, QuizMistake::OpenParenUncounted);
+                    crossed != m && run.shows)
+                    o.add(decimal(static_cast<std::int64_t>(run.mostBesidesOpen)), crossed, walkStepOf(run),
+                          conversionWhere(run));
         if (!madeUp)
-            for (const std::int64_t near : {1, -1, 2, -2, 3})
+            for (const std::int64_t near : {1, -1, 2, -2, 3, -3})
                 if (static_cast<std::int64_t>(most) + near >= 0)
                     o.add(decimal(static_cast<std::int64_t>(most) + near), QuizMistake::NearValue);
         return o;
@@ -140,8 +179,125 @@ std::optional<QuizOptions> wrongOptions(const QuizTraces &t, std::u16string_view
 
 } // namespace
 
+namespace {
+
+// Three of the wrong options, chosen: on a short text, those with which the
+// right option holds the drawn rank on every cue as nearly as can be
+// (near values only where too few mistakes part); else the named mistakes
+// drawn in turn. How far the ranks are missed, and the three.
+// The cues that mistakes one step from the right answer give away most
+// (how near it is to the others, where its operators come, its number)
+// weigh more.
+constexpr std::array<double, quizCueCount> cueWeights{3, 3, 1, 1, 1, 3, 12, 1, 1, 1};
+
+struct Chosen {
+    double missed = 0;
+    std::vector<QuizOption> three;
+};
+
+Chosen balanced(QuizOptions &o, QuizKind kind, std::u16string_view form, const QuizCueRanks &ranks,
+                std::mt19937 &random)
+{
+    std::vector<QuizOption> named, near;
+    for (QuizOption &w : o.wrong)
+        (w.mistake == QuizMistake::NearValue ? near : named).push_back(std::move(w));
+    // A few of each, drawn, so that the choice stays small.
+    for (std::vector<QuizOption> *from : {&named, &near}) {
+        for (std::size_t i = from->size(); i > 1; --i)
+            std::swap((*from)[i - 1], (*from)[random() % i]);
+        from->resize(std::min<std::size_t>(from->size(), 10));
+    }
+    const std::size_t fromNamed = std::min<std::size_t>(named.size(), quizOptionCount - 1);
+    std::vector<const QuizOption *> pool;
+    for (const QuizOption &w : named)
+        pool.push_back(&w);
+    for (const QuizOption &w : near)
+        pool.push_back(&w);
+    std::vector<std::u16string_view> answers{o.rightAnswer};
+    for (const QuizOption *w : pool)
+        answers.push_back(w->answer);
+    const QuizCues cues(kind, form, answers);
+    const bool letters = (kind == QuizKind::Reading || kind == QuizKind::ReadingStack) &&
+                         std::any_of(form.begin(), form.end(), [](char16_t c) { return !characters::isDigit(c); });
+
+    double least = -1;
+    std::array<std::size_t, quizOptionCount> best{};
+    const auto weigh = [&](const std::array<std::size_t, quizOptionCount> &four) {
+        const QuizCues::Measures m = cues.measures(four);
+        double missed = 0;
+        for (std::size_t c = 0; c < quizCueCount; ++c)
+            missed += cueWeights[c] * (1.0 - rankShare(m[c], 0, ranks[c]));
+        // A learner who knows only that reading back keeps the operands'
+        // order is left with two options at least.
+        if (letters) {
+            std::size_t kept = 0;
+            for (const std::size_t a : four)
+                kept += keepsOperandOrder(answers[a], form) ? 1 : 0;
+            missed += kept < 2 ? quizCueCount : 0;
+        }
+        if (least < 0 || missed < least) {
+            least = missed;
+            best = four;
+        }
+    };
+    // The named among the first `fromNamed` chosen, the near values after.
+    const std::size_t n = pool.size();
+    for (std::size_t i = 1; i <= n; ++i)
+        for (std::size_t j = i + 1; j <= n; ++j)
+            for (std::size_t k = j + 1; k <= n; ++k) {
+                const std::size_t namedIn = (i <= named.size()) + (j <= named.size()) + (k <= named.size());
+                if (namedIn == fromNamed)
+                    weigh({0, i, j, k});
+            }
+    Chosen chosen;
+    chosen.missed = least;
+    for (std::size_t i = 1; i < quizOptionCount; ++i)
+        chosen.three.push_back(*pool[best[i] - 1]);
+    for (std::size_t i = chosen.three.size(); i > 1; --i)
+        std::swap(chosen.three[i - 1], chosen.three[random() % i]);
+    return chosen;
+}
+
+// The other method's answer stays where there is one, as it is the
+// lesson; the other named mistakes are drawn in turn; near values come
+// only where too few mistakes part.
+Chosen drawn(QuizOptions &o, std::mt19937 &random)
+{
+    std::vector<QuizOption> chosen, named, near;
+    for (QuizOption &w : o.wrong)
+        (w.mistake == QuizMistake::OtherMethod ? chosen
+         : w.mistake == QuizMistake::NearValue ? near
+                                               : named)
+            .push_back(std::move(w));
+    for (std::size_t i = named.size(); i > 1; --i)
+        std::swap(named[i - 1], named[random() % i]);
+    for (std::vector<QuizOption> *from : {&named, &near})
+        for (QuizOption &w : *from)
+            if (chosen.size() < quizOptionCount - 1)
+                chosen.push_back(std::move(w));
+    return {0, std::move(chosen)};
+}
+
+} // namespace
+
+QuizCueRanks drawnCueRanks(std::uint32_t draws)
+{
+    std::mt19937 random(draws ^ 0x9e3779b9U);
+    QuizCueRanks ranks{};
+    for (std::uint8_t &r : ranks)
+        r = static_cast<std::uint8_t>(random() % quizOptionCount);
+    return ranks;
+}
+
 std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod method, QuizKind kind, bool madeUp,
                                         std::uint32_t draws)
+{
+    double missed = 0;
+    return askQuestion(text, method, kind, madeUp, draws, drawnCueRanks(draws), missed);
+}
+
+std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod method, QuizKind kind, bool madeUp,
+                                        std::uint32_t draws, const QuizCueRanks &ranks, double &missed)
 {
     if (text.empty())
         return std::nullopt;
@@ -157,10 +313,14 @@ std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod
     const std::size_t placesIn = kind == QuizKind::Stack          ? text.size()
                                  : kind == QuizKind::ReadingStack ? t.form(method).size()
                                                                   : 0;
+    // A short text's options are chosen by their cues; a long one's are
+    // never compared character by character.
+    const bool balancing = text.size() <= shortForm;
     std::mt19937 random(draws);
 
-    // 栈 and 读回栈 ask about a character, the first in the drawn order that
-    // leaves three mistakes apart.
+    // 栈 and 读回栈 ask about a character: the first in the drawn order that
+    // leaves three mistakes apart, or on a short text the one whose
+    // options give the least away.
     std::vector<std::size_t> places{0};
     if (placesIn > 0) {
         places.clear();
@@ -184,35 +344,35 @@ std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod
     };
     // Three named mistakes, and for a reading kind three options.
     const std::size_t full = (quizOptionCount - 1) * (isReadingKind(kind) ? quizOptionCount + 1 : 1);
-    std::optional<QuizOptions> best;
-    std::size_t asked = 0;
+    std::optional<Chosen> best;
+    std::size_t bestScore = 0, asked = 0;
+    std::u16string right;
     for (const std::size_t place : places) {
         std::optional<QuizOptions> o = wrongOptions(t, text, method, kind, place, madeUp);
-        if (o && (!best || score(*o) > score(*best))) {
-            best = std::move(o);
-            asked = place;
+        if (!o || o->wrong.size() < quizOptionCount - 1)
+            continue;
+        const std::size_t s = score(*o);
+        if (best && s < bestScore)
+            continue;
+        if (!balancing) {
+            if (best && s == bestScore)
+                continue;
         }
-        if (best && score(*best) == full)
+        Chosen c = balancing
+                       ? balanced(*o, kind, isReadingKind(kind) ? t.form(method) : std::u16string_view(), ranks, random)
+                       : drawn(*o, random);
+        if (!best || s > bestScore || c.missed < best->missed) {
+            best = std::move(c);
+            bestScore = s;
+            asked = place;
+            right = std::move(o->rightAnswer);
+        }
+        if (!balancing && bestScore == full)
             break;
     }
-    if (!best || best->wrong.size() < quizOptionCount - 1)
+    if (!best)
         return std::nullopt;
-
-    // The other method's answer stays where there is one, as it is the
-    // lesson; the other named mistakes are drawn in turn; near values come
-    // only where too few mistakes part.
-    std::vector<QuizOption> chosen, named, near;
-    for (QuizOption &o : best->wrong)
-        (o.mistake == QuizMistake::OtherMethod ? chosen
-         : o.mistake == QuizMistake::NearValue ? near
-                                               : named)
-            .push_back(std::move(o));
-    for (std::size_t i = named.size(); i > 1; --i)
-        std::swap(named[i - 1], named[random() % i]);
-    for (std::vector<QuizOption> *from : {&named, &near})
-        for (QuizOption &o : *from)
-            if (chosen.size() < quizOptionCount - 1)
-                chosen.push_back(std::move(o));
+    missed = best->missed;
 
     QuizQuestion q;
     q.text = text;
@@ -225,6 +385,6 @@ std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod
     q.right = random() % quizOptionCount;
     std::size_t next = 0;
     for (std::size_t i = 0; i < quizOptionCount; ++i)
-        q.options[i] = i == q.right ? QuizOption{best->rightAnswer, std::nullopt, std::nullopt, {}} : chosen[next++];
+        q.options[i] = i == q.right ? QuizOption{right, std::nullopt, std::nullopt, {}} : best->three[next++];
     return q;
 }

@@ -67,6 +67,19 @@ struct QuizQuestion {
 std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod method, QuizKind kind, bool madeUp,
                                         std::uint32_t draws);
 
+// The rank (from 0, the least) on each cue that a learner could read off
+// the options (see quiz_cues.h) that the right option is to hold, drawn
+// afresh for each question so that over many none holds it often.
+inline constexpr std::size_t quizCueCount = 10;
+using QuizCueRanks = std::array<std::uint8_t, quizCueCount>;
+QuizCueRanks drawnCueRanks(std::uint32_t draws);
+
+// The same with the ranks given: on a short text, the options and the place
+// asked about are those whose ranks miss `ranks` least, and `missed` says
+// by how much (0: every cue holds the right option at its rank).
+std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod method, QuizKind kind, bool madeUp,
+                                        std::uint32_t draws, const QuizCueRanks &ranks, double &missed);
+
 // The question's sentence on a text and a form as given (whole, or cut).
 std::u16string questionSentence(QuizKind kind, std::u16string_view text, PracticeMethod method, std::size_t asked,
                                 std::u16string_view form);

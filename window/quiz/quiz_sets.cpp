@@ -1,6 +1,7 @@
 #include "window/quiz/quiz_sets.h"
 
 #include "window/practice/practice_problems.h"
+#include "window/quiz/quiz_cues.h"
 #include "window/u16text.h"
 
 #include <algorithm>
@@ -13,6 +14,33 @@ namespace {
 // Made-up problems as long as the exam's.
 constexpr std::size_t shortestAsked = 7;
 constexpr std::size_t longestAsked = 19;
+// Problems weighed for a question (more for the kinds asked about no
+// place, which cost less), and tried at most before one that can be asked
+// at all will do.
+constexpr std::size_t problemsWeighed = 10;
+constexpr std::size_t problemsWeighedWhole = 30;
+constexpr std::size_t mostProblemsTried = 200;
+
+// The problem with its letters drawn anew, each a different one, so that
+// a swap of operands does not show by the alphabet's order.
+std::u16string lettersDrawn(std::u16string text, ProblemSource &problems)
+{
+    std::u16string letters = u"abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t i = letters.size(); i > 1; --i)
+        std::swap(letters[i - 1], letters[problems.below(i)]);
+    std::u16string seen;
+    for (char16_t &c : text) {
+        if (c < u'a' || c > u'z')
+            continue;
+        std::size_t at = seen.find(c);
+        if (at == std::u16string::npos) {
+            at = seen.size();
+            seen += c;
+        }
+        c = letters[at];
+    }
+    return text;
+}
 
 } // namespace
 
@@ -53,25 +81,48 @@ QuizQuestion madeUpQuestion(std::uint32_t set, std::size_t index, std::u16string
     const QuizPlan plan(set);
     ProblemSource problems(set * 16 + static_cast<std::uint32_t>(index));
     const QuizKind kind = plan.kinds[index];
-    // A question on a form alone wants two reading mistakes at least among
-    // its options; after many problems without, one with fewer will do, so
-    // that the search always ends.
-    for (std::size_t tried = 0;; ++tried) {
+    QuizCueRanks ranks{};
+    for (std::uint8_t &r : ranks)
+        r = static_cast<std::uint8_t>(problems.below(quizOptionCount));
+    // Of a few problems that can be asked, the one whose options hold the
+    // right one nearest the drawn ranks. A question on a form alone wants
+    // two reading mistakes at least among its options, and on letters two
+    // options that keep P's operands in P's order; after many problems
+    // without, fewer will do, so that the search always ends.
+    std::optional<QuizQuestion> best;
+    double bestMissed = 0;
+    std::size_t candidates = 0;
+    const std::size_t weighed =
+        kind == QuizKind::Postfix || kind == QuizKind::Most ? problemsWeighedWhole : problemsWeighed;
+    for (std::size_t tried = 0; candidates < weighed && (!best || tried < mostProblemsTried); ++tried) {
         const bool digits = kind == QuizKind::Value || problems.below(100) < (isReadingKind(kind) ? 50 : 30);
-        const std::u16string text = problems.next({shortestAsked, longestAsked, digits});
+        const std::u16string text = lettersDrawn(problems.next({shortestAsked, longestAsked, digits}), problems);
         if (text == previous)
             continue;
-        const std::uint32_t draws = static_cast<std::uint32_t>(problems.below(UINT32_MAX));
-        std::optional<QuizQuestion> q = askQuestion(text, plan.methods[index], kind, true, draws);
+        const auto draws = static_cast<std::uint32_t>(problems.below(UINT32_MAX));
+        double missed = 0;
+        std::optional<QuizQuestion> q = askQuestion(text, plan.methods[index], kind, true, draws, ranks, missed);
         if (!q)
             continue;
         const auto named = std::count_if(q->options.begin(), q->options.end(), [](const QuizOption &o) {
             return o.mistake && *o.mistake != QuizMistake::NearValue;
         });
-        if (isReadingKind(kind) && named < 2 && tried < 200)
+        const auto kept = std::count_if(q->options.begin(), q->options.end(),
+                                        [&](const QuizOption &o) { return keepsOperandOrder(o.answer, q->form); });
+        if (isReadingKind(kind) && (named < 2 || kept < 2) && tried < mostProblemsTried)
             continue;
-        return std::move(*q);
+        ++candidates;
+        if (!best || missed < bestMissed) {
+            best = std::move(q);
+            bestMissed = missed;
+        }
     }
+    return std::move(*best);
+}
+
+std::u16string quizMakerName()
+{
+    return u"出题 " + decimal(quizMakerVersion);
 }
 
 std::u16string quizFragment(std::uint32_t set)

@@ -28,6 +28,12 @@ struct QuizPlan {
     std::array<PracticeMethod, quizSetSize> methods{};
 };
 
+// Which way of making questions a set's number was read by: the same number
+// asks the same ten in every window made the same way, and other ten once
+// the way changes, whatever the program's own version. "出题 2".
+inline constexpr std::uint32_t quizMakerVersion = 2;
+std::u16string quizMakerName();
+
 // Question `index` of set `set` on a made-up problem, other than `previous`.
 QuizQuestion madeUpQuestion(std::uint32_t set, std::size_t index, std::u16string_view previous);
 

@@ -9,14 +9,6 @@
 // What a set comes to: the summary said at its end and the line copied for
 // the class.
 
-namespace {
-
-// The build that makes the questions: a number names the same ten in
-// every window of one version.
-constexpr std::u16string_view programVersion = u"版本 " INFIX_DISPLAY_VERSION;
-
-} // namespace
-
 std::u16string QuizSession::summary() const
 {
     std::u16string words = u"测验完成：对 " + count(rightCount()) + u" / " + count(quizSetSize) + u" 题";
@@ -57,8 +49,7 @@ std::u16string QuizSession::resultLine() const
                         (done[i].right     ? std::u16string(u"对")
                          : done[i].skipped ? std::u16string(u"跳过")
                                            : u"错（" + quizMistakeName(*done[i].mistake, done[i].method) + u"）"));
-    const std::u16string byNumber =
-        chosenByNumber ? u"（按编号选定，" + std::u16string(programVersion) + u" 出题）" : std::u16string();
+    const std::u16string byNumber = chosenByNumber ? u"（按编号选定，" + quizMakerName() + u"）" : std::u16string();
     return u"题组 " + decimal(setNumber) + byNumber + u"，对 " + count(rightCount()) + u" / " + count(quizSetSize) +
            u"：" + joined(marks, u"；");
 }

@@ -115,67 +115,93 @@ std::optional<std::u16string> stackWritten(std::u16string_view form, std::size_t
 
 namespace {
 
-// The ")" that closes the "(" at `open`.
-std::size_t closing(std::u16string_view writing, std::size_t open)
+// Whether the writing brackets the operator part `part` as an operand of
+// operator `above`: a left operand that binds less tightly, a right one
+// less tightly or equally.
+bool needsPair(const PostfixReading &reading, std::uint32_t part, std::uint32_t above)
 {
-    std::size_t depth = 0, close = open;
-    for (; close < writing.size(); ++close) {
-        depth += writing[close] == u'(' ? 1 : 0;
-        depth -= writing[close] == u')' ? 1 : 0;
-        if (depth == 0)
-            break;
-    }
-    return close;
+    if (reading.nodes[part].operand)
+        return false;
+    const int inner = characters::binding(reading.nodes[part].symbol);
+    const int outer = characters::binding(reading.nodes[above].symbol);
+    return part == reading.rightOf(above) ? inner <= outer : inner < outer;
 }
 
 } // namespace
 
-std::optional<std::u16string> withoutFirstPair(std::u16string writing)
+std::u16string writingWith(const PostfixReading &reading, std::uint32_t node, std::uint32_t leftOut,
+                           std::uint32_t added)
 {
-    const std::size_t open = writing.find(u'(');
-    if (open == std::u16string::npos)
-        return std::nullopt;
-    const std::size_t close = closing(writing, open);
-    writing.erase(close, 1);
-    writing.erase(open, 1);
-    return writing;
-}
-
-std::vector<std::u16string> eachPairLeftOut(const std::u16string &writing, std::size_t most)
-{
-    std::vector<std::u16string> fewer;
-    for (std::size_t open = writing.find(u'('); open != std::u16string::npos && fewer.size() < most;
-         open = writing.find(u'(', open + 1)) {
-        const std::size_t close = closing(writing, open);
-        std::u16string without = writing;
-        without.erase(close, 1);
-        without.erase(open, 1);
-        fewer.push_back(std::move(without));
+    // Written from a list of what is still to write, so that a deep entry
+    // needs no deep calls: a part, or a character (where `symbol` is set).
+    struct Item {
+        std::uint32_t node;
+        char16_t symbol;
+    };
+    std::u16string out;
+    std::vector<Item> todo{{node, 0}};
+    while (!todo.empty()) {
+        const Item item = todo.back();
+        todo.pop_back();
+        if (item.symbol != 0) {
+            out += item.symbol;
+            continue;
+        }
+        const ReadingNode &n = reading.nodes[item.node];
+        if (n.operand) {
+            out += n.symbol;
+            continue;
+        }
+        const auto bracketed = [&](std::uint32_t part) {
+            return part == added || (part != leftOut && needsPair(reading, part, item.node));
+        };
+        const std::uint32_t left = reading.leftOf(item.node), right = reading.rightOf(item.node);
+        const bool l = bracketed(left), r = bracketed(right);
+        if (r)
+            todo.push_back({0, u')'});
+        todo.push_back({right, 0});
+        if (r)
+            todo.push_back({0, u'('});
+        todo.push_back({0, n.symbol});
+        if (l)
+            todo.push_back({0, u')'});
+        todo.push_back({left, 0});
+        if (l)
+            todo.push_back({0, u'('});
     }
-    return fewer;
+    return out;
 }
 
-std::optional<std::uint32_t> pairNeededBy(const PostfixReading &reading, std::uint32_t entry,
-                                          std::u16string_view writing, std::u16string_view fewer)
+std::vector<PairChange> pairChanges(const PostfixReading &reading, std::uint32_t node, std::size_t most)
 {
-    // The pair opens where the two writings first part; what it holds is
-    // an entry's whole writing, of that length.
-    std::size_t open = 0;
-    while (open < fewer.size() && writing[open] == fewer[open])
-        ++open;
-    const std::size_t close = closing(writing, open);
-    const std::u16string_view inside = writing.substr(open + 1, close - open - 1);
-    std::uint32_t first = entry;
+    // The entry's parts are the nodes from its first operand to itself;
+    // each part but the entry is an operand of the operator above it.
+    std::uint32_t first = node;
     while (!reading.nodes[first].operand)
         first = reading.leftOf(first);
-    for (std::uint32_t node = first; node < entry; ++node) {
-        if (reading.nodes[node].length != inside.size() || infixWriting(reading, node) != inside)
+    std::vector<std::uint32_t> above(node + 1 - first, noReadingNode);
+    for (std::uint32_t at = first; at <= node; ++at)
+        if (!reading.nodes[at].operand) {
+            above[reading.rightOf(at) - first] = at;
+            above[reading.leftOf(at) - first] = at;
+        }
+    std::vector<std::uint32_t> needed, unneeded;
+    for (std::uint32_t at = first; at < node; ++at) {
+        if (reading.nodes[at].operand)
             continue;
-        // The operator above it: the entry read next when it is the right
-        // operand, else the first whose left operand it is.
-        for (std::uint32_t above = node + 1; above <= entry; ++above)
-            if (!reading.nodes[above].operand && (reading.rightOf(above) == node || reading.leftOf(above) == node))
-                return above;
+        std::vector<std::uint32_t> &into = needsPair(reading, at, above[at - first]) ? needed : unneeded;
+        if (into.size() < most)
+            into.push_back(at);
     }
-    return std::nullopt;
+    std::vector<PairChange> changes;
+    for (const std::uint32_t out : needed)
+        changes.push_back(
+            {QuizMistake::ParenthesesLeftOut, writingWith(reading, node, out, noReadingNode), above[out - first]});
+    for (const std::uint32_t in : unneeded)
+        changes.push_back(
+            {QuizMistake::ParenthesesAdded, writingWith(reading, node, noReadingNode, in), above[in - first]});
+    for (const std::uint32_t out : needed)
+        for (const std::uint32_t in : unneeded)
+            changes.push_back({QuizMistake::ParenthesesMoved, writingWith(reading, node, out, in), above[out - first]});
+    return changes;
 }

@@ -2,11 +2,13 @@
 
 // The mistakes of reading a postfix form back, each run on the form: its
 // operands taken the wrong way round, or a needed pair of parentheses left
-// out of its writing.
+// out of its writing, or put where none is needed.
 
 #include "engine/evaluate.h"
 #include "engine/postfix_reading.h"
+#include "window/quiz/quiz_mistakes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,13 +41,21 @@ std::u16string entriesJoined(const std::vector<std::u16string> &entries);
 // writes them; none where it gives none.
 std::optional<std::vector<std::u16string>> stackEntries(const PostfixReading &reading, std::size_t index);
 
-// The writing with its first pair of parentheses left out; none where it
-// has none.
-std::optional<std::u16string> withoutFirstPair(std::u16string writing);
-// The writing with one pair left out, for each of its first `most` pairs.
-std::vector<std::u16string> eachPairLeftOut(const std::u16string &writing, std::size_t most);
-// Which operator needs the pair that `fewer` leaves out of entry `entry`'s
-// `writing`: the one that takes the bracketed part as an operand, where
-// the walk's reading shows the pair; none where it is not found.
-std::optional<std::uint32_t> pairNeededBy(const PostfixReading &reading, std::uint32_t entry,
-                                          std::u16string_view writing, std::u16string_view fewer);
+// The pairs of entry `node`'s writing changed: each one its writing needs,
+// left out (少了括号); one put around a part that needs none (多了括号);
+// and both at once (括号加错了地方). Each with the operator that takes the
+// part whose pair is missing, or else the one whose pair was put in: where
+// it shows. At most `most` of each, the first in P; a change
+// costs what the entry's writing costs.
+struct PairChange {
+    QuizMistake mistake;
+    std::u16string writing;
+    std::uint32_t shownAt;
+};
+std::vector<PairChange> pairChanges(const PostfixReading &reading, std::uint32_t node, std::size_t most);
+
+// Entry `node` written with the fewest pairs, except that the part at
+// `leftOut` goes without its pair and the part at `added` gets one
+// (noReadingNode: none).
+std::u16string writingWith(const PostfixReading &reading, std::uint32_t node, std::uint32_t leftOut,
+                           std::uint32_t added);

@@ -6,15 +6,18 @@
 #include "window/quiz/reading_mistakes.h"
 #include "window/u16text.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 // The options of a question that gives the method's form alone: each wrong
-// one a mistake of reading it back, named with the walk's reading step where
-// it shows, then answers next to the right one, which are taken only where
-// too few mistakes part. None where the form does not read back as one
-// expression, with a value for digits.
+// one a mistake of reading it back, named with the reading's step where it
+// shows, then answers next to the right one on either side, which are taken
+// only where too few mistakes part. None where the form does not read back
+// as one expression, with a value for digits. A short form has every
+// mistake that parts at every place, for the question to choose among; a
+// long one a few, each a pass over the form.
 std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod method, QuizKind kind, std::size_t asked)
 {
     const std::u16string &form = t.form(method);
@@ -23,9 +26,19 @@ std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod me
         return std::nullopt;
     if (reading.numeric && reading.values[reading.whole()].problem != EvaluationProblem::None)
         return std::nullopt;
+    const bool everywhere = form.size() <= shortForm;
+    const std::size_t most = everywhere ? form.size() : 1;
     const auto stepAt = [&](std::size_t at) { return t.readingStep(method, at).value_or(at + 1); };
+    // "见读回第 k 步：" and what that step did, with its value for digits.
     const auto where = [&](std::size_t at) {
-        return u"见第 " + decimal(static_cast<std::int64_t>(stepAt(at))) + u" 步：" + readingAction(form, reading, at);
+        std::u16string words =
+            u"见读回第 " + decimal(static_cast<std::int64_t>(at + 1)) + u" 步：" + readingAction(form, reading, at);
+        if (reading.numeric && !reading.nodes[at].operand)
+            words += u"，值为 " + evaluationShown(reading.values[at]);
+        return words;
+    };
+    const auto add = [&](QuizOptions &o, std::optional<std::u16string> answer, QuizMistake m, std::size_t at) {
+        o.add(std::move(answer), m, stepAt(at), where(at));
     };
     const auto valueOf = [](const Evaluation &e) {
         return e.problem == EvaluationProblem::None ? std::optional<std::u16string>(decimal(e.value)) : std::nullopt;
@@ -34,7 +47,7 @@ std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod me
     // expression; for a value, those of "- / %".
     const auto ordered = [&](std::size_t last) {
         std::vector<std::uint32_t> found;
-        for (std::uint32_t at = 0; at <= last && found.size() < 4; ++at)
+        for (std::uint32_t at = 0; at <= last && found.size() < std::max<std::size_t>(most, 4); ++at)
             if (!reading.nodes[at].operand &&
                 (!reading.numeric || std::u16string_view(u"-/%").find(form[at]) != std::u16string_view::npos))
                 found.push_back(at);
@@ -48,13 +61,13 @@ std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod me
         // The first entry popped taken as the left operand throughout.
         const std::vector<std::uint32_t> swaps = ordered(form.size() - 1);
         if (!swaps.empty())
-            o.add(valueOf(swappedValue(form)), QuizMistake::OperandsSwapped, stepAt(swaps.front()),
-                  where(swaps.front()));
+            add(o, valueOf(swappedValue(form)), QuizMistake::OperandsSwapped, swaps.front());
         // Once at each later operator alone, a slip there.
         for (std::size_t i = 1; i < swaps.size(); ++i)
-            o.add(valueOf(evaluatePostfix(swappedAt(form, reading, swaps[i]))), QuizMistake::OperandsSwapped,
-                  stepAt(swaps[i]), where(swaps[i]));
-        for (const std::int64_t near : {1, -1, 2, -2, 3})
+            add(o, valueOf(evaluatePostfix(swappedAt(form, reading, swaps[i]))), QuizMistake::OperandsSwapped,
+                swaps[i]);
+        // As many below the right value as above.
+        for (const std::int64_t near : {1, -1, 2, -2, 3, -3, 4, -4})
             o.add(decimal(value + near), QuizMistake::NearValue);
         return o;
     }
@@ -63,17 +76,13 @@ std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod me
         QuizOptions o(writing);
         const std::vector<std::uint32_t> swaps = ordered(form.size() - 1);
         if (!swaps.empty())
-            o.add(writingOf(mirrored(reading)), QuizMistake::OperandsSwapped, stepAt(swaps.front()),
-                  where(swaps.front()));
+            add(o, writingOf(mirrored(reading)), QuizMistake::OperandsSwapped, swaps.front());
         for (std::size_t i = 1; i < swaps.size(); ++i)
-            o.add(writingOf(swappedAt(form, reading, swaps[i])), QuizMistake::OperandsSwapped, stepAt(swaps[i]),
-                  where(swaps[i]));
-        // A needed pair left out, shown where the operator that needs it
-        // takes the bracketed part.
-        for (const std::u16string &fewer : eachPairLeftOut(writing, 4)) {
-            const std::uint32_t at = pairNeededBy(reading, reading.whole(), writing, fewer).value_or(reading.whole());
-            o.add(fewer, QuizMistake::ParenthesesLeftOut, stepAt(at), where(at));
-        }
+            add(o, writingOf(swappedAt(form, reading, swaps[i])), QuizMistake::OperandsSwapped, swaps[i]);
+        // A pair left out, put in, or both: shown where the operator that
+        // takes the part without its pair (or with one too many) reads it.
+        for (PairChange &c : pairChanges(reading, reading.whole(), most))
+            add(o, std::move(c.writing), c.mistake, c.shownAt);
         return o;
     }
     case QuizKind::ReadingStack: {
@@ -82,31 +91,31 @@ std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod me
             return std::nullopt;
         QuizOptions o(entriesJoined(*entries));
         if (asked > 0)
-            o.add(stackWritten(form, asked - 1), QuizMistake::BeforeHandling, stepAt(asked), where(asked));
+            add(o, stackWritten(form, asked - 1), QuizMistake::BeforeHandling, asked);
+        std::vector<std::uint32_t> built;
+        for (std::uint32_t node = reading.topAfter(asked); node != noReadingNode; node = reading.nodes[node].below)
+            built.push_back(node);
+        std::reverse(built.begin(), built.end());
         // Every entry on the stack built with its operands swapped.
         const std::vector<std::uint32_t> swaps = ordered(asked);
         if (!swaps.empty()) {
             std::u16string turned;
-            std::vector<std::uint32_t> built;
-            for (std::uint32_t node = reading.topAfter(asked); node != noReadingNode; node = reading.nodes[node].below)
-                built.push_back(node);
-            for (auto it = built.rbegin(); it != built.rend(); ++it)
-                turned += mirrored(reading, *it);
-            o.add(turned.empty() ? std::nullopt : stackWritten(turned, turned.size() - 1), QuizMistake::OperandsSwapped,
-                  stepAt(swaps.front()), where(swaps.front()));
+            for (const std::uint32_t node : built)
+                turned += mirrored(reading, node);
+            add(o, turned.empty() ? std::nullopt : stackWritten(turned, turned.size() - 1),
+                QuizMistake::OperandsSwapped, swaps.front());
         }
-        // The top entry with a needed pair left out.
-        if (!reading.numeric) {
-            const std::uint32_t top = reading.topAfter(asked);
-            std::vector<std::u16string> fewer = *entries;
-            if (const std::optional<std::u16string> without = withoutFirstPair(fewer.back())) {
-                const std::uint32_t at = pairNeededBy(reading, top, fewer.back(), *without).value_or(top);
-                fewer.back() = *without;
-                o.add(entriesJoined(fewer), QuizMistake::ParenthesesLeftOut, stepAt(at), where(at));
-            }
-        }
+        // An entry with a pair left out, put in, or both: the top one, or
+        // on a short form any.
+        if (!reading.numeric)
+            for (std::size_t e = everywhere ? 0 : built.size() - 1; e < built.size(); ++e)
+                for (PairChange &c : pairChanges(reading, built[e], everywhere ? most : 1)) {
+                    std::vector<std::u16string> changed = *entries;
+                    changed[e] = std::move(c.writing);
+                    add(o, entriesJoined(changed), c.mistake, c.shownAt);
+                }
         // Near: the top two the other way round, the top entry left off,
-        // a top value next to the right one.
+        // a top value next to the right one on either side.
         if (entries->size() > 1) {
             std::vector<std::u16string> turned = *entries;
             std::swap(turned[turned.size() - 1], turned[turned.size() - 2]);
@@ -114,7 +123,7 @@ std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod me
             o.add(entriesJoined({entries->begin(), entries->end() - 1}), QuizMistake::NearValue);
         }
         if (reading.numeric)
-            for (const std::int64_t near : {1, -1, 2}) {
+            for (const std::int64_t near : {1, -1, 2, -2}) {
                 std::vector<std::u16string> off = *entries;
                 off.back() = decimal(reading.values[reading.topAfter(asked)].value + near);
                 o.add(entriesJoined(off), QuizMistake::NearValue);

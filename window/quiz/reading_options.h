@@ -9,4 +9,8 @@
 #include <cstddef>
 #include <optional>
 
+// A form this long or shorter gets every mistake at every place; a longer
+// one a few, each a pass over it.
+inline constexpr std::size_t shortForm = 25;
+
 std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod method, QuizKind kind, std::size_t asked);

@@ -305,8 +305,8 @@ TEST(QuizSession, ASetChosenByItsNumberIsTheClasss)
         session.next();
     }
     const std::u16string line = session.resultLine();
-    EXPECT_TRUE(line.starts_with(u"题组 4242（按编号选定，版本 ")) << narrow(line);
-    EXPECT_NE(line.find(u" 出题），对 10 / 10："), std::u16string::npos) << narrow(line);
+    EXPECT_TRUE(line.starts_with(u"题组 4242（按编号选定，出题 2）")) << narrow(line);
+    EXPECT_NE(line.find(u"出题 2），对 10 / 10："), std::u16string::npos) << narrow(line);
 }
 
 TEST(QuizTab, GGoesToTheSetBox)
@@ -463,7 +463,8 @@ TEST(QuizSets, KeepTheirPromisesOverThousandsOfSets)
                 EXPECT_EQ(q.sentence.find(u"算法"), std::u16string::npos);
                 EXPECT_EQ(q.sentence.find(u"本程序"), std::u16string::npos);
                 onProgramsForm += q.method == PracticeMethod::Program;
-                if (q.kind == QuizKind::ReadingStack && q.text.find_first_of(u"abcdefgh") == std::u16string::npos) {
+                if (q.kind == QuizKind::ReadingStack &&
+                    q.text.find_first_of(u"abcdefghijklmnopqrstuvwxyz") == std::u16string::npos) {
                     EXPECT_EQ(narrow(q.options[q.right].answer), narrow(digitStack(form, q.asked + 1)));
                 }
             } else {
@@ -504,14 +505,13 @@ TEST(QuizSets, TheSameNumberMakesTheSameSet)
     // library (natively, under Wine and in WebAssembly): a class's link
     // names the same questions in every window.
     const QuizQuestion first = madeUpQuestion(4242, 0, u"");
-    EXPECT_EQ(narrow(first.sentence),
-              "a-(b-c*d-e*f*g/h) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？");
+    EXPECT_EQ(narrow(first.sentence), "q*m*l+(k-(f*j)) 按本程序转换，栈中同时最多有几个运算符（“(”算在内，# 不算）？");
     EXPECT_EQ(first.right, 2u);
     EXPECT_EQ(narrow(first.options[2].answer), "5");
     const QuizQuestion fourth = madeUpQuestion(4242, 3, u"");
     EXPECT_EQ(narrow(fourth.sentence),
-              "后缀式 abc-+de-f*+ 读回时，读入第 10 个字符 * 并处理完之后，栈（自底向上）是？");
-    EXPECT_EQ(narrow(fourth.options[fourth.right].answer), "a+(b-c)，(d-e)*f");
+              "后缀式 xv*chf/-+z+ 读回时，读入第 11 个字符 + 并处理完之后，栈（自底向上）是？");
+    EXPECT_EQ(narrow(fourth.options[fourth.right].answer), "x*v+(c-h/f)+z");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "window/quiz/quiz_mistakes.h"
 #include "window/quiz/quiz_question.h"
+#include "window/quiz/quiz_traces.h"
+#include "window/quiz/reading_options.h"
 #include "window/u16text.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"EndReversedInThisProgramAboveTheBarrierOnly", u"a*(b+c*d", program, QuizMistake::EndReversed,
                     u"abcd+*", 8},
         MistakeCase{"EndReversedWithOneOperatorChangesNothing", u"(a+b)*c", textbook, QuizMistake::EndReversed,
-                    u"ab+c*", std::nullopt}),
+                    u"ab+c*", std::nullopt},
+        // Two crossed, shown where the first of them shows.
+        MistakeCase{"EqualStaysThenEndReversed", u"a-b+c*d", textbook, QuizMistake::EqualStaysEndReversed, u"abcd-+*",
+                    3},
+        MistakeCase{"PopsOneThenEndReversed", u"a+b*c-d", textbook, QuizMistake::PopsOneEndReversed, u"abc*d+-", 5},
+        MistakeCase{"EqualStaysAndPopsOne", u"a*b-c/d+e", textbook, QuizMistake::EqualStaysPopsOne, u"ab*cd/e+-", 7}),
     [](const testing::TestParamInfo<MistakeCase> &row) { return std::string(row.param.name); });
 
 TEST(MistakenRun, EqualStaysIsTheTextbooksAloneAndAFullStackStopsThisProgramsVariant)
@@ -155,42 +162,48 @@ TEST(QuizQuestion, TheStackOf2014WhenItsFIsRead)
 TEST(QuizQuestion, NamesWhereEachMistakeShowsInTheStepTablesWords)
 {
     // The textbook gives ab-cd*+; this program abcd*+-, which is also what
-    // 同级不弹出 gives, and is named once, as the other method's.
-    const std::optional<QuizQuestion> q = askQuestion(u"a-b+c*d", textbook, QuizKind::Postfix, true, 0);
-    ASSERT_TRUE(q);
+    // 同级不弹出 gives, and is named once, as the other method's. Two
+    // mistakes crossed are named together and shown where the first shows.
+    struct Named {
+        std::string answer;
+        std::size_t walkStep;
+        std::u16string_view whereStarts;
+    };
+    const std::map<QuizMistake, Named> expected{
+        {QuizMistake::OtherMethod, {"abcd*+-", 4, u"见第 4 步："}},
+        {QuizMistake::IgnoresPriority, {"ab-c+d*", 6, u"见第 6 步：读入 *，"}},
+        {QuizMistake::EndReversed, {"ab-cd+*", 8, u"见第 8 步："}},
+        {QuizMistake::EqualStaysEndReversed, {"abcd-+*", 4, u"见第 4 步：读入 +，"}},
+    };
     std::set<QuizMistake> named;
-    for (const QuizOption &o : q->options) {
-        if (!o.mistake)
-            continue;
-        named.insert(*o.mistake);
-        switch (*o.mistake) {
-        case QuizMistake::OtherMethod:
-            EXPECT_EQ(narrow(o.answer), "abcd*+-");
-            EXPECT_EQ(o.walkStep, 4u);
-            EXPECT_TRUE(o.where.starts_with(u"见第 4 步：")) << narrow(o.where);
-            break;
-        case QuizMistake::IgnoresPriority:
-            EXPECT_EQ(narrow(o.answer), "ab-c+d*");
-            EXPECT_EQ(o.walkStep, 6u);
-            EXPECT_TRUE(o.where.starts_with(u"见第 6 步：读入 *，")) << narrow(o.where);
-            break;
-        case QuizMistake::EndReversed:
-            EXPECT_EQ(narrow(o.answer), "ab-cd+*");
-            EXPECT_EQ(o.walkStep, 8u);
-            break;
-        default: ADD_FAILURE() << "an option named " << static_cast<int>(*o.mistake);
+    for (std::uint32_t draws = 0; draws < 16; ++draws) {
+        const std::optional<QuizQuestion> q = askQuestion(u"a-b+c*d", textbook, QuizKind::Postfix, true, draws);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(narrow(q->options[q->right].answer), "ab-cd*+");
+        for (const QuizOption &o : q->options) {
+            if (!o.mistake)
+                continue;
+            named.insert(*o.mistake);
+            const auto found = expected.find(*o.mistake);
+            ASSERT_NE(found, expected.end()) << "an option named " << narrow(quizMistakeName(*o.mistake, textbook));
+            EXPECT_EQ(narrow(o.answer), found->second.answer);
+            EXPECT_EQ(o.walkStep, found->second.walkStep);
+            EXPECT_TRUE(o.where.starts_with(found->second.whereStarts)) << narrow(o.where);
         }
     }
-    EXPECT_EQ(named.size(), 3u);
+    EXPECT_EQ(named.size(), expected.size());
+    EXPECT_EQ(narrow(quizMistakeName(QuizMistake::EqualStaysEndReversed, textbook)), "同级不弹出，又结尾顺序反了");
 }
 
 // A question on the form alone: its wrong options are mistakes of reading it
-// back, each shown at the walk's reading step, after the conversion's.
+// back, each shown at the reading's own step, which Z opens after the
+// conversion's steps.
 TEST(QuizQuestion, AReadingQuestionGivesTheFormAloneAndNamesReadingMistakes)
 {
     // This program's 932+- for 9-3+2: 9-(3+2), worth 4; read with the first
-    // entry popped as the left operand, (3+2)-9 = -4. The walk reads the
-    // last - at its step 11, after the conversion's six.
+    // entry popped as the left operand, (3+2)-9 = -4, shown at the last -,
+    // the reading's fifth step, with its value; the walk reads it at its
+    // step 11, after the conversion's six.
     const std::optional<QuizQuestion> value = askQuestion(u"9-3+2", program, QuizKind::Value, false, 0);
     ASSERT_TRUE(value);
     EXPECT_EQ(narrow(value->sentence), "后缀式 932+- 的值是？");
@@ -200,44 +213,74 @@ TEST(QuizQuestion, AReadingQuestionGivesTheFormAloneAndNamesReadingMistakes)
     ASSERT_NE(swapped, value->options.end());
     EXPECT_EQ(narrow(swapped->answer), "-4");
     EXPECT_EQ(swapped->walkStep, 11u);
-    EXPECT_EQ(narrow(swapped->where), "见第 11 步：读入 -：弹出 9 和 3+2，压入 9-(3+2)");
-
-    // The textbook's abc-+de-f*+ for a+(b-c)+(d-e)*f, once its * is read.
-    bool askedAboutTimes = false;
-    for (std::uint32_t draws = 0; draws < 300 && !askedAboutTimes; ++draws) {
-        const std::optional<QuizQuestion> q =
-            askQuestion(u"a+(b-c)+(d-e)*f", textbook, QuizKind::ReadingStack, true, draws);
-        ASSERT_TRUE(q);
-        if (q->asked != 9)
-            continue;
-        askedAboutTimes = true;
-        EXPECT_EQ(narrow(q->sentence),
-                  "后缀式 abc-+de-f*+ 读回时，读入第 10 个字符 * 并处理完之后，栈（自底向上）是？");
-        std::map<QuizMistake, std::string> named;
-        for (const QuizOption &o : q->options)
-            named[o.mistake.value_or(QuizMistake::NearValue)] = narrow(o.answer);
-        EXPECT_EQ(named[QuizMistake::BeforeHandling], "a+(b-c)，d-e，f");
-        EXPECT_EQ(named[QuizMistake::ParenthesesLeftOut], "a+(b-c)，d-e*f");
-        EXPECT_EQ(named[QuizMistake::OperandsSwapped], "c-b+a，f*(e-d)");
-        EXPECT_EQ(narrow(q->options[q->right].answer), "a+(b-c)，(d-e)*f");
-    }
-    EXPECT_TRUE(askedAboutTimes);
-
-    // A pair left out shows where the operator that needs it takes the
-    // bracketed part: the * of abc-d*-, not the last -.
-    const std::optional<QuizQuestion> reading = askQuestion(u"a-(b-c)*d", textbook, QuizKind::Reading, true, 0);
-    ASSERT_TRUE(reading);
-    EXPECT_EQ(narrow(reading->sentence), "后缀式 abc-d*- 写成括号最少的中缀式是？");
-    const auto leftOut = std::find_if(reading->options.begin(), reading->options.end(),
-                                      [](const QuizOption &o) { return o.mistake == QuizMistake::ParenthesesLeftOut; });
-    ASSERT_NE(leftOut, reading->options.end());
-    EXPECT_EQ(narrow(leftOut->answer), "a-b-c*d");
-    EXPECT_TRUE(leftOut->where.ends_with(u"：读入 *：弹出 b-c 和 d，压入 (b-c)*d")) << narrow(leftOut->where);
+    EXPECT_EQ(narrow(swapped->where), "见读回第 5 步：读入 -：弹出 9 和 3+2，压入 9-(3+2)，值为 4");
 
     // A form that is not one expression is not asked about: ab, two entries.
     for (const QuizKind kind : {QuizKind::Value, QuizKind::Reading, QuizKind::ReadingStack})
         EXPECT_FALSE(askQuestion(u"a+(b)", program, kind, false, 0)) << static_cast<int>(kind);
 }
+
+// Every mistake of reading a form back that a question may choose among,
+// each what its definition gives and shown at the reading step of the
+// operator that needs (or does not need) the pair.
+struct ReadingCase {
+    const char *name;
+    std::u16string_view text;
+    QuizKind kind;
+    std::size_t asked;
+    QuizMistake mistake;
+    std::u16string_view answer;
+    std::size_t readingStep; // from 1, in the reading
+};
+
+void PrintTo(const ReadingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ReadingMistakeTest : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ReadingMistakeTest, IsAmongTheOptionsAtItsStep)
+{
+    const ReadingCase &c = GetParam();
+    const QuizTraces t(c.text);
+    const std::optional<QuizOptions> o = readingOptions(t, textbook, c.kind, c.asked);
+    ASSERT_TRUE(o);
+    const auto found =
+        std::find_if(o->wrong.begin(), o->wrong.end(), [&](const QuizOption &w) { return w.answer == c.answer; });
+    ASSERT_NE(found, o->wrong.end()) << narrow(c.answer);
+    EXPECT_EQ(found->mistake, c.mistake);
+    EXPECT_TRUE(found->where.starts_with(u"见读回第 " + decimal(static_cast<std::int64_t>(c.readingStep)) + u" 步："))
+        << narrow(found->where);
+    EXPECT_EQ(found->walkStep, t.program.steps.size() + c.readingStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reading, ReadingMistakeTest,
+                         testing::Values(
+                             // abc-d*-: the * needs the pair around b-c; the last - needs none
+                             // around (b-c)*d.
+                             ReadingCase{"PairLeftOutAtTheOperatorThatNeedsIt", u"a-(b-c)*d", QuizKind::Reading, 0,
+                                         QuizMistake::ParenthesesLeftOut, u"a-b-c*d", 6},
+                             ReadingCase{"PairAddedAtTheOperatorThatTakesThePart", u"a-(b-c)*d", QuizKind::Reading, 0,
+                                         QuizMistake::ParenthesesAdded, u"a-((b-c)*d)", 7},
+                             ReadingCase{"PairMovedAtTheOperatorThatNeedsTheOneLeftOut", u"a-(b-c)*d",
+                                         QuizKind::Reading, 0, QuizMistake::ParenthesesMoved, u"a-(b-c*d)", 6},
+                             // ab+cde+f**/g-: of the nested pairs, the one around (d+e)*f is
+                             // needed by the second *, the one around d+e by the first.
+                             ReadingCase{"OuterNestedPairAtTheSecondTimes", u"(a+b)/(c*((d+e)*f))-g", QuizKind::Reading,
+                                         0, QuizMistake::ParenthesesLeftOut, u"(a+b)/(c*(d+e)*f)-g", 10},
+                             ReadingCase{"InnerNestedPairAtTheFirstTimes", u"(a+b)/(c*((d+e)*f))-g", QuizKind::Reading,
+                                         0, QuizMistake::ParenthesesLeftOut, u"(a+b)/(c*(d+e*f))-g", 9},
+                             // abc-+de-f*+, once its * is read.
+                             ReadingCase{"StackBeforeTheTimes", u"a+(b-c)+(d-e)*f", QuizKind::ReadingStack, 9,
+                                         QuizMistake::BeforeHandling, u"a+(b-c)，d-e，f", 10},
+                             ReadingCase{"StackTopWithoutItsPair", u"a+(b-c)+(d-e)*f", QuizKind::ReadingStack, 9,
+                                         QuizMistake::ParenthesesLeftOut, u"a+(b-c)，d-e*f", 10},
+                             ReadingCase{"StackBottomWithoutItsPair", u"a+(b-c)+(d-e)*f", QuizKind::ReadingStack, 9,
+                                         QuizMistake::ParenthesesLeftOut, u"a+b-c，(d-e)*f", 5},
+                             ReadingCase{"StackSwapped", u"a+(b-c)+(d-e)*f", QuizKind::ReadingStack, 9,
+                                         QuizMistake::OperandsSwapped, u"c-b+a，f*(e-d)", 4}),
+                         [](const testing::TestParamInfo<ReadingCase> &row) { return std::string(row.param.name); });
 
 TEST(QuizQuestion, IsNotAskedWhereTheMethodCannotConvertOrTheKindDoesNotApply)
 {
