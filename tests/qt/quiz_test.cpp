@@ -186,7 +186,12 @@ void MainWindowTest::quizSetBoxChoosesASetByItsNumber()
     // And its next two, answered or skipped; the page pins the same three.
     const QString firstThree[] = {set4242[0], set4242[1], set4242[2]};
     QCOMPARE(question->text(), firstThree[0]);
-    QTest::keyClick(QApplication::focusWidget(), 'c');
+    // A, two mistakes crossed: both named, seen and heard.
+    QTest::keyClick(QApplication::focusWidget(), 'a');
+    const QString crossed = QStringLiteral("你选的 A 是“只弹一个，又“(”没有算在内”");
+    QVERIFY2(note->text().contains(crossed), qPrintable(note->text()));
+    QVERIFY2(window->findChild<Announcer *>()->sentence().contains(crossed),
+             qPrintable(window->findChild<Announcer *>()->sentence()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(question->text(), firstThree[1]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // skipped

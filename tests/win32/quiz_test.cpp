@@ -162,7 +162,12 @@ TEST_F(Win32Quiz, TheSetBoxChoosesASetByItsNumber)
     };
     const HWND question = part(walk, QuizControls::idQuestion);
     EXPECT_EQ(textOf(question), firstThree[0]);
-    EXPECT_TRUE(press(walk, GetFocus(), 'C'));
+    // A, two mistakes crossed: both named, in the note and in what is said.
+    EXPECT_TRUE(press(walk, GetFocus(), 'A'));
+    const std::u16string crossed = u"你选的 A 是“只弹一个，又“(”没有算在内”";
+    EXPECT_NE(textOf(part(walk, QuizControls::idNote)).find(crossed), std::u16string::npos)
+        << toUtf8(textOf(part(walk, QuizControls::idNote)));
+    EXPECT_NE(walk->quiz().session().shown().announcement.find(crossed), std::u16string::npos);
     EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
     EXPECT_EQ(textOf(question), firstThree[1]);
     EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT)); // skipped
