@@ -174,4 +174,33 @@ TEST_F(Win32Quiz, TheSetBoxChoosesASetByItsNumber)
     EXPECT_FALSE(walk->isOpen());
 }
 
+// The problems a set writes into TZ, and the one an undo brings back, are
+// shown from their first character, though a caret at their end would
+// scroll the box.
+TEST_F(Win32Quiz, TZShowsEachProblemFromItsFirstCharacter)
+{
+    LearningWindow *walk = openQuiz(u"a-b+c*d");
+    ASSERT_TRUE(walk);
+    EXPECT_TRUE(press(walk, GetFocus(), 'G'));
+    setText(part(walk, QuizControls::idSetBox), u"4242");
+    EXPECT_TRUE(press(walk, part(walk, QuizControls::idSetBox), VK_RETURN));
+    const auto firstShown = [this] { return SendMessageW(TZ, EM_GETFIRSTVISIBLELINE, 0, 0); };
+    EXPECT_TRUE(press(walk, GetFocus(), 'C'));
+    EXPECT_EQ(textOf(TZ), u"a-(b-c*d-e*f*g/h)");
+    EXPECT_EQ(firstShown(), 0);
+    EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
+    EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT)); // skipped
+    EXPECT_EQ(textOf(TZ), u"(2+3)-5/(5*8/2)/5");
+    EXPECT_EQ(firstShown(), 0);
+    SendMessageW(TZ, WM_CHAR, 0x1A, 0); // Ctrl+Z
+    EXPECT_EQ(textOf(TZ), u"a-(b-c*d-e*f*g/h)");
+    EXPECT_EQ(firstShown(), 0);
+    // Typed, the caret stays in view at the end.
+    SetFocus(TZ);
+    SendMessageW(TZ, EM_SETSEL, 0, -1);
+    for (const char16_t key : std::u16string(u"a/(b/(c-d+(e+f)))-g*h-i"))
+        SendMessageW(TZ, WM_CHAR, key, 0);
+    EXPECT_GT(firstShown(), 0);
+}
+
 } // namespace
