@@ -120,4 +120,54 @@ test.describe('reading back', () => {
       expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
     });
   });
+
+  // By touch, every step: an operand pushed, an operator's entry typed
+  // into the box and graded (0, wrong, so that each grade says why). On
+  // the whole screen, and in what the on-screen keyboard leaves of it while
+  // the box has the focus.
+  const phoneScreens = [
+    { name: 'on a phone', height: 640 },
+    { name: 'on a phone with its keyboard up', height: 340 },
+  ];
+  for (const { name, height } of phoneScreens) {
+    test.describe(name, () => {
+      test.use({ view: { width: 360, height, deviceScaleFactor: 3, touch: true } });
+
+      test('the form, the grade, the box, 入栈 and 计算 stay on the screen after every step', async ({ form }) => {
+        await convertText(form, '1-2+3-4+5*6/(7-8)%9-1+2*3');
+        await form.tap('#open-practice');
+        await settles(() => form.visible('#practise-reading')).toBe(true);
+        await form.tap('#practise-textbook');
+        await form.tap('#practise-reading');
+        await settles(() => form.visible('#practice-read-push')).toBe(true);
+        const onScreen = async (when) => {
+          const screen = await form.evaluate(() => window.innerHeight);
+          for (const part of ['#walk-program .walk-form', '#walk-note', '#practice-read-push', '#practice-result',
+            '#practice-compute']) {
+            const b = await form.box(part);
+            expect(b.y, `${part} ${when}`).toBeGreaterThanOrEqual(0);
+            expect(b.y + b.height, `${part} ${when}`).toBeLessThanOrEqual(screen);
+            if (part !== '#walk-program .walk-form' && part !== '#walk-note') {
+              expect(b.width, part).toBeGreaterThanOrEqual(44);
+              expect(b.height, part).toBeGreaterThanOrEqual(44);
+            }
+          }
+        };
+        const postfix = await form.value('#TH');
+        for (const [i, character] of [...postfix.slice(0, -1)].entries()) {
+          if (/[0-9]/.test(character)) {
+            await form.tap('#practice-read-push');
+          } else {
+            await form.tap('#practice-result');
+            await settles(() => form.focused()).toBe('practice-result');
+            await onScreen(`in the box at step ${i + 1}`);
+            await form.type('0');
+            await form.tap('#practice-compute');
+            expect(await form.text('#walk-note'), `step ${i + 1}`).toMatch(/^不对：/);
+          }
+          await onScreen(`after step ${i + 1}`);
+        }
+      });
+    });
+  }
 });
