@@ -40,7 +40,9 @@ test.describe('on a touch screen', () => {
           range.selectNodeContents(element);
           return new Set(Array.from(range.getClientRects(), (r) => Math.round(r.top))).size;
         };
-        const shown = [...document.querySelectorAll('#walk button')].filter((b) => b.getClientRects().length > 0);
+        // The quiz's options are a question's text, not captions.
+        const shown = [...document.querySelectorAll('#walk button:not(#quiz-options > button)')]
+          .filter((b) => b.getClientRects().length > 0);
         return {
           buttons: shown.map((b) => ({ id: b.id, lines: linesOf(b), fits: b.scrollWidth <= b.clientWidth })),
           position: linesOf(document.getElementById('walk-position')),
