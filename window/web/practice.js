@@ -169,7 +169,7 @@ class Practice {
   keepReadingInView() {
     if (!this.shown?.reading || !this.shown.acting) return;
     const { parts, stage } = this;
-    this.frame.keepInView([parts.readingHeading, stage.columns[0].formRead.parentElement, stage.parts.note, parts.readingActions]);
+    this.frame.keepInView([parts.readingHeading, stage.parts.read.parentElement, stage.parts.note, parts.readingActions]);
   }
 
   listen() {
