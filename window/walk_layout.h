@@ -32,6 +32,10 @@ static_assert(quizTab.width * 2 >= (2 * 2 + 3) * fontPoints * 20 + 2 * 120);
 static_assert(quizTab.left + quizTab.width + 120 <= 4540, "clear of the practice's choices");
 
 inline constexpr Rect text{240, 570, 9120, 480};
+// The character read is marked by a box around it alone, in the text's own
+// face, size and colour; the box stays inside its row, clear of the heading
+// under it.
+inline constexpr int readBoxInset = 45;
 
 // The columns' left edges; every column place below is from its left edge.
 inline constexpr int programColumn = 240;

@@ -95,6 +95,7 @@ private slots:
     void readingBackGradesEachStepDoneByKeys_data();
     void readingBackGradesEachStepDoneByKeys();
     void readingBackBoxKeepsItsKeysAndRefusesWhatItCannotTake();
+    void readingBackShowsAMadeUpProblemsFormWhole();
 
     // quiz_test.cpp
     void quizOpensFromTheMenuOnTheConvertedText();

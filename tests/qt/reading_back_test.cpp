@@ -165,3 +165,41 @@ void MainWindowTest::readingBackBoxKeepsItsKeysAndRefusesWhatItCannotTake()
     QTest::keyClick(result, Qt::Key_Escape);
     QVERIFY(!walk->isVisible());
 }
+
+// A 25-character text's form, what 换一题 makes, whole in the heading and on
+// the text's row, the character read in the row's own face and colour,
+// marked by a box clear of the heading; once read, the heading alone names
+// it.
+void MainWindowTest::readingBackShowsAMadeUpProblemsFormWhole()
+{
+    LearningWindow *walk = openPractice(QStringLiteral("1-2+3-4+5*6/(7-8)%9-1+2*3"));
+    QVERIFY(walk);
+    typeKeys(QStringLiteral("jdrrrr"));
+    const QString form = QStringLiteral("12-3+4-56*78-/9%+1-23*+");
+    auto *heading = walk->findChild<QLabel *>(QStringLiteral("readingHeading"));
+    auto *before = walk->findChild<QLabel *>(QStringLiteral("before"));
+    auto *read = walk->findChild<QLabel *>(QStringLiteral("read"));
+    auto *after = walk->findChild<QLabel *>(QStringLiteral("after"));
+    QCOMPARE(heading->text(), QStringLiteral("读回 %1（教科书算法的后缀式）").arg(form));
+    QCOMPARE(before->text() + read->text() + after->text(), form);
+    QCOMPARE(read->text(), QStringLiteral("+"));
+    for (QLabel *part : {heading, before, read, after})
+        QVERIFY2(part->fontMetrics().horizontalAdvance(part->text()) <= part->contentsRect().width(),
+                 qPrintable(part->text()));
+    QCOMPARE(read->font(), before->font());
+    QCOMPARE(read->foregroundRole(), before->foregroundRole());
+    QVERIFY(!read->autoFillBackground());
+    QCOMPARE(read->frameShape(), QFrame::Box);
+    QVERIFY(read->geometry().bottom() < heading->geometry().top());
+
+    // Read to its end, no copy of the form is left on the row.
+    for (const QChar character : form.mid(4)) {
+        if (character.isDigit())
+            typeKeys(QStringLiteral("r"));
+        else
+            typeKeys(QStringLiteral("e0\n"));
+    }
+    QVERIFY(!walk->practice().session().shown().acting);
+    QCOMPARE(before->text() + read->text() + after->text(), QString());
+    QVERIFY(!read->isVisible());
+}

@@ -19,6 +19,40 @@ test.describe('on a touch screen', () => {
     expect(box.y + box.height).toBeLessThanOrEqual(640);
   });
 
+  // Each tab of the learning window with the buttons it shows, by a tap on
+  // the page's row; a 25-character text keeps the position line its
+  // longest.
+  const tabs = [
+    { name: 'the walk', open: '#open-walk', then: [] },
+    { name: 'the practice', open: '#open-practice', then: [] },
+    { name: 'reading back', open: '#open-practice', then: ['#practise-reading'] },
+    { name: 'the quiz', open: '#open-quiz', then: [] },
+  ];
+  for (const tab of tabs) {
+    test(`in ${tab.name} every caption is whole on one line within its button, and the position on one line`, async ({ form }) => {
+      await convertText(form, '1-2+3-4+5*6/(7-8)%9-1+2*3');
+      await form.tap(tab.open);
+      await settles(() => form.visible('#walk-position')).toBe(true);
+      for (const part of tab.then) await form.tap(part);
+      const lines = await form.evaluate(() => {
+        const linesOf = (element) => {
+          const range = document.createRange();
+          range.selectNodeContents(element);
+          return new Set(Array.from(range.getClientRects(), (r) => Math.round(r.top))).size;
+        };
+        // The quiz's options are a question's text, not captions.
+        const shown = [...document.querySelectorAll('#walk button:not(#quiz-options > button)')]
+          .filter((b) => b.getClientRects().length > 0);
+        return {
+          buttons: shown.map((b) => ({ id: b.id, lines: linesOf(b), fits: b.scrollWidth <= b.clientWidth })),
+          position: linesOf(document.getElementById('walk-position')),
+        };
+      });
+      for (const button of lines.buttons) expect(button, button.id).toEqual({ id: button.id, lines: 1, fits: true });
+      expect(lines.position).toBe(1);
+    });
+  }
+
   test("a long press on TH opens TH's menu", async ({ form }) => {
     await convertText(form, '(a+b)*c');
     await form.longPress('#TH');

@@ -289,5 +289,31 @@ test.describe('the quiz', () => {
       await form.tap('#walk-tab');
       await settles(() => form.visible('#walk-timeline')).toBe(true);
     });
+
+    test.describe('by a class\'s link', () => {
+      test.use({ url: `${pathToFileURL(pagePath).href}#quiz=4242` });
+
+      // Set 4242's first question, A wrong: its grade names the mistake in
+      // four lines.
+      test('a wrong answer leaves the question, its options and the grade on the screen together', async ({ form }) => {
+        await settles(() => form.visible('#quiz-option1')).toBe(true);
+        // The learner has moved the page up to the quiz.
+        await form.evaluate(() => document.getElementById('walk').scrollIntoView({ block: 'start' }));
+        const before = await form.evaluate(() => window.scrollY);
+        expect(before).toBeGreaterThan(0);
+        await form.tap('#quiz-option1');
+        await settles(() => form.text('#quiz-note')).toMatch(/^不对：正确答案是 C。/);
+        await settles(() => form.value('#TZ')).toBe('q*m*l+(k-(f*j))');
+        // Off the screen, none (Firefox moves the page a frame later).
+        const offScreen = () => form.evaluate(() =>
+          ['quiz-question', 'quiz-option1', 'quiz-option2', 'quiz-option3', 'quiz-option4', 'quiz-note'].filter((id) => {
+            const r = document.getElementById(id).getBoundingClientRect();
+            return r.top < 0 || r.bottom > window.innerHeight;
+          }));
+        await settles(offScreen).toEqual([]);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        expect(await offScreen()).toEqual([]);
+      });
+    });
   });
 });

@@ -109,6 +109,35 @@ test.describe('reading back', () => {
     expect(await form.seriousViolations()).toEqual([]);
   });
 
+  // A 25-character text's form, what 换一题 makes: whole in the heading and
+  // on the text's row, the character read in the row's own face and colour,
+  // marked by its box alone, clear of the heading; once read, the heading
+  // alone names it.
+  test('shows a made-up problem\'s form whole, the character read in a box', async ({ form }) => {
+    await openReading(form, '1-2+3-4+5*6/(7-8)%9-1+2*3', 'j');
+    await pressEach(form, 'rrrr');
+    const shownForm = '12-3+4-56*78-/9%+1-23*+';
+    expect(await form.text('#practice-reading-heading')).toBe(`读回 ${shownForm}（教科书算法的后缀式）`);
+    expect(await form.text('#walk-text')).toBe(shownForm);
+    expect(await form.text('#walk-read')).toBe('+');
+    const look = await form.evaluate(() => {
+      const style = (id) => getComputedStyle(document.getElementById(id));
+      const whole = (id) => { const e = document.getElementById(id); return e.scrollWidth <= e.clientWidth; };
+      const [read, before] = [style('walk-read'), style('walk-before')];
+      return {
+        face: read.fontFamily === before.fontFamily, size: read.fontSize === before.fontSize,
+        colour: read.color === before.color, background: read.backgroundColor, border: parseFloat(read.borderTopWidth) > 0,
+        clear: document.getElementById('walk-read').getBoundingClientRect().bottom <=
+          document.getElementById('practice-reading-heading').getBoundingClientRect().top,
+        whole: whole('walk-text') && whole('practice-reading-heading'),
+      };
+    });
+    expect(look).toEqual({ face: true, size: true, colour: true, background: 'rgba(0, 0, 0, 0)', border: true, clear: true, whole: true });
+    for (const character of shownForm.slice(4)) await take(form, /[0-9]/.test(character) ? 'r' : 'e0\n');
+    await settles(() => form.text('#walk-note')).toMatch(/^读回完成/);
+    expect(await form.text('#walk-text')).toBe('');
+  });
+
   test.describe('on a phone', () => {
     test.use({ view: { width: 360, height: 640, deviceScaleFactor: 3, touch: true } });
 
@@ -116,7 +145,7 @@ test.describe('reading back', () => {
       await openReading(form, '1-2+3-4+5*6/(7-8)%9-1+2*3', 'j');
       await pressEach(form, 'rr');
       const screen = await form.evaluate(() => window.innerHeight);
-      for (const part of ['#practice-reading-heading', '.walk-form-read', '#walk-program .walk-stack', '#practice-read-push',
+      for (const part of ['#practice-reading-heading', '#walk-read', '#walk-program .walk-stack', '#practice-read-push',
         '#practice-result', '#practice-compute']) {
         const b = await form.box(part);
         expect(b.y, part).toBeGreaterThanOrEqual(0);
@@ -132,4 +161,54 @@ test.describe('reading back', () => {
       expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
     });
   });
+
+  // By touch, every step: an operand pushed, an operator's entry typed
+  // into the box and graded (0, wrong, so that each grade says why). On
+  // the whole screen, and in what the on-screen keyboard leaves of it while
+  // the box has the focus.
+  const phoneScreens = [
+    { name: 'on a phone', height: 640 },
+    { name: 'on a phone with its keyboard up', height: 340 },
+  ];
+  for (const { name, height } of phoneScreens) {
+    test.describe(name, () => {
+      test.use({ view: { width: 360, height, deviceScaleFactor: 3, touch: true } });
+
+      test('the form, the grade, the box, 入栈 and 计算 stay on the screen after every step', async ({ form }) => {
+        await convertText(form, '1-2+3-4+5*6/(7-8)%9-1+2*3');
+        await form.tap('#open-practice');
+        await settles(() => form.visible('#practise-reading')).toBe(true);
+        await form.tap('#practise-textbook');
+        await form.tap('#practise-reading');
+        await settles(() => form.visible('#practice-read-push')).toBe(true);
+        const onScreen = async (when) => {
+          const screen = await form.evaluate(() => window.innerHeight);
+          for (const part of ['#walk-text', '#walk-note', '#practice-read-push', '#practice-result',
+            '#practice-compute']) {
+            const b = await form.box(part);
+            expect(b.y, `${part} ${when}`).toBeGreaterThanOrEqual(0);
+            expect(b.y + b.height, `${part} ${when}`).toBeLessThanOrEqual(screen);
+            if (part !== '#walk-text' && part !== '#walk-note') {
+              expect(b.width, part).toBeGreaterThanOrEqual(44);
+              expect(b.height, part).toBeGreaterThanOrEqual(44);
+            }
+          }
+        };
+        const postfix = await form.value('#TH');
+        for (const [i, character] of [...postfix.slice(0, -1)].entries()) {
+          if (/[0-9]/.test(character)) {
+            await form.tap('#practice-read-push');
+          } else {
+            await form.tap('#practice-result');
+            await settles(() => form.focused()).toBe('practice-result');
+            await onScreen(`in the box at step ${i + 1}`);
+            await form.type('0');
+            await form.tap('#practice-compute');
+            expect(await form.text('#walk-note'), `step ${i + 1}`).toMatch(/^不对：/);
+          }
+          await onScreen(`after step ${i + 1}`);
+        }
+      });
+    });
+  }
 });

@@ -191,6 +191,41 @@ TEST_F(Win32Quiz, TheSetBoxChoosesASetByItsNumber)
     EXPECT_FALSE(walk->isOpen());
 }
 
+// The problems a set writes into TZ, and the one an undo brings back, are
+// shown from their first character, though a caret at their end would
+// scroll the box.
+TEST_F(Win32Quiz, TZShowsEachProblemFromItsFirstCharacter)
+{
+    LearningWindow *walk = openQuiz(u"a-b+c*d");
+    ASSERT_TRUE(walk);
+    EXPECT_TRUE(press(walk, GetFocus(), 'G'));
+    setText(part(walk, QuizControls::idSetBox), u"4242");
+    EXPECT_TRUE(press(walk, part(walk, QuizControls::idSetBox), VK_RETURN));
+    const auto firstShown = [this] { return SendMessageW(TZ, EM_GETFIRSTVISIBLELINE, 0, 0); };
+    // → skips a waiting question, writing its problem into TZ, and goes on
+    // from a graded one: the fifth question's problem, then the seventh's.
+    const auto skipTo = [&](std::size_t question) {
+        for (std::size_t press_ = 0; press_ < 2 * question + 1; ++press_)
+            EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
+    };
+    skipTo(4);
+    EXPECT_EQ(textOf(TZ), u"r/(y/(i-l+(k+c)))-x");
+    EXPECT_EQ(firstShown(), 0);
+    for (int press_ = 0; press_ < 4; ++press_)
+        EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
+    EXPECT_EQ(textOf(TZ), u"3+(8+(6+1)+(2-4%2))");
+    EXPECT_EQ(firstShown(), 0);
+    SendMessageW(TZ, WM_CHAR, 0x1A, 0); // Ctrl+Z: the sixth question's problem
+    EXPECT_EQ(textOf(TZ), u"w+o-(l/t+(v-h))/n");
+    EXPECT_EQ(firstShown(), 0);
+    // Typed, the caret stays in view at the end.
+    SetFocus(TZ);
+    SendMessageW(TZ, EM_SETSEL, 0, -1);
+    for (const char16_t key : std::u16string(u"a/(b/(c-d+(e+f)))-g*h-i"))
+        SendMessageW(TZ, WM_CHAR, key, 0);
+    EXPECT_GT(firstShown(), 0);
+}
+
 } // namespace
 
 // Left for the walk, or closed, and come back to by K or TH's menu: set

@@ -157,4 +157,52 @@ TEST_F(Win32ReadingBack, TheBoxKeepsItsKeysAndRefusesWhatItCannotTake)
     EXPECT_FALSE(walk->isOpen());
 }
 
+// A 25-character text's form, what 换一题 makes, whole in the heading and on
+// the text's row, uncovered by the column's own, the character read in a
+// box clear of the heading; once read, the heading alone names it.
+TEST_F(Win32ReadingBack, ShowsAMadeUpProblemsFormWhole)
+{
+    LearningWindow *walk = openPractice(u"1-2+3-4+5*6/(7-8)%9-1+2*3");
+    ASSERT_TRUE(walk);
+    type(walk, u"jdrrrr");
+    const std::u16string shownForm = u"12-3+4-56*78-/9%+1-23*+";
+    const HWND heading = part(walk, PracticeControls::idReadingHeading);
+    const HWND before = part(walk, StepStage::idBefore);
+    const HWND read = part(walk, StepStage::idRead);
+    const HWND after = part(walk, StepStage::idAfter);
+    EXPECT_EQ(textOf(heading), u"读回 " + shownForm + u"（教科书算法的后缀式）");
+    EXPECT_EQ(textOf(before) + textOf(read) + textOf(after), shownForm);
+    EXPECT_EQ(textOf(read), u"+");
+    const auto fits = [](HWND control) {
+        const HDC dc = GetDC(control);
+        const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        const std::u16string text = textOf(control);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t *>(text.c_str()), static_cast<int>(text.size()),
+                              &size);
+        SelectObject(dc, previous);
+        ReleaseDC(control, dc);
+        RECT client;
+        GetClientRect(control, &client);
+        return size.cx <= client.right;
+    };
+    for (const HWND control : {heading, before, read, after})
+        EXPECT_TRUE(fits(control)) << GetDlgCtrlID(control);
+    EXPECT_TRUE(IsWindowVisible(before) && IsWindowVisible(after));
+    EXPECT_FALSE(IsWindowVisible(part(walk, StepStage::idProgramFormRead))) << "the column has no form of its own";
+    EXPECT_NE(GetWindowLongW(read, GWL_STYLE) & WS_BORDER, 0);
+    RECT box;
+    RECT headingPlace;
+    GetWindowRect(read, &box);
+    GetWindowRect(heading, &headingPlace);
+    EXPECT_LT(box.bottom, headingPlace.top);
+
+    // Read to its end, no copy of the form is left on the row.
+    for (const char16_t character : shownForm.substr(4))
+        type(walk, character >= u'0' && character <= u'9' ? u"r" : u"e0\n");
+    EXPECT_FALSE(walk->practice().session().shown().acting);
+    EXPECT_EQ(textOf(before) + textOf(read) + textOf(after), u"");
+    EXPECT_FALSE(IsWindowVisible(read));
+}
+
 } // namespace

@@ -2,8 +2,17 @@
 
 #include "window/captions.h"
 #include "window/u16text.h"
+#include "window/walk_layout.h"
 
 // Reading the practised text's form back, as a mode of the practice.
+
+// A made-up problem's form whole on one line at the default size: in the
+// heading, "读回 " and "（教科书算法的后缀式）", thirteen characters at the
+// font's size, and the form and a space at half of it; on the text's row,
+// all but the character read on one side of its box.
+static_assert(layout::walk::practice::readingHeading.width >= (13 * 2 + longestProblem + 1) * layout::fontPoints * 10);
+static_assert(layout::walk::text.width / 2 - layout::walk::text.height >=
+              (longestProblem - 1) * layout::fontPoints * 10);
 
 PracticeShown PracticeSession::readBack()
 {
@@ -46,12 +55,13 @@ std::optional<std::u16string> PracticeSession::readingRefusal()
 
 std::u16string PracticeSession::readingHeading()
 {
-    // The form cut as the walk cuts a long entry: its end after "…".
+    // The form whole up to a made-up problem's; a longer one cut as the
+    // walk cuts a long entry: its end after "…".
     const Practice &source = readingSource();
     std::u16string heading = u"读回";
     if (source.refusal().empty()) {
         const std::u16string &form = source.form();
-        const std::size_t shown = walkWritingCut.characters;
+        const std::size_t shown = form.size() > longestProblem ? walkWritingCut.characters : form.size();
         heading += u" " + (form.size() > shown ? u"…" + form.substr(form.size() - shown) : form);
     }
     return heading + u"（" + std::u16string(practiceMethodName(source.method())) + u"的后缀式）";
@@ -110,9 +120,12 @@ PracticeShown PracticeSession::showReading(const PracticeFeedback &feedback)
         return s;
     }
     const ReadingPractice &r = *readBackNow;
-    // The form in the learner's column, as the walk's reading shows each
-    // form in its column; the text's row stays empty.
-    s.learner.form = walkTextAround(r.form(), r.step(), walkFormContext);
+    // The form on the text's row, over both columns, whole up to a
+    // made-up problem's; a longer one cut as the walk cuts each form. Once
+    // it is read, the heading alone names it.
+    if (!r.finished())
+        s.text =
+            walkTextAround(r.form(), r.step(), r.form().size() > longestProblem ? walkFormContext : longestProblem);
     s.position = r.position();
     s.acting = !r.finished();
     s.learnerShown = true;

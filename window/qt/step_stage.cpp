@@ -21,7 +21,9 @@ StepStage::StepStage(QWidget *window)
 {
     markText(before, read, after);
     position->setAlignment(Qt::AlignCenter);
+    before->setObjectName(QStringLiteral("before"));
     read->setObjectName(QStringLiteral("read"));
+    after->setObjectName(QStringLiteral("after"));
     note->setObjectName(QStringLiteral("note"));
     position->setObjectName(QStringLiteral("position"));
     next->setObjectName(QStringLiteral("next"));

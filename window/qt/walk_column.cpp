@@ -22,17 +22,17 @@ void markText(QLabel *before, QLabel *read, QLabel *after)
 {
     before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     read->setAlignment(Qt::AlignCenter);
-    read->setAutoFillBackground(true);
-    read->setBackgroundRole(QPalette::Highlight);
-    read->setForegroundRole(QPalette::HighlightedText);
+    read->setFrameShape(QFrame::Box);
+    read->setLineWidth(2);
     after->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void placeMarkedText(const QRect &text, QLabel *before, QLabel *read, QLabel *after)
 {
     const int cell = text.height();
+    const int inset = cell * layout::walk::readBoxInset / layout::walk::text.height;
     before->setGeometry(text.left(), text.top(), text.width() / 2 - cell, cell);
-    read->setGeometry(text.left() + text.width() / 2 - cell, text.top(), 2 * cell, cell);
+    read->setGeometry(text.left() + text.width() / 2 - cell, text.top() + inset, 2 * cell, cell - 2 * inset);
     after->setGeometry(text.left() + text.width() / 2 + cell, text.top(), text.width() / 2 - cell, cell);
 }
 

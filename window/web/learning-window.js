@@ -106,6 +106,20 @@ class LearningWindow {
     if (place.top < 0 || place.bottom > window.innerHeight) this.element.scrollIntoView({ block: 'start' });
   }
 
+  // The parts given, top to bottom, on the screen together, the page
+  // moved as little as it can; where they do not all fit (a phone with its
+  // keyboard up), the last ones, as many as fit. A grade never takes the
+  // page away from what it grades.
+  keepInView(parts) {
+    const places = parts.filter((part) => part.getClientRects().length > 0).map((part) => part.getBoundingClientRect());
+    if (!places.length) return;
+    const screen = window.visualViewport?.height ?? window.innerHeight;
+    const bottom = places.at(-1).bottom;
+    const top = (places.find((place) => bottom - place.top <= screen) ?? places.at(-1)).top;
+    if (top < 0) window.scrollBy(0, top);
+    else if (bottom > screen) window.scrollBy(0, Math.min(top, bottom - screen));
+  }
+
   close(returnFocus = true) {
     if (!this.open) return;
     this.view().hidden();

@@ -48,7 +48,7 @@ class Practice {
   }
 
   leave() {
-    this.element.classList.remove('practising', 'reading', 'reading-back');
+    this.element.classList.remove('practising', 'reading', 'reading-back', 'reading-step');
     const { methods, newProblem, actions, readingHeading, readingActions } = this.parts;
     for (const hidden of [methods, newProblem, actions, readingHeading, readingActions]) hidden.hidden = true;
   }
@@ -139,6 +139,7 @@ class Practice {
 
     this.element.classList.toggle('reading', shown.reading);
     this.element.classList.toggle('reading-back', shown.reading);
+    this.element.classList.toggle('reading-step', shown.reading && shown.acting);
     stage.showText(shown);
     const [program, textbook] = stage.columns;
     if (shown.ending) {
@@ -160,6 +161,15 @@ class Practice {
     parts.program.setAttribute('aria-checked', String(!shown.reading && !shown.textbook));
     parts.reading.setAttribute('aria-checked', String(shown.reading));
     this.announcer.announce(shown.announcement);
+    this.keepReadingInView();
+  }
+
+  // A step of reading back: the form, the grade, the box and its buttons
+  // on the screen together, from the heading where there is room.
+  keepReadingInView() {
+    if (!this.shown?.reading || !this.shown.acting) return;
+    const { parts, stage } = this;
+    this.frame.keepInView([parts.readingHeading, stage.parts.read.parentElement, stage.parts.note, parts.readingActions]);
   }
 
   listen() {
@@ -169,6 +179,12 @@ class Practice {
     parts.reading.addEventListener('click', () => this.request('readBack'));
     parts.readPush.addEventListener('click', () => this.request('push'));
     parts.compute.addEventListener('click', () => this.enterResult());
+    // The on-screen keyboard comes up for the box, and takes the room
+    // under it.
+    parts.result.addEventListener('focus', () => this.keepReadingInView());
+    window.visualViewport?.addEventListener('resize', () => {
+      if (document.activeElement === parts.result) this.keepReadingInView();
+    });
     parts.newProblem.addEventListener('click', () => this.request('newProblem'));
     for (const [name, button] of this.buttons) button.addEventListener('click', () => this.request(name));
   }

@@ -157,6 +157,8 @@ class Quiz {
     this.veilOutput(shown.answering);
     this.announcer.announce(shown.announcement);
     if (shown.problem) this.newProblem(shown.problem);
+    // On a phone the question, its options and the grade stay together.
+    if (!shown.finished) this.frame.keepInView([parts.question, parts.note]);
   }
 
   // The page's own address with the set's number.

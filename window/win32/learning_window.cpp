@@ -95,15 +95,6 @@ LRESULT LearningWindow::handleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         if (shown().drawItem(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam)))
             return TRUE;
         break;
-    case WM_CTLCOLORSTATIC:
-        // The character read stands out in the system's highlight.
-        if (stage->isMarked(reinterpret_cast<HWND>(lParam))) {
-            const HDC dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-            SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_HIGHLIGHT));
-        }
-        break;
     case WM_DPICHANGED: {
         // Moved to a screen of another resolution: resized and laid out
         // again there.

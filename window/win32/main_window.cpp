@@ -166,6 +166,22 @@ void Form1::showOutput()
     tips->explain(TH, outputVeiled || last.converted.empty() ? explainBeforeConverting() : last.steps);
 }
 
+namespace {
+
+// A text the box was given is shown from its first character: the box
+// keeps its caret in view, so the caret goes to the start of what is
+// selected, which stays selected.
+void showFromItsStart(HWND box)
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(box, EM_SETSEL, end, start);
+    SendMessageW(box, EM_SCROLLCARET, 0, 0);
+}
+
+} // namespace
+
 LRESULT CALLBACK Form1::inputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
 {
     auto *form = reinterpret_cast<Form1 *>(self);
@@ -183,8 +199,10 @@ LRESULT CALLBACK Form1::inputBoxProcedure(HWND box, UINT msg, WPARAM wParam, LPA
         const LRESULT result = DefSubclassProc(box, msg, wParam, lParam);
         form->undoing = false;
         const std::u16string after = windowText(box);
-        if (after != before)
+        if (after != before) {
+            showFromItsStart(box);
             form->announcer->announce(undoAnnouncement(after));
+        }
         return result;
     }
     case WM_NCDESTROY: RemoveWindowSubclass(box, inputBoxProcedure, 0); break;
@@ -277,10 +295,13 @@ void Form1::openLearning(LearningTabId tab)
             [this](std::u16string_view problem) {
                 // As if typed and converted: replacing the selection, unlike
                 // WM_SETTEXT, can be undone, and Ctrl+Z in TZ brings the text
-                // before back.
+                // before back. Then the caret goes to the start, so that
+                // the box shows the text from its first character.
                 const std::u16string text(problem);
                 SendMessageW(TZ, EM_SETSEL, 0, -1);
                 SendMessageW(TZ, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text)));
+                SendMessageW(TZ, EM_SETSEL, 0, 0);
+                SendMessageW(TZ, EM_SCROLLCARET, 0, 0);
                 convert();
             },
             [this](bool veiled) {

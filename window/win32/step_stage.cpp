@@ -30,9 +30,9 @@ StepStage::StepStage(HWND window, HINSTANCE instance)
         return CreateWindowExW(0, kind, wide(terminated), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     };
-    before = create(L"STATIC", u"", SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX);
-    read = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, idRead);
-    after = create(L"STATIC", u"", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX);
+    before = create(L"STATIC", u"", SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX, idBefore);
+    read = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX | WS_BORDER, idRead);
+    after = create(L"STATIC", u"", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, idAfter);
     struct ColumnMade {
         Column *column;
         std::u16string_view name;
@@ -55,7 +55,7 @@ StepStage::StepStage(HWND window, HINSTANCE instance)
         column->action = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX, actionId);
         column->output = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX, outputId);
         column->before = create(L"STATIC", u"", SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX);
-        column->read = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, formReadId);
+        column->read = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX | WS_BORDER, formReadId);
         column->after = create(L"STATIC", u"", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX);
     }
     note = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX, idNote);
@@ -70,13 +70,15 @@ void StepStage::layOut(const Placement &p)
         const RECT at = p.placed(text);
         const int cell = at.bottom - at.top;
         const int middle = (at.left + at.right) / 2;
-        const auto put = [&](HWND control, int left, int right) {
-            SetWindowPos(control, nullptr, left, at.top, right - left, cell, SWP_NOZORDER | SWP_NOACTIVATE);
+        const auto put = [&](HWND control, int left, int right, int inset) {
+            SetWindowPos(control, nullptr, left, at.top + inset, right - left, cell - 2 * inset,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(p.font), TRUE);
         };
-        put(textBefore, at.left, middle - cell);
-        put(textRead, middle - cell, middle + cell);
-        put(textAfter, middle + cell, at.right);
+        put(textBefore, at.left, middle - cell, 0);
+        put(textRead, middle - cell, middle + cell,
+            MulDiv(cell, layout::walk::readBoxInset, layout::walk::text.height));
+        put(textAfter, middle + cell, at.right, 0);
     };
     putMarked(layout::walk::text, before, read, after);
     for (Column *column : {&program, &textbook}) {
@@ -130,7 +132,10 @@ void StepStage::showColumn(Column &column, const WalkMethod *method, std::u16str
     ShowWindow(column.trees, trees ? SW_SHOWNA : SW_HIDE);
     ShowWindow(column.output, shown ? SW_SHOWNA : SW_HIDE);
     setWindowText(column.action, shown ? std::u16string_view(method->row.action) : absent);
-    const bool formShown = shown && readingBack;
+    // A column without a form of its own (reading back in the practice,
+    // where the form is on the text's row) leaves that row uncovered.
+    const bool formShown = shown && readingBack &&
+                           !(method->form.before.empty() && method->form.read.empty() && method->form.after.empty());
     ShowWindow(column.before, formShown ? SW_SHOWNA : SW_HIDE);
     ShowWindow(column.after, formShown ? SW_SHOWNA : SW_HIDE);
     ShowWindow(column.read, formShown && !method->form.read.empty() ? SW_SHOWNA : SW_HIDE);
@@ -172,9 +177,4 @@ bool StepStage::draw(const DRAWITEMSTRUCT &item, HFONT font, UINT dpi) const
     case idTextbookStack: drawStack(item, textbook.shown, reading, font, dpi); return true;
     default: return false;
     }
-}
-
-bool StepStage::isMarked(HWND control) const
-{
-    return control == read || control == program.read || control == textbook.read;
 }

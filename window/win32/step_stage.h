@@ -20,7 +20,9 @@
 
 struct StepStage {
     static constexpr int idNext = 3004;
+    static constexpr int idBefore = 3016;
     static constexpr int idRead = 3006;
+    static constexpr int idAfter = 3017;
     static constexpr int idNote = 3007;
     static constexpr int idPosition = 3008;
     static constexpr int idProgramStack = 3011;
@@ -63,8 +65,6 @@ struct StepStage {
     // The stacks and the trees, drawn by the window; whether the item was
     // one of them.
     bool draw(const DRAWITEMSTRUCT &item, HFONT font, UINT dpi) const;
-    // The character read, which stands out in the system's highlight.
-    bool isMarked(HWND control) const;
 
     HWND before = nullptr, read = nullptr, after = nullptr;
     Column program, textbook;

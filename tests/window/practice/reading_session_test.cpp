@@ -31,9 +31,10 @@ TEST(ReadingSession, ReadsTheFormBackStepByStepAndGoesBackToConverting)
     EXPECT_TRUE(shown.reading);
     EXPECT_TRUE(shown.acting);
     EXPECT_EQ(shown.heading, u"读回 93-2+（教科书算法的后缀式）");
-    EXPECT_EQ(shown.learner.form.read, u"9");
-    EXPECT_EQ(shown.learner.form.after, u"3-2+");
-    EXPECT_EQ(shown.text.read, u"");
+    // The form on the text's row, the learner's column under it.
+    EXPECT_EQ(shown.text.read, u"9");
+    EXPECT_EQ(shown.text.after, u"3-2+");
+    EXPECT_EQ(shown.learner.form.read, u"");
     EXPECT_EQ(shown.position, u"读回 第 1 / 5 步");
     EXPECT_EQ(shown.learner.row.action, u"第 1 步：读入 9，入栈，还是写出值？");
     EXPECT_EQ(shown.announcement,
@@ -65,6 +66,9 @@ TEST(ReadingSession, ReadsTheFormBackStepByStepAndGoesBackToConverting)
     EXPECT_EQ(shown.note, u"对\n读回完成：对 4 / 5 步；教科书算法 9-3+2，值为 8；第 3 步（操作数顺序反了）：读入 "
                           u"-：弹出 9 和 3，压入 9-3，值为 6");
     EXPECT_EQ(shown.learner.output, u"教科书算法 9-3+2，值为 8");
+    // Read, the form is left to the heading: no copy of it on the text's
+    // row.
+    EXPECT_EQ(shown.text.before + shown.text.read + shown.text.after, u"");
     EXPECT_TRUE(shown.announcement.starts_with(u"第 5 步对。读回完成：对 4 / 5 步。")) << toUtf8(shown.announcement);
     EXPECT_FALSE(session.enter(u"8")) << "nothing left to grade";
 
@@ -210,7 +214,46 @@ TEST(ReadingSession, ATextConvertedMeanwhileIsReadBackByItsOwnForm)
     // So does a text that cannot be converted, in the conversion's words.
     shown = session.start(u"a+");
     EXPECT_TRUE(shown.note.starts_with(u"不能读回练习：")) << toUtf8(shown.note);
-    EXPECT_EQ(session.start(u"a%b").learner.form.read, u"a");
+    EXPECT_EQ(session.start(u"a%b").text.read, u"a");
+}
+
+// A made-up problem's form whole, in the heading and on the text's row at
+// any step; a longer form, from the learner's own text, cut as the walk
+// cuts it.
+TEST(ReadingSession, AFormIsShownWholeUpToAMadeUpProblemsLength)
+{
+    const struct {
+        const char *name;
+        std::u16string text;
+        std::size_t step; // the step the text's row is looked at, from 1
+        std::u16string heading, before, read, after;
+    } cases[] = {
+        {"a longest problem's form, at its first step", u"a+b-c*d/e+f-g*h/i+j-k*l+m", 1,
+         u"读回 ab+cd*e/-f+gh*i/-j+kl*-m+（教科书算法的后缀式）", u"", u"a", u"b+cd*e/-f+gh*i/-j+kl*-m+"},
+        {"a longest problem's form, at its last step", u"a+b-c*d/e+f-g*h/i+j-k*l+m", 25,
+         u"读回 ab+cd*e/-f+gh*i/-j+kl*-m+（教科书算法的后缀式）", u"ab+cd*e/-f+gh*i/-j+kl*-m", u"+", u""},
+        {"a made-up problem's form with parentheses", u"1-2+3-4+5*6/(7-8)%9-1+2*3", 12,
+         u"读回 12-3+4-56*78-/9%+1-23*+（教科书算法的后缀式）", u"12-3+4-56*7", u"8", u"-/9%+1-23*+"},
+        {"a longer form, cut", u"a+b-c*d/e+f-g*h/i+j-k*l+m-n", 14, u"读回 …/-j+kl*-m+n-（教科书算法的后缀式）",
+         u"…*e/-f+gh", u"*", u"i/-j+kl*…"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PracticeSession session(1);
+        session.start(c.text);
+        PracticeShown shown = answered(session, PracticeKey::ReadBack);
+        EXPECT_EQ(shown.heading, c.heading);
+        // Each operand pushed, each operator's entry wrong: graded, and the
+        // next step shown.
+        const std::u16string form = textbookInfix(c.text).output;
+        for (std::size_t step = 1; step < c.step; ++step)
+            shown = std::u16string_view(u"+-*/%").find(form[step - 1]) == std::u16string_view::npos
+                        ? answered(session, PracticeKey::Push)
+                        : session.enter(u"0").value_or(PracticeShown{});
+        EXPECT_EQ(shown.text.before, c.before);
+        EXPECT_EQ(shown.text.read, c.read);
+        EXPECT_EQ(shown.text.after, c.after);
+    }
 }
 
 TEST(ReadingSession, AFormThatCannotBeReadBackChangesNothing)
