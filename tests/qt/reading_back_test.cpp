@@ -174,7 +174,8 @@ void MainWindowTest::readingBackShowsAMadeUpProblemsFormWhole()
 {
     LearningWindow *walk = openPractice(QStringLiteral("1-2+3-4+5*6/(7-8)%9-1+2*3"));
     QVERIFY(walk);
-    typeKeys(QStringLiteral("jdrrrr"));
+    // The textbook's conversion graded to its end (26 steps), then read back.
+    typeKeys(QStringLiteral("j") + QString(26, u'>') + QStringLiteral("drrrr"));
     const QString form = QStringLiteral("12-3+4-56*78-/9%+1-23*+");
     auto *heading = walk->findChild<QLabel *>(QStringLiteral("readingHeading"));
     auto *before = walk->findChild<QLabel *>(QStringLiteral("before"));

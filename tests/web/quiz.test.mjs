@@ -276,19 +276,21 @@ test.describe('the quiz', () => {
       expect(await form.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth)).toBe(true);
     });
 
-    test('a waiting question keeps the window against a tap on the row or a tab', async ({ form }) => {
-      await openQuiz(form, 'a-b+c*d');
-      for (const tab of ['#walk-tab', '#open-practice']) {
+    for (const tab of ['#walk-tab', '#open-practice']) {
+      test(`a waiting question keeps the window against a tap on ${tab}`, async ({ form }) => {
+        await openQuiz(form, 'a-b+c*d');
+        // The learner scrolls to it: the page keeps the question in view.
+        await form.evaluate((id) => document.querySelector(id).scrollIntoView({ block: 'center' }), tab);
         await form.tap(tab);
-        await settles(() => form.text('#quiz-note'), tab).toBe('先答完这一题，或按 → 跳过');
-        expect(await form.visible('#quiz-option1'), tab).toBe(true);
-        expect(await form.visible('#walk-timeline'), tab).toBe(false);
-        await form.evaluate(() => { document.getElementById('quiz-note').textContent = ''; });
-      }
-      await form.tap('#quiz-next');
-      await form.tap('#walk-tab');
-      await settles(() => form.visible('#walk-timeline')).toBe(true);
-    });
+        await settles(() => form.text('#quiz-note')).toBe('先答完这一题，或按 → 跳过');
+        expect(await form.visible('#quiz-option1')).toBe(true);
+        expect(await form.visible('#walk-timeline')).toBe(false);
+        // Skipped, the walk's tab opens the walk.
+        await form.tap('#quiz-next');
+        await form.tap('#walk-tab');
+        await settles(() => form.visible('#walk-timeline')).toBe(true);
+      });
+    }
 
     test.describe('by a class\'s link', () => {
       test.use({ url: `${pathToFileURL(pagePath).href}#quiz=4242` });

@@ -114,7 +114,7 @@ test.describe('reading back', () => {
   // marked by its box alone, clear of the heading; once read, the heading
   // alone names it.
   test('shows a made-up problem\'s form whole, the character read in a box', async ({ form }) => {
-    await openReading(form, '1-2+3-4+5*6/(7-8)%9-1+2*3', 'j');
+    await openReading(form, '1-2+3-4+5*6/(7-8)%9-1+2*3', 'j' + '>'.repeat(26));
     await pressEach(form, 'rrrr');
     const shownForm = '12-3+4-56*78-/9%+1-23*+';
     expect(await form.text('#practice-reading-heading')).toBe(`读回 ${shownForm}（教科书算法的后缀式）`);
@@ -134,7 +134,7 @@ test.describe('reading back', () => {
     });
     expect(look).toEqual({ face: true, size: true, colour: true, background: 'rgba(0, 0, 0, 0)', border: true, clear: true, whole: true });
     for (const character of shownForm.slice(4)) await take(form, /[0-9]/.test(character) ? 'r' : 'e0\n');
-    await settles(() => form.text('#walk-note')).toMatch(/^读回完成/);
+    await settles(() => form.text('#walk-note')).toMatch(/\n读回完成/);
     expect(await form.text('#walk-text')).toBe('');
   });
 
@@ -142,7 +142,7 @@ test.describe('reading back', () => {
     test.use({ view: { width: 360, height: 640, deviceScaleFactor: 3, touch: true } });
 
     test('the box, 入栈 and 计算 on the screen with the stack, each a thumb\'s size, on a keyboard with a minus', async ({ form }) => {
-      await openReading(form, '1-2+3-4+5*6/(7-8)%9-1+2*3', 'j');
+      await openReading(form, '1-2+3-4+5*6/(7-8)%9-1+2*3', 'j' + '>'.repeat(26));
       await pressEach(form, 'rr');
       const screen = await form.evaluate(() => window.innerHeight);
       for (const part of ['#practice-reading-heading', '#walk-read', '#walk-program .walk-stack', '#practice-read-push',

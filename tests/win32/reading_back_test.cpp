@@ -164,7 +164,7 @@ TEST_F(Win32ReadingBack, ShowsAMadeUpProblemsFormWhole)
 {
     LearningWindow *walk = openPractice(u"1-2+3-4+5*6/(7-8)%9-1+2*3");
     ASSERT_TRUE(walk);
-    type(walk, u"jdrrrr");
+    type(walk, u"j" + std::u16string(26, u'>') + u"drrrr"); // the textbook's graded to its end, then read back
     const std::u16string shownForm = u"12-3+4-56*78-/9%+1-23*+";
     const HWND heading = part(walk, PracticeControls::idReadingHeading);
     const HWND before = part(walk, StepStage::idBefore);

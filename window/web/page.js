@@ -87,7 +87,9 @@ function startPage() {
   // line alone.
   let veiled = false;
   const tooltip = new ExplanationTooltip(byId('tooltip'), () => engine.pageSetup().words.stepTableHeader, {
-    controls: [TZ, TH, Crun, message, byId('learning'), byId('walk')],
+    // The row's three buttons, not the guide's link beside them, which a
+    // learner reading the steps does not need at once.
+    controls: [TZ, TH, Crun, message, byId('open-walk'), byId('open-practice'), byId('open-quiz'), byId('walk')],
   });
   // TH's menu is named in its tooltip and description: before the first
   // conversion that line alone, written into the page as it was made, so

@@ -241,6 +241,9 @@ TEST(ReadingSession, AFormIsShownWholeUpToAMadeUpProblemsLength)
         SCOPED_TRACE(c.name);
         PracticeSession session(1);
         session.start(c.text);
+        // The textbook's conversion practised to its end: D reads its form.
+        while (session.shown().acting)
+            session.next();
         PracticeShown shown = answered(session, PracticeKey::ReadBack);
         EXPECT_EQ(shown.heading, c.heading);
         // Each operand pushed, each operator's entry wrong: graded, and the
