@@ -6,6 +6,7 @@
 #include "engine/postfix_reading.h"
 #include "window/explain/explanation.h"
 #include "window/explain/reading_words.h"
+#include "window/quiz/option_choice.h"
 #include "window/quiz/quiz_cues.h"
 #include "window/quiz/quiz_options.h"
 #include "window/quiz/quiz_traces.h"
@@ -179,107 +180,6 @@ std::optional<QuizOptions> wrongOptions(const QuizTraces &t, std::u16string_view
 
 } // namespace
 
-namespace {
-
-// Three of the wrong options, chosen: on a short text, those with which the
-// right option holds the drawn rank on every cue as nearly as can be
-// (near values only where too few mistakes part); else the named mistakes
-// drawn in turn. How far the ranks are missed, and the three.
-// The cues that mistakes one step from the right answer give away most
-// (how near it is to the others, where its operators come, its number)
-// weigh more.
-constexpr std::array<double, quizCueCount> cueWeights{3, 3, 1, 1, 1, 3, 12, 1, 1, 1};
-
-struct Chosen {
-    double missed = 0;
-    std::vector<QuizOption> three;
-};
-
-Chosen balanced(QuizOptions &o, QuizKind kind, std::u16string_view form, const QuizCueRanks &ranks,
-                std::mt19937 &random)
-{
-    std::vector<QuizOption> named, near;
-    for (QuizOption &w : o.wrong)
-        (w.mistake == QuizMistake::NearValue ? near : named).push_back(std::move(w));
-    // A few of each, drawn, so that the choice stays small.
-    for (std::vector<QuizOption> *from : {&named, &near}) {
-        for (std::size_t i = from->size(); i > 1; --i)
-            std::swap((*from)[i - 1], (*from)[random() % i]);
-        from->resize(std::min<std::size_t>(from->size(), 10));
-    }
-    const std::size_t fromNamed = std::min<std::size_t>(named.size(), quizOptionCount - 1);
-    std::vector<const QuizOption *> pool;
-    for (const QuizOption &w : named)
-        pool.push_back(&w);
-    for (const QuizOption &w : near)
-        pool.push_back(&w);
-    std::vector<std::u16string_view> answers{o.rightAnswer};
-    for (const QuizOption *w : pool)
-        answers.push_back(w->answer);
-    const QuizCues cues(kind, form, answers);
-    const bool letters = (kind == QuizKind::Reading || kind == QuizKind::ReadingStack) &&
-                         std::any_of(form.begin(), form.end(), [](char16_t c) { return !characters::isDigit(c); });
-
-    double least = -1;
-    std::array<std::size_t, quizOptionCount> best{};
-    const auto weigh = [&](const std::array<std::size_t, quizOptionCount> &four) {
-        const QuizCues::Measures m = cues.measures(four);
-        double missed = 0;
-        for (std::size_t c = 0; c < quizCueCount; ++c)
-            missed += cueWeights[c] * (1.0 - rankShare(m[c], 0, ranks[c]));
-        // A learner who knows only that reading back keeps the operands'
-        // order is left with two options at least.
-        if (letters) {
-            std::size_t kept = 0;
-            for (const std::size_t a : four)
-                kept += keepsOperandOrder(answers[a], form) ? 1 : 0;
-            missed += kept < 2 ? quizCueCount : 0;
-        }
-        if (least < 0 || missed < least) {
-            least = missed;
-            best = four;
-        }
-    };
-    // The named among the first `fromNamed` chosen, the near values after.
-    const std::size_t n = pool.size();
-    for (std::size_t i = 1; i <= n; ++i)
-        for (std::size_t j = i + 1; j <= n; ++j)
-            for (std::size_t k = j + 1; k <= n; ++k) {
-                const std::size_t namedIn = (i <= named.size()) + (j <= named.size()) + (k <= named.size());
-                if (namedIn == fromNamed)
-                    weigh({0, i, j, k});
-            }
-    Chosen chosen;
-    chosen.missed = least;
-    for (std::size_t i = 1; i < quizOptionCount; ++i)
-        chosen.three.push_back(*pool[best[i] - 1]);
-    for (std::size_t i = chosen.three.size(); i > 1; --i)
-        std::swap(chosen.three[i - 1], chosen.three[random() % i]);
-    return chosen;
-}
-
-// The other method's answer stays where there is one, as it is the
-// lesson; the other named mistakes are drawn in turn; near values come
-// only where too few mistakes part.
-Chosen drawn(QuizOptions &o, std::mt19937 &random)
-{
-    std::vector<QuizOption> chosen, named, near;
-    for (QuizOption &w : o.wrong)
-        (w.mistake == QuizMistake::OtherMethod ? chosen
-         : w.mistake == QuizMistake::NearValue ? near
-                                               : named)
-            .push_back(std::move(w));
-    for (std::size_t i = named.size(); i > 1; --i)
-        std::swap(named[i - 1], named[random() % i]);
-    for (std::vector<QuizOption> *from : {&named, &near})
-        for (QuizOption &w : *from)
-            if (chosen.size() < quizOptionCount - 1)
-                chosen.push_back(std::move(w));
-    return {0, std::move(chosen)};
-}
-
-} // namespace
-
 QuizCueRanks drawnCueRanks(std::uint32_t draws)
 {
     std::mt19937 random(draws ^ 0x9e3779b9U);
@@ -344,7 +244,7 @@ std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod
     };
     // Three named mistakes, and for a reading kind three options.
     const std::size_t full = (quizOptionCount - 1) * (isReadingKind(kind) ? quizOptionCount + 1 : 1);
-    std::optional<Chosen> best;
+    std::optional<ChosenOptions> best;
     std::size_t bestScore = 0, asked = 0;
     std::u16string right;
     for (const std::size_t place : places) {
@@ -358,9 +258,10 @@ std::optional<QuizQuestion> askQuestion(std::u16string_view text, PracticeMethod
             if (best && s == bestScore)
                 continue;
         }
-        Chosen c = balancing
-                       ? balanced(*o, kind, isReadingKind(kind) ? t.form(method) : std::u16string_view(), ranks, random)
-                       : drawn(*o, random);
+        ChosenOptions c =
+            balancing
+                ? balancedOptions(*o, kind, isReadingKind(kind) ? t.form(method) : std::u16string_view(), ranks, random)
+                : drawnOptions(*o, random);
         if (!best || s > bestScore || c.missed < best->missed) {
             best = std::move(c);
             bestScore = s;
