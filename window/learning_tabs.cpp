@@ -21,11 +21,8 @@ bool LearningTabs::open(LearningTabId id, std::u16string_view text)
     if (!opens(id, text))
         return false;
     walked = text;
-    if (id != openTab && shown().holdsWindow()) {
-        selected(openTab);
-        shown().keptOpen();
+    if (keptByHolder(id))
         return true;
-    }
     if (id != openTab) {
         shown().leave();
         openTab = id;
@@ -37,17 +34,23 @@ bool LearningTabs::open(LearningTabId id, std::u16string_view text)
 
 void LearningTabs::request(LearningTabId id, std::size_t step)
 {
-    if (id != openTab && shown().holdsWindow()) {
-        selected(openTab);
-        shown().keptOpen();
+    if (keptByHolder(id))
         return;
-    }
     if (id == openTab || !open(id, walked)) {
         selected(openTab);
         return;
     }
     if (step > 0)
         shown().moveTo(step);
+}
+
+bool LearningTabs::keptByHolder(LearningTabId id)
+{
+    if (id == openTab || !shown().holdsWindow())
+        return false;
+    selected(openTab);
+    shown().keptOpen();
+    return true;
 }
 
 bool LearningTabs::converted(std::u16string_view text)

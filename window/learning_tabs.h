@@ -48,6 +48,10 @@ public:
     bool keyPressed(char16_t key, bool control);
 
 private:
+    // Another tab asked for while the open one holds the window: the open
+    // one shown again, saying why. Whether it was.
+    bool keptByHolder(LearningTabId id);
+
     std::function<void(LearningTabId)> selected;
     std::vector<LearningTab *> tabs;
     LearningTabId openTab = LearningTabId::Walk;

@@ -37,14 +37,9 @@ class LearningWindow {
   // While the open tab holds the window (a question waiting for its
   // answer), that tab shows instead and says why. Whether a tab shows.
   show(name, converted, options = {}) {
-    const held = name !== this.current && this.holds();
-    if (!held && !this.view(name).opensOn(converted)) return false;
+    if (!(name !== this.current && this.holds()) && !this.view(name).opensOn(converted)) return false;
     this.text = converted;
-    if (held) {
-      this.selectTab();
-      this.view().keptOpen();
-      return true;
-    }
+    if (this.keptByHolder(name)) return true;
     if (name !== this.current) {
       this.view().leave();
       this.current = name;
@@ -59,11 +54,7 @@ class LearningWindow {
   // open one holds the window. A tab may say at which step the other
   // opens.
   openTab(name, step = this.view().stepFor?.(name) ?? 0) {
-    if (name !== this.current && this.holds()) {
-      this.selectTab();
-      this.view().keptOpen();
-      return;
-    }
+    if (this.keptByHolder(name)) return;
     if (name === this.current || !this.show(name, this.text)) {
       this.selectTab();
       return;
@@ -74,6 +65,15 @@ class LearningWindow {
   // Whether the open tab keeps the window to itself: a question waiting.
   holds() {
     return Boolean(this.view().holdsWindow?.());
+  }
+
+  // Another tab asked for while the open one holds the window: the open
+  // one shown again, saying why. Whether it was.
+  keptByHolder(name) {
+    if (name === this.current || !this.holds()) return false;
+    this.selectTab();
+    this.view().keptOpen();
+    return true;
   }
 
   // Whether converting the text now leaves TH empty: the open tab asks
