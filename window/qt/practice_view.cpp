@@ -1,6 +1,5 @@
 #include "window/qt/practice_view.h"
 
-#include "window/captions.h"
 #include "window/qt/announcer.h"
 #include "window/qt/apply_screen.h"
 #include "window/qt/practice_controls.h"
@@ -9,7 +8,6 @@
 #include "window/qt/walk_column.h"
 #include "window/walk_layout.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -1,6 +1,5 @@
 #include "window/win32/practice_view.h"
 
-#include "window/captions.h"
 #include "window/walk_layout.h"
 #include "window/win32/apply_screen.h"
 #include "window/win32/step_stage.h"
