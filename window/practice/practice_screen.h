@@ -44,7 +44,7 @@ using PracticeScreen = Screen<PracticeScreenControl>;
 // What the screen answers.
 enum class PracticeEvent {
     Answered, // a key, a button or 计算
-    Started,  // a new text converted: a new problem's practice starts at its first action
+    Started,  // a text converted: from 换一题, the new problem's practice starts at its first action
     Opened    // the tab opened: the focus at its first action, else at 换一题
 };
 
