@@ -6,7 +6,7 @@
 // 计算 under a heading that names the form. What they do and which show is
 // the practice's (PracticeView, practiceScreen).
 
-#include "window/walk_layout.h"
+#include "words/walk_layout.h"
 
 #include <QFont>
 #include <QRect>

@@ -6,7 +6,7 @@
 #include "window/qt/qt_bridge.h"
 #include "window/qt/step_stage.h"
 #include "window/qt/walk_column.h"
-#include "window/walk_layout.h"
+#include "words/walk_layout.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 // learner's actions: each answer is what the window shows and says after
 // it, as plain values, with the screen of the practice's controls.
 
-#include "window/practice/practice_screen.h"
-#include "window/practice/practice_session.h"
+#include "words/practice/practice_screen.h"
+#include "words/practice/practice_session.h"
 #include "window/web/module_io.h"
 #include "window/web/screen_json.h"
 #include "window/web/walk_json.h"

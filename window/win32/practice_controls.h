@@ -6,8 +6,8 @@
 // 计算 under a heading that names the form. What they do and which show is
 // the practice's (PracticeView, practiceScreen).
 
-#include "window/practice/practice_session.h"
-#include "window/walk_layout.h"
+#include "words/practice/practice_session.h"
+#include "words/walk_layout.h"
 #include "window/win32/placed_tab.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
 #include "window/win32/practice_view.h"
 
-#include "window/walk_layout.h"
+#include "words/walk_layout.h"
 #include "window/win32/apply_screen.h"
 #include "window/win32/step_stage.h"
 #include "window/win32/wide_text.h"
