@@ -46,7 +46,6 @@ PracticeControls::PracticeControls(QWidget *walk)
     resultCaption->setBuddy(result);
     result->setObjectName(QStringLiteral("result"));
     result->setAccessibleName(fromView(captions::resultBox));
-    show(false, false, false, PracticeMethod::Textbook);
 }
 
 std::vector<QWidget *> PracticeControls::readingActions() const
@@ -81,19 +80,4 @@ void PracticeControls::layOut(const std::function<QRect(const layout::Rect &)> &
         control->setGeometry(place(r));
         control->setFont(font);
     }
-}
-
-void PracticeControls::show(bool practising, bool acting, bool reading, PracticeMethod method)
-{
-    textbookChoice->setChecked(!reading && method == PracticeMethod::Textbook);
-    programChoice->setChecked(!reading && method == PracticeMethod::Program);
-    readingChoice->setChecked(reading);
-    choices->setVisible(practising);
-    newProblem->setVisible(practising);
-    for (QPushButton *b : actions())
-        b->setVisible(practising && acting && !reading);
-    readingHeading->setVisible(practising && reading);
-    resultCaption->setVisible(practising && acting && reading);
-    for (QWidget *w : readingActions())
-        w->setVisible(practising && acting && reading);
 }

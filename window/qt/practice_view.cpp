@@ -1,14 +1,13 @@
 #include "window/qt/practice_view.h"
 
-#include "words/captions.h"
 #include "window/qt/announcer.h"
+#include "window/qt/apply_screen.h"
 #include "window/qt/practice_controls.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/step_stage.h"
 #include "window/qt/walk_column.h"
 #include "words/walk_layout.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,9 +16,43 @@
 #include <random>
 #include <utility>
 
+namespace {
+
+// The widgets in PracticeScreenControl's order; this window has no group of
+// actions, and the textbook's column is the stage's to show.
+std::array<QWidget *, PracticeScreen::size> widgetsOf(const PracticeControls &c, const StepStage &stage)
+{
+    using C = PracticeScreenControl;
+    const std::pair<C, QWidget *> rows[] = {{C::Choices, c.choices},
+                                            {C::TextbookChoice, c.textbookChoice},
+                                            {C::ProgramChoice, c.programChoice},
+                                            {C::ReadingChoice, c.readingChoice},
+                                            {C::Output, c.output},
+                                            {C::Push, c.push},
+                                            {C::Pop, c.pop},
+                                            {C::Discard, c.discard},
+                                            {C::Undo, c.undo},
+                                            {C::NewProblem, c.newProblem},
+                                            {C::ReadingHeading, c.readingHeading},
+                                            {C::ReadPush, c.readPush},
+                                            {C::ResultCaption, c.resultCaption},
+                                            {C::Result, c.result},
+                                            {C::Compute, c.compute},
+                                            {C::Next, stage.next},
+                                            {C::ProgramHeading, stage.program->heading},
+                                            {C::Note, stage.note},
+                                            {C::Position, stage.position}};
+    std::array<QWidget *, PracticeScreen::size> table{};
+    for (const auto &[control, widget] : rows)
+        table[static_cast<std::size_t>(control)] = widget;
+    return table;
+}
+
+} // namespace
+
 PracticeView::PracticeView(QWidget *window, StepStage &shared, Announcer &voice, LearningFrame &owner)
     : PracticeTab(owner, std::random_device{}()), stage(shared), announcer(voice),
-      controls(std::make_unique<PracticeControls>(window))
+      controls(std::make_unique<PracticeControls>(window)), table(widgetsOf(*controls, stage))
 {
     const std::pair<QPushButton *, PracticeKey> keys[] = {{controls->output, PracticeKey::Output},
                                                           {controls->push, PracticeKey::Push},
@@ -59,20 +92,15 @@ void PracticeView::enter(std::u16string_view text)
 {
     stage.setShown(true);
     stage.placeNote(layout::walk::practice::note);
-    stage.program->heading->setText(fromView(captions::programColumn));
-    controls->show(true, false, false, practice.method());
     converted(text);
     frame.activate();
-    QWidget *first = controls->output->isVisible()     ? static_cast<QWidget *>(controls->output)
-                     : controls->readPush->isVisible() ? static_cast<QWidget *>(controls->readPush)
-                                                       : controls->newProblem;
-    first->setFocus();
+    applyScreen(table, practiceScreen(practice.shown(), focused(), PracticeEvent::Opened));
 }
 
 void PracticeView::leave()
 {
     stage.placeNote(layout::walk::note);
-    controls->show(false, false, false, practice.method());
+    applyScreen(table, practiceLeftScreen());
 }
 
 void PracticeView::focusResult()
@@ -83,59 +111,38 @@ void PracticeView::focusResult()
 
 void PracticeView::converted(std::u16string_view text)
 {
-    show(practice.start(text));
-    // A new problem's practice starts at its first action.
-    if (practice.shown().acting && controls->newProblem->hasFocus())
-        (practice.shown().reading ? controls->readPush : controls->output)->setFocus();
+    draw(practice.start(text), PracticeEvent::Started);
     frame.showBeside();
+}
+
+std::optional<PracticeScreenControl> PracticeView::focused() const
+{
+    const auto at = std::find(table.begin(), table.end(), stage.next->window()->focusWidget());
+    if (at == table.end())
+        return std::nullopt;
+    return static_cast<PracticeScreenControl>(at - table.begin());
 }
 
 void PracticeView::show(const PracticeShown &shown)
 {
-    // The focus handed on before its control hides (practiceFocusAfter).
-    QWidget *focused = stage.next->window()->focusWidget();
-    const auto among = [focused](const auto &group) {
-        return std::find(group.begin(), group.end(), focused) != group.end();
-    };
-    const PracticeControl on = focused == stage.next || among(controls->actions()) ? PracticeControl::ConversionAction
-                               : focused == controls->readPush                     ? PracticeControl::ReadPush
-                               : among(controls->readingActions())                 ? PracticeControl::ReadingEntry
-                                                                                   : PracticeControl::Other;
-    QWidget *handTo = nullptr;
-    switch (practiceFocusAfter(shown, on)) {
-    case PracticeControl::NewProblem: handTo = controls->newProblem; break;
-    case PracticeControl::ReadPush: handTo = controls->readPush; break;
-    case PracticeControl::ConversionAction: handTo = controls->output; break;
-    default: break;
-    }
-    if (handTo) {
-        handTo->setVisible(true);
-        handTo->setFocus();
-    }
-    if (!shown.entryKept)
-        controls->result->clear();
+    draw(shown, PracticeEvent::Answered);
+}
 
+void PracticeView::draw(const PracticeShown &shown, PracticeEvent event)
+{
+    const PracticeScreen screen = practiceScreen(shown, focused(), event);
     stage.showText(shown.text.before, shown.text.read, shown.text.after);
+    stage.textbook->setShown(screen[PracticeScreenControl::TextbookColumn].shown);
     if (shown.ending) {
-        stage.program->heading->setText(fromView(captions::programColumn));
-        stage.textbook->setShown(true);
         stage.program->show(&shown.ending->program, {}, false);
         stage.textbook->show(shown.ending->textbook ? &*shown.ending->textbook : nullptr, shown.ending->textbookNote,
                              false);
     } else {
-        stage.textbook->setShown(false);
-        stage.program->heading->setText(fromView(shown.heading));
         stage.program->show(shown.learnerShown ? &shown.learner : nullptr, {}, shown.reading);
     }
-    // The reading's heading names its form, over both columns.
-    stage.program->heading->setVisible(!shown.reading);
-    controls->readingHeading->setText(fromView(shown.heading));
-    stage.note->setText(fromView(shown.note));
-    stage.position->setText(fromView(shown.position));
-    controls->show(true, shown.acting, shown.reading, shown.method);
-    stage.next->setVisible(!shown.reading);
-    stage.next->setEnabled(shown.acting);
-    announcer.announce(fromView(shown.announcement));
+    // After the columns, which show their headings as they draw.
+    applyScreen(table, screen);
+    announcer.announce(fromView(screen.announcement));
 }
 
 void PracticeView::layOut(const Placer &place, const QFont &font, const QFont &)

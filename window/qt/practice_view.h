@@ -6,12 +6,15 @@
 // goes to PracticeSession, and what it answers is drawn on the step stage
 // and said. The box 结果 keeps the keys it types with; Enter in it grades.
 
+#include "words/practice/practice_screen.h"
 #include "words/tabs/practice_tab.h"
 #include "window/qt/placed_tab.h"
 
 #include <QObject>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Announcer;
@@ -41,8 +44,15 @@ public:
 private:
     void show(const PracticeShown &shown) override;
     void focusResult() override;
+    // The practice's control that holds the window's focus; none where it
+    // is on none of them.
+    std::optional<PracticeScreenControl> focused() const;
+    // The stage's pictures drawn, then the screen applied.
+    void draw(const PracticeShown &shown, PracticeEvent event);
 
     StepStage &stage;
     Announcer &announcer;
     std::unique_ptr<PracticeControls> controls;
+    // The widgets in PracticeScreenControl's order.
+    std::array<QWidget *, PracticeScreen::size> table;
 };

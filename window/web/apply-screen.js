@@ -11,6 +11,7 @@ function applyControl(element, state) {
     }
   }
   if (element.hasAttribute('aria-pressed')) element.setAttribute('aria-pressed', String(state.checked));
+  if (element.hasAttribute('aria-checked')) element.setAttribute('aria-checked', String(state.checked));
   if ('disabled' in element) element.disabled = !state.enabled;
   if (state.mark) element.dataset.mark = state.mark;
   else delete element.dataset.mark;
@@ -26,4 +27,6 @@ function applyScreen(table, screen) {
   screen.controls.forEach((state, i) => {
     if (table[i]) applyControl(table[i], state);
   });
+  // An element in a group that only shows in the loop takes it now.
+  if (to && document.activeElement !== to) to.focus();
 }

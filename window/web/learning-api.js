@@ -12,11 +12,12 @@ Module.timelineMarks = ({ parting, partingWidth, reading, readingWidth, arrow, l
 // a request ("output", "push", "pop", "discard", "undo", "next",
 // "textbook", "program", "readBack") answered with what to show, or
 // "newProblem" with the text to convert; the box's text graded while
-// reading back.
-Module.practiceStart = (text) => answer(_page_practice_start(give(text)));
+// reading back. focused: the index of the practice's control the focus is
+// on before, in its screen's order (-1 for none).
+Module.practiceStart = (text, focused = -1) => answer(_page_practice_start(give(text), focused));
 Module.practiceKey = (key, control) => answer(_page_practice_key(give(key), control));
-Module.practice = (asked) => answer(_page_practice(give(asked)));
-Module.practiceEnter = (typed) => answer(_page_practice_enter(give(typed)));
+Module.practice = (asked, focused = -1) => answer(_page_practice(give(asked), focused));
+Module.practiceEnter = (typed, focused = -1) => answer(_page_practice_enter(give(typed), focused));
 // The quiz: opened on a text (the set under way resumed, else a new one);
 // a text converted while it is open; whether a conversion leaves TH empty,
 // the window open or not; whether a question waits; the question saying

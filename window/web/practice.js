@@ -63,7 +63,7 @@ class Practice {
   hidden() {}
 
   converted(converted) {
-    this.draw(this.engine.practiceStart(converted));
+    this.draw(this.engine.practiceStart(converted, this.focusedControl()));
     // A new problem's practice starts at its first action.
     if (this.shown.acting && document.activeElement === this.parts.newProblem) this.firstAction().focus();
   }
@@ -76,7 +76,7 @@ class Practice {
   request(name) {
     if (name === 'newProblem') this.newProblem(this.engine.practice('newProblem'));
     else if (name === 'result') this.focusResult();
-    else this.draw(this.engine.practice(name));
+    else this.draw(this.engine.practice(name, this.focusedControl()));
   }
 
   // E: the focus in the box, where a step of reading back waits for it.
@@ -88,7 +88,7 @@ class Practice {
 
   // The compute button, or Enter in the box.
   enterResult() {
-    this.draw(this.engine.practiceEnter(this.parts.result.value));
+    this.draw(this.engine.practiceEnter(this.parts.result.value, this.focusedControl()));
   }
 
   // A key anywhere in the window while practising; whether it was the
@@ -113,54 +113,57 @@ class Practice {
     return true;
   }
 
+  // The controls by name in the order of the module's screen (its
+  // PracticeScreenControl), null where the page has none. The step stage's
+  // heading and next button are the walk's too, and the page's styles hide
+  // them while reading back: only their text and state are the practice's.
+  get controls() {
+    const { parts, stage } = this;
+    const button = (name) => this.buttons.find(([named]) => named === name)[1];
+    this.named ??= [
+      ['choices', parts.methods], ['textbookChoice', parts.textbook], ['programChoice', parts.program],
+      ['readingChoice', parts.reading], ['conversionActions', parts.actions], ['output', button('output')],
+      ['push', button('push')], ['pop', button('pop')], ['discard', button('discard')], ['undo', button('undo')],
+      ['newProblem', parts.newProblem], ['readingHeading', parts.readingHeading],
+      ['readingActions', parts.readingActions], ['readPush', parts.readPush],
+      ['resultCaption', this.element.querySelector('#practice-result-caption')], ['result', parts.result],
+      ['compute', parts.compute], ['next', null], ['programHeading', null],
+      ['textbookColumn', stage.parts.textbookColumn], ['note', stage.parts.note], ['position', stage.parts.position],
+    ];
+    return this.named;
+  }
+
+  get table() {
+    this.elements ??= this.controls.map(([, element]) => element);
+    return this.elements;
+  }
+
+  // The index of the control the focus is on, for the module to hand it
+  // on; -1 for none of the practice's.
+  focusedControl() {
+    return document.activeElement ? this.table.indexOf(document.activeElement) : -1;
+  }
+
   draw(shown) {
     this.shown = shown;
-    const { parts, stage } = this;
-    const { next, heading, textbookColumn } = stage.parts;
-    // The focus handed on before its control hides, as practiceFocusAfter
-    // says for the other windows: to the new problem's button once the
-    // actions are done, else to the first action of what is practised now;
-    // a grade read back hands it from the box and the compute button to the
-    // push button.
-    const focused = document.activeElement;
-    const converting = [next, ...this.buttons.map(([, button]) => button)].includes(focused);
-    const reading = [parts.readPush, parts.result, parts.compute].includes(focused);
-    let handTo = null;
-    if (converting || reading) {
-      if (!shown.acting) handTo = parts.newProblem;
-      else if (shown.reading && (converting || (!shown.entryKept && focused !== parts.readPush)))
-        handTo = parts.readPush;
-      else if (!shown.reading && reading) handTo = this.buttons[0][1];
-    }
-    if (!shown.entryKept) parts.result.value = '';
-    parts.actions.hidden = !shown.acting || shown.reading;
-    parts.readingActions.hidden = !shown.acting || !shown.reading;
-    handTo?.focus();
-
+    const { stage } = this;
+    const { screen } = shown;
     this.element.classList.toggle('reading', shown.reading);
     this.element.classList.toggle('reading-back', shown.reading);
     this.element.classList.toggle('reading-step', shown.reading && shown.acting);
     stage.showText(shown);
     const [program, textbook] = stage.columns;
     if (shown.ending) {
-      stage.showColumns();
       stage.drawColumn(program, shown.ending.program, '');
       stage.drawColumn(textbook, shown.ending.textbook, shown.ending.textbookNote);
     } else {
-      heading.textContent = shown.heading;
-      textbookColumn.hidden = true;
       stage.drawColumn(program, shown.learnerShown ? shown.learner : null, '');
     }
-    // The reading's heading names its form, over both columns.
-    parts.readingHeading.hidden = !shown.reading;
-    parts.readingHeading.textContent = shown.reading ? shown.heading : '';
-    stage.parts.note.textContent = shown.note;
-    stage.parts.position.textContent = shown.position;
-    next.disabled = !shown.acting;
-    parts.textbook.setAttribute('aria-checked', String(!shown.reading && shown.textbook));
-    parts.program.setAttribute('aria-checked', String(!shown.reading && !shown.textbook));
-    parts.reading.setAttribute('aria-checked', String(shown.reading));
-    this.announcer.announce(shown.announcement);
+    applyScreen(this.table, screen);
+    const state = (name) => screen.controls[this.controls.findIndex(([named]) => named === name)];
+    stage.parts.heading.textContent = state('programHeading').text;
+    stage.parts.next.disabled = !state('next').enabled;
+    this.announcer.announce(screen.announcement);
     this.keepReadingInView();
   }
 

@@ -1,9 +1,11 @@
 // The practice of the page's last conversion, kept here between the
 // learner's actions: each answer is what the window shows and says after
-// it, as plain values.
+// it, as plain values, with the screen of the practice's controls.
 
+#include "words/practice/practice_screen.h"
 #include "words/practice/practice_session.h"
 #include "window/web/module_io.h"
+#include "window/web/screen_json.h"
 #include "window/web/walk_json.h"
 
 #include <emscripten/emscripten.h>
@@ -28,7 +30,16 @@ PracticeSession &session()
     return kept;
 }
 
-const char *shown(const PracticeShown &s)
+// The control of the page's table the focus is on, by its index in
+// PracticeScreenControl; none for any other number.
+std::optional<PracticeScreenControl> focusedControl(int index)
+{
+    if (index < 0 || index >= static_cast<int>(PracticeScreen::size))
+        return std::nullopt;
+    return static_cast<PracticeScreenControl>(index);
+}
+
+const char *shown(const PracticeShown &s, int focused, PracticeEvent event = PracticeEvent::Answered)
 {
     JsonWriter json;
     json.beginObject();
@@ -51,6 +62,8 @@ const char *shown(const PracticeShown &s)
     json.key("reading").value(s.reading);
     json.key("entryKept").value(s.entryKept);
     json.key("learnerShown").value(s.learnerShown);
+    json.key("screen");
+    writeScreen(json, practiceScreen(s, focusedControl(focused), event));
     json.endObject();
     return answerWith(json);
 }
@@ -59,10 +72,13 @@ const char *shown(const PracticeShown &s)
 
 extern "C" {
 
+// Each answer takes the control the focus is on before it (its index in
+// the page's table, or -1), for where the screen hands it on.
+
 // Starts the practice of the text by the method chosen last.
-EMSCRIPTEN_KEEPALIVE const char *page_practice_start(std::size_t length)
+EMSCRIPTEN_KEEPALIVE const char *page_practice_start(std::size_t length, int focused)
 {
-    return shown(session().start(inputText(length)));
+    return shown(session().start(inputText(length)), focused, PracticeEvent::Started);
 }
 
 // What a key asks of the practice, by its name ("output", "next", …), or
@@ -78,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_practice_key(std::size_t length, bool cont
 
 // The learner's request by the same names; "newProblem" answers with the
 // text to convert instead.
-EMSCRIPTEN_KEEPALIVE const char *page_practice(std::size_t length)
+EMSCRIPTEN_KEEPALIVE const char *page_practice(std::size_t length, int focused)
 {
     const std::u16string_view asked = inputText(length);
     PracticeSession &s = session();
@@ -92,15 +108,15 @@ EMSCRIPTEN_KEEPALIVE const char *page_practice(std::size_t length)
         if (std::equal(asked.begin(), asked.end(), keyNames[i].begin(), keyNames[i].end()))
             key = static_cast<PracticeKey>(i);
     const std::optional<PracticeShown> answered = s.answer(key);
-    return shown(answered ? *answered : s.shown());
+    return shown(answered ? *answered : s.shown(), focused);
 }
 
 // 计算 with the box's text, while reading back.
-EMSCRIPTEN_KEEPALIVE const char *page_practice_enter(std::size_t length)
+EMSCRIPTEN_KEEPALIVE const char *page_practice_enter(std::size_t length, int focused)
 {
     PracticeSession &s = session();
     const std::optional<PracticeShown> answered = s.enter(inputText(length));
-    return shown(answered ? *answered : s.shown());
+    return shown(answered ? *answered : s.shown(), focused);
 }
 
 } // extern "C"

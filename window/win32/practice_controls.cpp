@@ -31,16 +31,6 @@ HWND label(HWND parent, HINSTANCE instance, std::u16string_view text, int id)
                            0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
-void check(HWND control, bool checked)
-{
-    SendMessageW(control, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-void showIf(HWND control, bool shown)
-{
-    ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
-}
-
 // The group's window hands its choices' notifications and colour requests
 // to the learning window, which answers every other control's.
 LRESULT CALLBACK forwardedToOwner(HWND group, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
@@ -75,12 +65,9 @@ void PracticeControls::make(HWND walk, HINSTANCE instance)
     undo = button(walk, instance, captions::undoAction, idUndo);
     newProblem = button(walk, instance, captions::newProblem, idNewProblem);
     readingChoice = button(choices, instance, captions::practiseReading, idReadingChoice, toggle);
-    // One choice of three to a screen reader, not a check box; shown with
-    // their group.
-    for (HWND choice : {textbookChoice, programChoice, readingChoice}) {
+    // One choice of three to a screen reader, not a check box.
+    for (HWND choice : {textbookChoice, programChoice, readingChoice})
         setAccessibleRole(choice, ROLE_SYSTEM_RADIOBUTTON);
-        ShowWindow(choice, SW_SHOWNA);
-    }
     readingHeading = label(walk, instance, u"", idReadingHeading);
     readPush = button(walk, instance, captions::pushAction, idReadPush);
     // The caption just before the box names it to a screen reader where
@@ -122,21 +109,6 @@ void PracticeControls::layOut(const Placement &p) const
                                                     {compute, at::computeButton}};
     for (const auto &[control, r] : places)
         p.put(control, r);
-}
-
-void PracticeControls::show(bool practising, bool acting, bool reading, PracticeMethod method) const
-{
-    check(textbookChoice, !reading && method == PracticeMethod::Textbook);
-    check(programChoice, !reading && method == PracticeMethod::Program);
-    check(readingChoice, reading);
-    showIf(choices, practising);
-    showIf(newProblem, practising);
-    for (HWND control : actions())
-        showIf(control, practising && acting && !reading);
-    showIf(readingHeading, practising && reading);
-    showIf(resultCaption, practising && acting && reading);
-    for (HWND control : readingActions())
-        showIf(control, practising && acting && reading);
 }
 
 PracticeKey PracticeControls::keyOf(int id)

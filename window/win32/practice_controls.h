@@ -3,10 +3,9 @@
 // The practice's own controls: what is practised (converting by either
 // method, or reading the form back), the learner's actions with their keys,
 // taking one back, and a new problem; reading back, 入栈, the box 结果 and
-// 计算 under a heading that names the form. What they do is the practice's
-// (PracticeView).
+// 计算 under a heading that names the form. What they do and which show is
+// the practice's (PracticeView, practiceScreen).
 
-#include "words/practice/practice.h"
 #include "words/practice/practice_session.h"
 #include "words/walk_layout.h"
 #include "window/win32/placed_tab.h"
@@ -36,9 +35,6 @@ struct PracticeControls {
     void make(HWND walk, HINSTANCE instance);
 
     void layOut(const Placement &placement) const;
-    // Shown while practising, the actions only while they can be taken:
-    // the conversion's, or reading back the reading's.
-    void show(bool practising, bool acting, bool reading, PracticeMethod method) const;
 
     // What a click on the control of this id asks for.
     static PracticeKey keyOf(int id);

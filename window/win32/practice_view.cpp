@@ -1,19 +1,55 @@
 #include "window/win32/practice_view.h"
 
-#include "words/captions.h"
 #include "words/walk_layout.h"
+#include "window/win32/apply_screen.h"
 #include "window/win32/step_stage.h"
 #include "window/win32/wide_text.h"
 
 #include <algorithm>
 #include <optional>
 #include <random>
+#include <utility>
+
+namespace {
+
+// The handles in PracticeScreenControl's order; this window has no group of
+// actions, and the textbook's column is the stage's to show.
+std::array<HWND, PracticeScreen::size> handlesOf(const PracticeControls &c, const StepStage &stage)
+{
+    using C = PracticeScreenControl;
+    const std::pair<C, HWND> rows[] = {{C::Choices, c.choices},
+                                       {C::TextbookChoice, c.textbookChoice},
+                                       {C::ProgramChoice, c.programChoice},
+                                       {C::ReadingChoice, c.readingChoice},
+                                       {C::Output, c.output},
+                                       {C::Push, c.push},
+                                       {C::Pop, c.pop},
+                                       {C::Discard, c.discard},
+                                       {C::Undo, c.undo},
+                                       {C::NewProblem, c.newProblem},
+                                       {C::ReadingHeading, c.readingHeading},
+                                       {C::ReadPush, c.readPush},
+                                       {C::ResultCaption, c.resultCaption},
+                                       {C::Result, c.result},
+                                       {C::Compute, c.compute},
+                                       {C::Next, stage.next},
+                                       {C::ProgramHeading, stage.program.heading},
+                                       {C::Note, stage.note},
+                                       {C::Position, stage.position}};
+    std::array<HWND, PracticeScreen::size> table{};
+    for (const auto &[control, handle] : rows)
+        table[static_cast<std::size_t>(control)] = handle;
+    return table;
+}
+
+} // namespace
 
 PracticeView::PracticeView(HWND window, HINSTANCE instance, StepStage &shared, const Announcer &voice,
                            LearningFrame &owner)
     : PracticeTab(owner, std::random_device{}()), stage(shared), announcer(voice)
 {
     controls.make(window, instance);
+    table = handlesOf(controls, stage);
 }
 
 std::vector<HWND> PracticeView::choicesAndActions() const
@@ -30,20 +66,16 @@ void PracticeView::enter(std::u16string_view text)
 {
     stage.setShown(true);
     stage.placeNote(layout::walk::practice::note);
-    setWindowText(stage.program.heading, captions::programColumn);
-    controls.show(true, false, false, practice.method());
     converted(text);
     frame.showBeside();
     frame.activate();
-    SetFocus(IsWindowVisible(controls.output)     ? controls.output
-             : IsWindowVisible(controls.readPush) ? controls.readPush
-                                                  : controls.newProblem);
+    applyScreen(table, practiceScreen(practice.shown(), focused(), PracticeEvent::Opened));
 }
 
 void PracticeView::leave()
 {
     stage.placeNote(layout::walk::note);
-    controls.show(false, false, false, practice.method());
+    applyScreen(table, practiceLeftScreen());
 }
 
 void PracticeView::focusResult()
@@ -59,10 +91,15 @@ void PracticeView::entered(HWND)
 
 void PracticeView::converted(std::u16string_view text)
 {
-    show(practice.start(text));
-    // A new problem's practice starts at its first action.
-    if (practice.shown().acting && GetFocus() == controls.newProblem)
-        SetFocus(practice.shown().reading ? controls.readPush : controls.output);
+    draw(practice.start(text), PracticeEvent::Started);
+}
+
+std::optional<PracticeScreenControl> PracticeView::focused() const
+{
+    const auto at = std::find(table.begin(), table.end(), GetFocus());
+    if (at == table.end())
+        return std::nullopt;
+    return static_cast<PracticeScreenControl>(at - table.begin());
 }
 
 bool PracticeView::command(int id)
@@ -80,51 +117,23 @@ bool PracticeView::command(int id)
 
 void PracticeView::show(const PracticeShown &shown)
 {
-    // The focus handed on before its control hides or is disabled
-    // (practiceFocusAfter).
-    const HWND focused = GetFocus();
-    const auto among = [focused](const auto &group) {
-        return std::find(group.begin(), group.end(), focused) != group.end();
-    };
-    const PracticeControl on = focused == stage.next || among(controls.actions()) ? PracticeControl::ConversionAction
-                               : focused == controls.readPush                     ? PracticeControl::ReadPush
-                               : among(controls.readingActions())                 ? PracticeControl::ReadingEntry
-                                                                                  : PracticeControl::Other;
-    HWND handTo = nullptr;
-    switch (practiceFocusAfter(shown, on)) {
-    case PracticeControl::NewProblem: handTo = controls.newProblem; break;
-    case PracticeControl::ReadPush: handTo = controls.readPush; break;
-    case PracticeControl::ConversionAction: handTo = controls.output; break;
-    default: break;
-    }
-    if (handTo) {
-        ShowWindow(handTo, SW_SHOWNA);
-        SetFocus(handTo);
-    }
-    if (!shown.entryKept)
-        SetWindowTextW(controls.result, L"");
+    draw(shown, PracticeEvent::Answered);
+}
 
+void PracticeView::draw(const PracticeShown &shown, PracticeEvent event)
+{
+    const PracticeScreen screen = practiceScreen(shown, focused(), event);
     stage.showText(shown.text.before, shown.text.read, shown.text.after);
+    StepStage::setColumnShown(stage.textbook, screen[PracticeScreenControl::TextbookColumn].shown);
     if (shown.ending) {
-        StepStage::setColumnShown(stage.textbook, true);
-        setWindowText(stage.program.heading, captions::programColumn);
         stage.showColumn(stage.program, &shown.ending->program, {}, false);
         stage.showColumn(stage.textbook, shown.ending->textbook ? &*shown.ending->textbook : nullptr,
                          shown.ending->textbookNote, false);
     } else {
-        StepStage::setColumnShown(stage.textbook, false);
-        setWindowText(stage.program.heading, shown.heading);
         stage.showColumn(stage.program, shown.learnerShown ? &shown.learner : nullptr, {}, shown.reading);
     }
-    // The reading's heading names its form, over both columns.
-    ShowWindow(stage.program.heading, shown.reading ? SW_HIDE : SW_SHOWNA);
-    setWindowText(controls.readingHeading, shown.heading);
-    setWindowText(stage.note, shown.note);
-    setWindowText(stage.position, shown.position);
-    controls.show(true, shown.acting, shown.reading, shown.method);
-    ShowWindow(stage.next, shown.reading ? SW_HIDE : SW_SHOWNA);
-    EnableWindow(stage.next, shown.acting);
-    announcer.announce(shown.announcement);
+    applyScreen(table, screen);
+    announcer.announce(screen.announcement);
 }
 
 void PracticeView::layOut(const Placement &p)

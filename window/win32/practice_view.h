@@ -7,6 +7,7 @@
 // PracticeSession, and what it answers is drawn on the step stage and
 // said. The box 结果 keeps the keys it types with; Enter in it grades.
 
+#include "words/practice/practice_screen.h"
 #include "words/tabs/practice_tab.h"
 #include "window/win32/announcer.h"
 #include "window/win32/placed_tab.h"
@@ -14,6 +15,8 @@
 
 #include <windows.h>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 struct StepStage;
@@ -39,8 +42,15 @@ public:
 private:
     void show(const PracticeShown &shown) override;
     void focusResult() override;
+    // The practice's control that has the focus; none where it is on none
+    // of them.
+    std::optional<PracticeScreenControl> focused() const;
+    // The stage's pictures drawn, then the screen applied.
+    void draw(const PracticeShown &shown, PracticeEvent event);
 
     StepStage &stage;
     const Announcer &announcer;
     PracticeControls controls;
+    // The handles in PracticeScreenControl's order.
+    std::array<HWND, PracticeScreen::size> table{};
 };
