@@ -32,10 +32,10 @@ QuizView::~QuizView() = default;
 
 std::vector<QWidget *> QuizView::controlsInOrder() const
 {
-    std::vector<QWidget *> all{controls->setBox};
-    all.insert(all.end(), controls->options.begin(), controls->options.end());
-    all.push_back(controls->next);
-    all.push_back(controls->copyResult);
+    std::vector<QWidget *> all;
+    for (const QuizScreenControl c : quizTabOrder)
+        if (QWidget *const control = controls->table[static_cast<std::size_t>(c)])
+            all.push_back(control);
     return all;
 }
 

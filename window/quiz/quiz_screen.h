@@ -8,6 +8,7 @@
 #include "window/quiz/quiz_session.h"
 #include "window/screen.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,11 @@ enum class QuizScreenControl : std::uint8_t {
     Count
 };
 using QuizScreen = Screen<QuizScreenControl>;
+
+// The order Tab goes through the quiz's controls, those a window has.
+inline constexpr std::array quizTabOrder{
+    QuizScreenControl::SetBox,  QuizScreenControl::Option1, QuizScreenControl::Option2,    QuizScreenControl::Option3,
+    QuizScreenControl::Option4, QuizScreenControl::Next,    QuizScreenControl::CopyResult, QuizScreenControl::CopyLink};
 
 constexpr QuizScreenControl quizOptionControl(std::size_t option)
 {

@@ -23,10 +23,10 @@ QuizView::QuizView(HWND walkWindow, HINSTANCE instance, StepStage &shared, const
 
 std::vector<HWND> QuizView::controlsInOrder() const
 {
-    std::vector<HWND> all{controls.setBox};
-    all.insert(all.end(), controls.options.begin(), controls.options.end());
-    all.push_back(controls.next);
-    all.push_back(controls.copyResult);
+    std::vector<HWND> all;
+    for (const QuizScreenControl c : quizTabOrder)
+        if (const HWND control = controls.table[static_cast<std::size_t>(c)])
+            all.push_back(control);
     return all;
 }
 
