@@ -5,8 +5,8 @@
 // result's copy, in a table in the order of the quiz's screen. What they
 // do is the quiz's (QuizView).
 
-#include "window/quiz/quiz_screen.h"
-#include "window/walk_layout.h"
+#include "words/quiz/quiz_screen.h"
+#include "words/walk_layout.h"
 
 #include <QFont>
 #include <QRect>
