@@ -75,6 +75,6 @@ const quiz = await browser.newPage({ viewport: { width: 900, height: 860 }, loca
 await quiz.goto(`${url}#quiz=4242`);
 await quiz.locator('#quiz-option1').waitFor();
 await quiz.keyboard.press('a');
-await quiz.locator('#quiz-option1[data-mark="wrong"]').waitFor();
+await quiz.locator('#quiz-option1[data-mark="chosenWrong"]').waitFor();
 await quiz.screenshot({ path: quizOutput });
 await browser.close();

@@ -217,7 +217,7 @@ test.describe('the quiz', () => {
       await settles(() => form.value('#TZ')).toBe('q*m*l+(k-(f*j))');
       expect(await form.value('#TH')).not.toBe('');
       expect(await form.attribute('#quiz-option3', 'data-mark')).toBe('right');
-      expect(await form.attribute('#quiz-option1', 'data-mark')).toBe('wrong');
+      expect(await form.attribute('#quiz-option1', 'data-mark')).toBe('chosenWrong');
       // The right option bold, the choice struck through, the others plain,
       // as in every window.
       expect(await form.evaluate(() => [1, 2, 3, 4].map((n) => {

@@ -207,6 +207,45 @@ TEST_F(Win32Window, ACopyWaitsForABusyClipboardAndSaysSoWhenItStaysBusy)
     EXPECT_EQ(tipText(message), convertAction(u"a b").reason.plainText);
 }
 
+// The quiz's 复制成绩 waits out another program's hold on the clipboard as
+// every other copy does, the quiz answering meanwhile; one that never
+// gets it says so in the note, under what the note said.
+TEST_F(Win32Walk, TheQuizsResultCopyWaitsForABusyClipboardAndSaysSoWhenItStaysBusy)
+{
+    convert(u"a-b+c*d");
+    SendMessageW(form, WM_COMMAND, Form1::idQuiz, 0);
+    LearningWindow *walk = window->learningWindow();
+    ASSERT_TRUE(walk);
+    const HWND note = part(walk, QuizControls::idNote), copy = part(walk, QuizControls::idCopyResult);
+    const std::u16string graded = textOf(note);
+    const std::u16string line = walk->quiz().session().resultLine();
+    setClipboardText(form, u"before");
+    {
+        // Busy for half a second: the copy lands once the clipboard is free.
+        ClipboardHolder holder(500);
+        ASSERT_TRUE(holder.started);
+        SendMessageW(copy, BM_CLICK, 0, 0);
+        EXPECT_EQ(clipboardText(form), u"(clipboard busy)");
+        EXPECT_EQ(textOf(note), graded) << "nothing said before the copy is made";
+        // Meanwhile the quiz answers; the line copied is the one asked for.
+        EXPECT_TRUE(press(walk, GetFocus(), '1' + walk->quiz().session().question()->right));
+        EXPECT_EQ(textOf(note), u"对");
+        EXPECT_TRUE(pumpUntil([&] { return clipboardText(form) == line; }));
+        EXPECT_TRUE(pumpUntil([&] { return textOf(note).ends_with(u"成绩已复制"); }, 500))
+            << toUtf8ForDisplay(textOf(note));
+    }
+    {
+        // Busy for longer than the copy waits: it fails and says why.
+        ClipboardHolder holder(2500);
+        ASSERT_TRUE(holder.started);
+        SendMessageW(copy, BM_CLICK, 0, 0);
+        const CopyFailureNotice notice = copyFailureNotice(CopyFailure::ClipboardBusy);
+        EXPECT_TRUE(
+            pumpUntil([&] { return textOf(note).ends_with(notice.message + u"\n" + notice.reason.plainText); }, 2000))
+            << toUtf8ForDisplay(textOf(note));
+    }
+}
+
 TEST(HtmlClipboardFormat, OffsetsPointAtTheDocumentAndTheFragment)
 {
     const std::string fragment = "<table><caption>中缀表达式</caption></table>";

@@ -1,9 +1,11 @@
 #include "window/qt/quiz_controls.h"
 
 #include "words/captions.h"
+#include "window/qt/apply_screen.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/walk_column.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +25,7 @@ QPushButton *button(QWidget *parent, std::u16string_view caption, const QString 
 
 } // namespace
 
-QuizControls::QuizControls(QWidget *walk)
+QuizControls::QuizControls(QWidget *walk, QLabel *position)
     : setCaption(plainLabel(walk, false)), setBox(new QLineEdit(walk)), question(plainLabel(walk, true)),
       note(plainLabel(walk, true)), options{},
       next(button(walk, captions::nextQuestion, QStringLiteral("nextQuestion"))),
@@ -39,7 +41,9 @@ QuizControls::QuizControls(QWidget *walk)
     note->setObjectName(QStringLiteral("quizNote"));
     for (std::size_t i = 0; i < options.size(); ++i)
         options[i] = button(walk, u"", QStringLiteral("option%1").arg(QChar(optionLetter(i))));
-    show(false, nullptr);
+    table = {setCaption, setBox, question, options[0], options[1], options[2],
+             options[3], note,   next,     copyResult, nullptr,    position};
+    applyScreen(table, quizLeftScreen());
 }
 
 void QuizControls::layOut(const std::function<QRect(const layout::Rect &)> &place, const QFont &font)
@@ -82,31 +86,21 @@ void QuizControls::applyLooks()
     }
 }
 
-std::vector<QWidget *> QuizControls::parts() const
+void QuizControls::apply(const QuizScreen &screen)
 {
-    std::vector<QWidget *> all{setCaption, setBox, question, note, next, copyResult};
-    all.insert(all.end(), options.begin(), options.end());
-    return all;
+    applyScreen(table, screen);
+    if (screen.focus == QuizScreenControl::SetBox)
+        setBox->selectAll();
+    for (std::size_t i = 0; i < options.size(); ++i)
+        marks[i] = screen[quizOptionControl(i)].mark;
+    applyLooks();
 }
 
-void QuizControls::show(bool quizzing, const QuizShown *shown)
+std::optional<QuizScreenControl> QuizControls::focused() const
 {
-    for (QWidget *w : parts())
-        w->setVisible(quizzing);
-    if (!quizzing || !shown)
-        return;
-    // What the learner is typing stays until Enter.
-    if (!setBox->hasFocus())
-        setBox->setText(fromView(shown->setNumber));
-    question->setText(fromView(shown->finished ? std::u16string_view(u"") : std::u16string_view(shown->question)));
-    note->setText(fromView(shown->note));
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        options[i]->setVisible(!shown->finished);
-        // Answered, the right option and a wrong choice keep their look;
-        // their text says which is which. Never disabled: the focus stays
-        // put.
-        options[i]->setText(fromView(shown->options[i]));
-    }
-    marks = shown->marks;
-    applyLooks();
+    const QWidget *focus = QApplication::focusWidget();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (focus && table[i] == focus)
+            return static_cast<QuizScreenControl>(i);
+    return std::nullopt;
 }

@@ -2,9 +2,10 @@
 
 // The quiz's own controls: the box 题组 with the set's number, the
 // question, the four options, the grade, the next question and the
-// result's copy. What they do is the quiz's (QuizView).
+// result's copy, in a table in the order of the quiz's screen. What they
+// do is the quiz's (QuizView).
 
-#include "words/quiz/quiz_session.h"
+#include "words/quiz/quiz_screen.h"
 #include "words/walk_layout.h"
 
 #include <QFont>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -20,11 +22,13 @@ class QPushButton;
 class QWidget;
 
 struct QuizControls {
-    explicit QuizControls(QWidget *walk);
+    QuizControls(QWidget *walk, QLabel *position);
 
     void layOut(const std::function<QRect(const layout::Rect &)> &place, const QFont &font);
-    // Shown while quizzing, the options while there is a question.
-    void show(bool quizzing, const QuizShown *shown);
+    // The screen applied, each option in the font of its mark's look
+    // (quizOptionLook).
+    void apply(const QuizScreen &screen);
+    std::optional<QuizScreenControl> focused() const;
 
     QLabel *setCaption;
     QLineEdit *setBox;
@@ -32,12 +36,12 @@ struct QuizControls {
     std::array<QPushButton *, quizOptionCount> options;
     QPushButton *next, *copyResult;
 
-    std::vector<QWidget *> parts() const;
+    // The screen's controls, the stage's position among them; the page's
+    // 复制链接 none.
+    std::array<QWidget *, QuizScreen::size> table{};
 
 private:
-    // The window's font, bold or struck through as each option's mark
-    // looks (quizOptionLook).
     void applyLooks();
     QFont optionFont;
-    std::array<QuizMark, quizOptionCount> marks{};
+    std::array<ControlMark, quizOptionCount> marks{};
 };

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -16,7 +15,7 @@
 
 QuizView::QuizView(QWidget *window, StepStage &shared, Announcer &voice, LearningFrame &owner)
     : QuizTab(owner, std::random_device{}()), stage(shared), announcer(voice),
-      controls(std::make_unique<QuizControls>(window))
+      controls(std::make_unique<QuizControls>(window, shared.position))
 {
     for (std::size_t i = 0; i < controls->options.size(); ++i)
         connect(controls->options[i], &QPushButton::clicked, this,
@@ -33,10 +32,10 @@ QuizView::~QuizView() = default;
 
 std::vector<QWidget *> QuizView::controlsInOrder() const
 {
-    std::vector<QWidget *> all{controls->setBox};
-    all.insert(all.end(), controls->options.begin(), controls->options.end());
-    all.push_back(controls->next);
-    all.push_back(controls->copyResult);
+    std::vector<QWidget *> all;
+    for (const QuizScreenControl c : quizTabOrder)
+        if (QWidget *const control = controls->table[static_cast<std::size_t>(c)])
+            all.push_back(control);
     return all;
 }
 
@@ -45,43 +44,29 @@ std::vector<QWidget *> QuizView::controlsInOrder() const
 void QuizView::present()
 {
     stage.setShown(false);
-    controls->show(true, &quiz.shown());
     frame.showBeside();
     frame.activate();
-    controls->options[0]->setFocus();
 }
 
 void QuizView::leave()
 {
-    controls->show(false, nullptr);
+    controls->apply(quizLeftScreen());
     frame.veilOutput(false);
 }
 
-void QuizView::show(const QuizShown &shown)
+void QuizView::paint(const QuizScreen &screen)
 {
-    // The options hide at the set's end: the focus goes to 下一题 first.
-    QWidget *focused = controls->next->window()->focusWidget();
-    for (QPushButton *o : controls->options)
-        if (shown.finished && focused == o)
-            controls->next->setFocus();
-    controls->show(true, &shown);
-    stage.position->setText(fromView(shown.position));
-    announcer.announce(fromView(shown.announcement));
+    controls->apply(screen);
 }
 
-void QuizView::focusSetBox()
+void QuizView::say(std::u16string_view announcement)
 {
-    controls->setBox->setFocus();
-    controls->setBox->selectAll();
+    announcer.announce(fromView(announcement));
 }
 
-void QuizView::chosen(const QuizShown &shown)
+std::optional<QuizScreenControl> QuizView::focusedControl() const
 {
-    controls->setBox->setText(fromView(shown.setNumber));
-    if (shown.setRefused)
-        controls->setBox->selectAll();
-    else
-        controls->options[0]->setFocus();
+    return controls->focused();
 }
 
 void QuizView::layOut(const Placer &place, const QFont &font, const QFont &)

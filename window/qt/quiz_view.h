@@ -34,9 +34,9 @@ public:
 
 private:
     void present() override;
-    void show(const QuizShown &shown) override;
-    void focusSetBox() override;
-    void chosen(const QuizShown &shown) override;
+    void paint(const QuizScreen &screen) override;
+    void say(std::u16string_view announcement) override;
+    std::optional<QuizScreenControl> focusedControl() const override;
 
     StepStage &stage;
     Announcer &announcer;

@@ -19,6 +19,11 @@ class Quiz {
       copyResult: part('quiz-copy-result'), copyLink: part('quiz-copy-link'),
     };
     this.options = [1, 2, 3, 4].map((n) => part(`quiz-option${n}`));
+    // The screen's controls, in the order of the module's.
+    this.table = [
+      part('quiz-set-caption'), this.parts.set, this.parts.question, ...this.options, this.parts.note,
+      this.parts.next, this.parts.copyResult, this.parts.copyLink, this.stage.parts.position,
+    ];
     this.shown = null;
     this.listen();
   }
@@ -128,34 +133,20 @@ class Quiz {
   // options; a text that is no set's number is refused, and the box shows
   // the set's number again.
   chooseSet() {
-    const shown = this.engine.quizChooseSet(this.parts.set.value);
-    this.draw(shown);
-    this.parts.set.value = shown.setNumber;
-    if (shown.setRefused) this.parts.set.select();
-    else this.options[0].focus();
+    this.draw(this.engine.quizChooseSet(this.parts.set.value));
   }
 
+  // The module's screen applied; the box given the focus has its number
+  // selected.
   draw(shown) {
     this.shown = shown;
     const { parts } = this;
-    // The options hide at the set's end: the focus goes to the next
-    // question's button first.
-    if (shown.finished && this.options.includes(document.activeElement)) parts.next.focus();
+    const { screen } = shown;
+    applyScreen(this.table, screen);
+    if (this.table[screen.focus] === parts.set) parts.set.select();
     this.element.classList.toggle('finished', shown.finished);
-    // What the learner is typing stays until Enter.
-    if (document.activeElement !== parts.set) parts.set.value = shown.setNumber;
-    parts.question.textContent = shown.question;
-    this.options.forEach((option, i) => {
-      option.textContent = shown.options[i];
-      if (shown.marks[i]) option.dataset.mark = shown.marks[i];
-      else delete option.dataset.mark;
-      option.style.fontWeight = shown.looks[i].bold ? 'bold' : '';
-      option.style.textDecoration = shown.looks[i].struckThrough ? 'line-through' : '';
-    });
-    parts.note.textContent = shown.note;
-    this.stage.parts.position.textContent = shown.position;
     this.veilOutput(shown.answering);
-    this.announcer.announce(shown.announcement);
+    this.announcer.announce(screen.announcement);
     if (shown.problem) this.newProblem(shown.problem);
     // On a phone the question, its options and the grade stay together.
     if (!shown.finished) this.frame.keepInView([parts.question, parts.note]);

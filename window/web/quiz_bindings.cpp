@@ -3,8 +3,10 @@
 
 #include "words/captions.h"
 #include "words/explain/copy_failure.h"
+#include "words/quiz/quiz_screen.h"
 #include "words/quiz/quiz_session.h"
 #include "window/web/module_io.h"
+#include "window/web/screen_json.h"
 
 #include <emscripten/emscripten.h>
 
@@ -26,8 +28,11 @@ QuizSession &session()
     return kept;
 }
 
-const char *shown(const QuizShown &s)
+// What the page shows after the event; the module knows not where the
+// focus is, so that the event says where it goes.
+const char *shown(const QuizShown &s, QuizEvent event = QuizEvent::Shown)
 {
+    const QuizScreen screen = quizScreen(s, event, std::nullopt);
     JsonWriter json;
     json.beginObject();
     json.key("setName").value(s.setName);
@@ -40,8 +45,8 @@ const char *shown(const QuizShown &s)
         json.utf8(mark == QuizMark::Right ? "right" : mark == QuizMark::Wrong ? "wrong" : "");
     json.endArray();
     json.key("looks").beginArray();
-    for (const QuizMark mark : s.marks) {
-        const QuizOptionLook look = quizOptionLook(mark);
+    for (std::size_t i = 0; i < quizOptionCount; ++i) {
+        const QuizOptionLook look = quizOptionLook(screen[quizOptionControl(i)].mark);
         json.beginObject();
         json.key("bold").value(look.bold);
         json.key("struckThrough").value(look.struckThrough);
@@ -57,6 +62,8 @@ const char *shown(const QuizShown &s)
     json.key("walkStep").value(s.walkStep);
     json.key("fragment").value(quizFragment(session().set()));
     json.key("result").value(session().resultLine());
+    json.key("screen");
+    writeScreen(json, screen);
     json.endObject();
     return answerWith(json);
 }
@@ -83,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE bool page_quiz_waits()
 // the text.
 EMSCRIPTEN_KEEPALIVE const char *page_quiz_resume(std::size_t length)
 {
-    return shown(session().resume(inputText(length)));
+    return shown(session().resume(inputText(length)), QuizEvent::Presented);
 }
 
 // The question as it stands, its note saying, by name: why no other tab
@@ -102,14 +109,14 @@ EMSCRIPTEN_KEEPALIVE const char *page_quiz_say(std::size_t length)
         const CopyFailureNotice notice = copyFailureNotice(CopyFailure::BrowserRefused);
         return shown(s.saying(notice.message + u"\n" + notice.reason.plainText, notice.announcement));
     }
-    return shown(s.keptWaiting());
+    return shown(s.keptWaiting(), QuizEvent::Presented);
 }
 
 // A set chosen by its number, typed into the box 题组 or named by the
 // page's address: refused (setRefused) where it is no set's number.
 EMSCRIPTEN_KEEPALIVE const char *page_quiz_choose_set(std::size_t length)
 {
-    return shown(session().chooseSet(inputText(length)));
+    return shown(session().chooseSet(inputText(length)), QuizEvent::SetChosen);
 }
 
 // The text converted while the quiz is open.
@@ -139,7 +146,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_quiz(std::size_t length)
             key = static_cast<QuizKey>(i);
     QuizSession &s = session();
     const std::optional<QuizShown> answered = s.answer(key);
-    return shown(answered ? *answered : s.shown());
+    return shown(answered ? *answered : s.shown(), key == QuizKey::Next ? QuizEvent::Next : QuizEvent::Shown);
 }
 
 // The set named by a page's address fragment ("#quiz=N"), or 0 for none.

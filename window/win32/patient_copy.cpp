@@ -2,8 +2,8 @@
 
 #include <utility>
 
-PatientCopy::PatientCopy(UINT_PTR timer, std::function<void(ClipboardPut)> onFailure)
-    : timerId(timer), failed(std::move(onFailure))
+PatientCopy::PatientCopy(UINT_PTR timer, std::function<void(ClipboardPut)> onFailure, std::function<void()> onCopy)
+    : timerId(timer), failed(std::move(onFailure)), copied(std::move(onCopy))
 {
 }
 
@@ -37,4 +37,6 @@ void PatientCopy::tryNow()
     pending.reset();
     if (put != ClipboardPut::Done)
         failed(put);
+    else if (copied)
+        copied();
 }

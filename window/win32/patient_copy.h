@@ -19,8 +19,9 @@ public:
     static constexpr ULONGLONG patienceMilliseconds = 1000;
 
     // Retrying on its window's timer `timer`; `failed` hears of a copy
-    // given up, with what the clipboard last answered.
-    PatientCopy(UINT_PTR timer, std::function<void(ClipboardPut)> failed);
+    // given up, with what the clipboard last answered, and `copied`, where
+    // given, of one made.
+    PatientCopy(UINT_PTR timer, std::function<void(ClipboardPut)> failed, std::function<void()> copied = {});
 
     // A copy for `window`, which replaces one still waiting.
     void start(HWND window, std::u16string plainText, std::string html);
@@ -38,5 +39,6 @@ private:
     HWND window = nullptr;
     UINT_PTR timerId;
     std::function<void(ClipboardPut)> failed;
+    std::function<void()> copied;
     std::optional<Pending> pending;
 };

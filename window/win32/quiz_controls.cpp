@@ -2,6 +2,7 @@
 
 #include "words/captions.h"
 #include "window/win32/accessible_name.h"
+#include "window/win32/apply_screen.h"
 #include "window/win32/wide_text.h"
 
 #include <commctrl.h>
@@ -24,14 +25,9 @@ HWND control(HWND parent, HINSTANCE instance, const wchar_t *kind, std::u16strin
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
-void showIf(HWND c, bool shown)
-{
-    ShowWindow(c, shown ? SW_SHOWNA : SW_HIDE);
-}
-
 } // namespace
 
-void QuizControls::make(HWND walk, HINSTANCE instance)
+void QuizControls::make(HWND walk, HINSTANCE instance, HWND position)
 {
     // The caption just before the box names it where the name below
     // cannot be set.
@@ -51,6 +47,8 @@ void QuizControls::make(HWND walk, HINSTANCE instance)
     note = control(walk, instance, L"STATIC", u"", idNote, SS_LEFT | SS_NOPREFIX);
     next = control(walk, instance, L"BUTTON", captions::nextQuestion, idNext, WS_TABSTOP | BS_PUSHBUTTON);
     copyResult = control(walk, instance, L"BUTTON", captions::copyResult, idCopyResult, WS_TABSTOP | BS_PUSHBUTTON);
+    table = {setCaption, setBox, question, options[0], options[1], options[2],
+             options[3], note,   next,     copyResult, nullptr,    position};
 }
 
 void QuizControls::layOut(const std::function<void(HWND, const layout::Rect &)> &put, HFONT font, HFONT boldFont,
@@ -77,18 +75,28 @@ void QuizControls::layOut(const std::function<void(HWND, const layout::Rect &)> 
 void QuizControls::applyLooks() const
 {
     for (std::size_t i = 0; i < options.size(); ++i) {
-        const QuizOptionLook look = quizOptionLook(marks[i]);
+        const QuizOptionLook look = quizOptionLook(controlMark(options[i]));
         const HFONT face = look.bold ? bold : look.struckThrough ? struck.get() : plain;
         if (face && reinterpret_cast<HFONT>(SendMessageW(options[i], WM_GETFONT, 0, 0)) != face)
             SendMessageW(options[i], WM_SETFONT, reinterpret_cast<WPARAM>(face), TRUE);
     }
 }
 
-std::vector<HWND> QuizControls::parts() const
+void QuizControls::apply(const QuizScreen &screen) const
 {
-    std::vector<HWND> all{setCaption, setBox, question, note, next, copyResult};
-    all.insert(all.end(), options.begin(), options.end());
-    return all;
+    applyScreen(table, screen);
+    if (screen.focus == QuizScreenControl::SetBox)
+        SendMessageW(setBox, EM_SETSEL, 0, -1);
+    applyLooks();
+}
+
+std::optional<QuizScreenControl> QuizControls::focused() const
+{
+    const HWND focus = GetFocus();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (focus && table[i] == focus)
+            return static_cast<QuizScreenControl>(i);
+    return std::nullopt;
 }
 
 // A push button's face, the option's text left-aligned `inset` inside
@@ -123,25 +131,6 @@ bool QuizControls::draw(const DRAWITEMSTRUCT &item) const
         }
     }
     return true;
-}
-
-void QuizControls::show(bool quizzing, const QuizShown *shown)
-{
-    for (HWND c : parts())
-        showIf(c, quizzing);
-    if (!quizzing || !shown)
-        return;
-    // What the learner is typing stays until Enter.
-    if (GetFocus() != setBox)
-        setWindowText(setBox, shown->setNumber);
-    setWindowText(question, shown->finished ? std::u16string() : shown->question);
-    setWindowText(note, shown->note);
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        showIf(options[i], !shown->finished);
-        setWindowText(options[i], shown->options[i]);
-    }
-    marks = shown->marks;
-    applyLooks();
 }
 
 QuizKey QuizControls::keyOf(int id)

@@ -1,10 +1,10 @@
 #pragma once
 
 // The quiz's own controls: the set's name, the question, the four options,
-// the grade, the next question and the result's copy. What they do is the
-// quiz's (QuizView).
+// the grade, the next question and the result's copy, in a table in the
+// order of the quiz's screen. What they do is the quiz's (QuizView).
 
-#include "words/quiz/quiz_session.h"
+#include "words/quiz/quiz_screen.h"
 #include "words/walk_layout.h"
 #include "window/win32/gdi_handles.h"
 
@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct QuizControls {
@@ -23,14 +24,17 @@ struct QuizControls {
     static constexpr int idNext = 3059;
     static constexpr int idCopyResult = 3060;
 
-    // In the order they stand top to bottom.
-    void make(HWND walk, HINSTANCE instance);
+    // In the order they stand top to bottom; the stage's position is the
+    // screen's too.
+    void make(HWND walk, HINSTANCE instance, HWND position);
 
     // Placed by `put`, in the window's font (and its bold one), the
     // options' text `textInset` pixels inside their edges.
     void layOut(const std::function<void(HWND, const layout::Rect &)> &put, HFONT font, HFONT bold, int textInset);
-    // Shown while quizzing, the options while there is a question.
-    void show(bool quizzing, const QuizShown *shown);
+    // The screen applied, each option in the font of its mark's look
+    // (quizOptionLook).
+    void apply(const QuizScreen &screen) const;
+    std::optional<QuizScreenControl> focused() const;
 
     // An option drawn, where the item is one; whether it was.
     bool draw(const DRAWITEMSTRUCT &item) const;
@@ -41,7 +45,8 @@ struct QuizControls {
     HWND question = nullptr, note = nullptr, next = nullptr, copyResult = nullptr;
     std::array<HWND, quizOptionCount> options{};
 
-    std::vector<HWND> parts() const;
+    // The screen's controls; the page's 复制链接 none.
+    std::array<HWND, QuizScreen::size> table{};
 
 private:
     // Each option in the font of its mark's look (quizOptionLook).
@@ -49,5 +54,4 @@ private:
     HFONT plain = nullptr, bold = nullptr; // the window's
     GdiObject<HFONT> struck;               // the window's font struck through
     int inset = 0;                         // the options' text inside their edges, in pixels
-    std::array<QuizMark, quizOptionCount> marks{};
 };

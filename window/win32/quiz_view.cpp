@@ -10,19 +10,23 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 QuizView::QuizView(HWND walkWindow, HINSTANCE instance, StepStage &shared, const Announcer &voice, LearningFrame &owner)
-    : QuizTab(owner, std::random_device{}()), window(walkWindow), stage(shared), announcer(voice)
+    : QuizTab(owner, std::random_device{}()), window(walkWindow), stage(shared), announcer(voice),
+      copying(
+          copyRetryTimer, [this](ClipboardPut put) { copyFailed(put); },
+          [this] { display(quiz.saying(captions::copiedResult)); })
 {
-    controls.make(window, instance);
+    controls.make(window, instance, stage.position);
 }
 
 std::vector<HWND> QuizView::controlsInOrder() const
 {
-    std::vector<HWND> all{controls.setBox};
-    all.insert(all.end(), controls.options.begin(), controls.options.end());
-    all.push_back(controls.next);
-    all.push_back(controls.copyResult);
+    std::vector<HWND> all;
+    for (const QuizScreenControl c : quizTabOrder)
+        if (const HWND control = controls.table[static_cast<std::size_t>(c)])
+            all.push_back(control);
     return all;
 }
 
@@ -31,15 +35,13 @@ std::vector<HWND> QuizView::controlsInOrder() const
 void QuizView::present()
 {
     stage.setShown(false);
-    controls.show(true, &quiz.shown());
     frame.showBeside();
     frame.activate();
-    SetFocus(controls.options[0]);
 }
 
 void QuizView::leave()
 {
-    controls.show(false, nullptr);
+    controls.apply(quizLeftScreen());
     frame.veilOutput(false);
 }
 
@@ -48,25 +50,13 @@ void QuizView::entered(HWND)
     chooseSet(windowText(controls.setBox));
 }
 
-void QuizView::focusSetBox()
-{
-    SetFocus(controls.setBox);
-    SendMessageW(controls.setBox, EM_SETSEL, 0, -1);
-}
-
-void QuizView::chosen(const QuizShown &shown)
-{
-    setWindowText(controls.setBox, shown.setNumber);
-    if (shown.setRefused)
-        SendMessageW(controls.setBox, EM_SETSEL, 0, -1);
-    else
-        SetFocus(controls.options[0]);
-}
-
 bool QuizView::command(int id)
 {
     if (id == QuizControls::idCopyResult) {
-        copyResult();
+        const std::u16string line = quiz.resultLine();
+        std::string html;
+        appendHtmlUtf8(html, line);
+        copying.start(window, line, std::move(html));
         return true;
     }
     const QuizKey key = QuizControls::keyOf(id);
@@ -76,30 +66,20 @@ bool QuizView::command(int id)
     return true;
 }
 
-void QuizView::show(const QuizShown &shown)
+void QuizView::paint(const QuizScreen &screen)
 {
-    // The options hide at the set's end: the focus goes to 下一题 first.
-    const HWND focused = GetFocus();
-    for (HWND option : controls.options)
-        if (shown.finished && focused == option)
-            SetFocus(controls.next);
-    controls.show(true, &shown);
-    setWindowText(stage.position, shown.position);
-    announcer.announce(shown.announcement);
+    controls.apply(screen);
 }
 
-// The set's result as one line of text; a clipboard that refuses it is
-// said, never passed over.
-void QuizView::copyResult()
+void QuizView::say(std::u16string_view announcement)
 {
-    const std::u16string line = quiz.resultLine();
-    std::string html;
-    appendHtmlUtf8(html, line);
-    const ClipboardPut put = putOnClipboard(window, line, html);
-    if (put == ClipboardPut::Done) {
-        display(quiz.saying(captions::copiedResult));
-        return;
-    }
+    announcer.announce(announcement);
+}
+
+// The set's result as one line of text, once the clipboard is free; a
+// clipboard that refuses it is said, never passed over.
+void QuizView::copyFailed(ClipboardPut put)
+{
     const CopyFailureNotice notice =
         copyFailureNotice(put == ClipboardPut::Busy ? CopyFailure::ClipboardBusy : CopyFailure::ClipboardRefused);
     display(quiz.saying(notice.message + u"\n" + notice.reason.plainText, notice.announcement));

@@ -8,6 +8,7 @@
 
 #include "words/tabs/quiz_tab.h"
 #include "window/win32/announcer.h"
+#include "window/win32/patient_copy.h"
 #include "window/win32/placed_tab.h"
 #include "window/win32/quiz_controls.h"
 
@@ -28,19 +29,24 @@ public:
     void leave() override;
     bool command(int id) override;
     bool drawItem(const DRAWITEMSTRUCT &item) override { return controls.draw(item); }
+    bool timer(UINT_PTR id) override { return copying.timer(id); }
     void layOut(const Placement &placement) override;
     std::vector<HWND> textBoxes() const override { return {controls.setBox}; }
     void entered(HWND box) override;
 
 private:
     void present() override;
-    void show(const QuizShown &shown) override;
-    void focusSetBox() override;
-    void chosen(const QuizShown &shown) override;
-    void copyResult();
+    void paint(const QuizScreen &screen) override;
+    void say(std::u16string_view announcement) override;
+    std::optional<QuizScreenControl> focusedControl() const override { return controls.focused(); }
+    void copyFailed(ClipboardPut put);
+
+    // The learning window's timers: the walk's play timer is 1.
+    static constexpr UINT_PTR copyRetryTimer = 2;
 
     HWND window;
     StepStage &stage;
     const Announcer &announcer;
     QuizControls controls;
+    PatientCopy copying;
 };

@@ -271,6 +271,7 @@ QuizShown QuizSession::show(std::u16string note, std::u16string announcement)
         s.answering = !chosen && !skipped;
         if (!s.answering) {
             // Said in words too, so that it is seen without colour and heard.
+            s.chosen = chosen;
             s.marks[current->right] = QuizMark::Right;
             s.options[current->right] += u"（正确答案）";
             if (chosen && *chosen != current->right) {

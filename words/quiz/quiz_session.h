@@ -23,19 +23,6 @@
 // How an option is marked once the question is answered or skipped.
 enum class QuizMark : std::uint8_t { None, Right, Wrong };
 
-// How a marked option looks in every window: the right one bold, a wrong
-// choice struck through, each in the options' own colours so that its
-// letter and text stay readable; the words after them, "（正确答案）" and
-// "（你选的）", say the same to anyone who cannot see the look.
-struct QuizOptionLook {
-    bool bold = false;
-    bool struckThrough = false;
-};
-constexpr QuizOptionLook quizOptionLook(QuizMark mark)
-{
-    return {mark == QuizMark::Right, mark == QuizMark::Wrong};
-}
-
 struct QuizShown {
     std::u16string setName;                              // "题组 N"
     std::u16string setNumber;                            // "N", in the box 题组
@@ -43,6 +30,7 @@ struct QuizShown {
     std::u16string question;                             // the sentence, a long text cut; empty at the set's end
     std::array<std::u16string, quizOptionCount> options; // "A. …"
     std::array<QuizMark, quizOptionCount> marks{};
+    std::optional<std::size_t> chosen; // the learner's choice, once the question is answered
     bool answering = false;  // the options can be chosen
     bool finished = false;   // the set's summary shows, and no question
     std::u16string note;     // why the learner's text is not asked about, the grade, or the summary

@@ -2,11 +2,13 @@
 
 // The quiz as a tab of the learning window, the same in every window: its
 // letter, its keys and moves, and the conversions it is told of, each
-// answered by QuizSession and drawn by the window's view (show), which owns
-// the controls. Base is the window's own kind of tab.
+// answered by QuizSession and turned into the screen (quizScreen) that the
+// window's view applies to the controls it owns. Base is the window's own
+// kind of tab.
 
 #include "words/tabs/learning_tab.h"
 #include "words/quiz/quiz_keys.h"
+#include "words/quiz/quiz_screen.h"
 #include "words/quiz/quiz_session.h"
 
 #include <cstdint>
@@ -22,7 +24,7 @@ public:
     void enter(std::u16string_view text) override
     {
         present();
-        display(quiz.resume(text));
+        display(quiz.resume(text), QuizEvent::Presented);
     }
     void converted(std::u16string_view text) override { display(quiz.converted(text)); }
     // Open, every conversion is asked about; closed, TH stays empty while
@@ -36,7 +38,7 @@ public:
     void keptOpen() override
     {
         present();
-        display(quiz.keptWaiting());
+        display(quiz.keptWaiting(), QuizEvent::Presented);
     }
     // → goes on to the next question; the walk's other moves do nothing
     // here.
@@ -53,7 +55,7 @@ public:
         if (const std::optional<LearningTabId> tab = quizTabKey(asked))
             frame.openTab(*tab, quiz.shown().walkStep);
         else if (asked == QuizKey::SetBox)
-            focusSetBox();
+            paint(quizScreen(quiz.shown(), QuizEvent::SetBoxAsked, focusedControl()));
         else if (asked != QuizKey::None)
             route(asked);
         return asked != QuizKey::None;
@@ -66,35 +68,32 @@ protected:
     void route(QuizKey key)
     {
         if (const std::optional<QuizShown> shown = quiz.answer(key))
-            display(*shown);
+            display(*shown, key == QuizKey::Next ? QuizEvent::Next : QuizEvent::Shown);
     }
-    // Its controls shown, the window presented, the focus on the first
-    // option.
+    // The walk's and the practice's parts given way, the window presented.
     virtual void present() = 0;
-    // Drawn and said by the view, TH veiled while the question waits; a
+    // Applied and said by the view, TH veiled while the question waits; a
     // made-up problem, once its question is answered, then has Form1
     // convert it as if typed.
-    void display(const QuizShown &shown)
+    void display(const QuizShown &shown, QuizEvent event = QuizEvent::Shown)
     {
         frame.veilOutput(shown.answering);
-        show(shown);
+        const QuizScreen screen = quizScreen(shown, event, focusedControl());
+        paint(screen);
+        say(screen.announcement);
         if (!shown.problem.empty())
             frame.convertProblem(shown.problem);
     }
-    virtual void show(const QuizShown &shown) = 0;
-    // G: the focus in the box 题组, its number selected.
-    virtual void focusSetBox() = 0;
+    // The screen applied through the view's table; a box given the focus
+    // has its text selected.
+    virtual void paint(const QuizScreen &screen) = 0;
+    virtual void say(std::u16string_view announcement) = 0;
+    // The control of the view's table that holds the focus, if one does.
+    virtual std::optional<QuizScreenControl> focusedControl() const = 0;
     // Enter in the box: the set of that number, the focus then on its
     // first question's options; a text that is no set's number is refused
-    // and the box shows the set's number again.
-    void chooseSet(std::u16string_view typed)
-    {
-        const QuizShown shown = quiz.chooseSet(typed);
-        display(shown);
-        chosen(shown);
-    }
-    // What the view does once a set is chosen, or refused (setRefused).
-    virtual void chosen(const QuizShown &shown) = 0;
+    // and the box shows the set's number again, selected.
+    void chooseSet(std::u16string_view typed) { display(quiz.chooseSet(typed), QuizEvent::SetChosen); }
 
     LearningFrame &frame;
     QuizSession quiz;

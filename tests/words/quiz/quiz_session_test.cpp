@@ -222,9 +222,13 @@ public:
     explicit RecordingQuiz(LearningFrame &owner) : QuizTab(owner, 1) {}
     void present() override {}
     void leave() override { frame.veilOutput(false); }
-    void show(const QuizShown &) override {}
-    void focusSetBox() override { ++setBoxFocused; }
-    void chosen(const QuizShown &) override {}
+    void paint(const QuizScreen &screen) override
+    {
+        if (screen.focus == QuizScreenControl::SetBox)
+            ++setBoxFocused;
+    }
+    void say(std::u16string_view) override {}
+    std::optional<QuizScreenControl> focusedControl() const override { return std::nullopt; }
     void typeSet(std::u16string_view typed) { chooseSet(typed); }
     int setBoxFocused = 0;
 };
