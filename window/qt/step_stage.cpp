@@ -44,6 +44,7 @@ StepStage::StepStage(QWidget *window)
              program->before,
              program->read,
              program->after,
+             nullptr, // the textbook's column is its parts
              textbook->heading,
              textbook->action,
              textbook->stack,

@@ -75,13 +75,22 @@ WalkScreen walkScreen(const StepWalk &walk, const WalkStep &step, bool playing, 
     stage[Stage::Next].enabled = step.number < walk.stepCount();
     stage[Stage::Position] = shownWith(step.position);
     showColumn(stage, programColumn, captions::programColumn, &step.program, {}, step.reading);
+    stage[Stage::TextbookColumn].shown = true;
     showColumn(stage, textbookColumn, captions::textbookColumn, step.textbook ? &*step.textbook : nullptr,
                step.textbookNote, step.reading);
 
-    const auto gone = [](const ControlState &c) { return !c.shown || !c.enabled; };
-    if ((focused.own && gone(own[*focused.own])) || (focused.stage && gone(stage[*focused.stage])))
-        own.focus = Own::Timeline;
+    own.focus = walkFocusAfter(screen, focused);
     return screen;
+}
+
+std::optional<WalkScreenControl> walkFocusAfter(const WalkScreen &screen, WalkFocus focused)
+{
+    const auto gone = [](const ControlState &c) { return !c.shown || !c.enabled; };
+    const bool handsOn = (focused.own && gone(screen.own[*focused.own])) ||
+                         (focused.stage && screen.stage && gone((*screen.stage)[*focused.stage]));
+    if (!handsOn || !screen.own[WalkScreenControl::Timeline].shown)
+        return std::nullopt;
+    return WalkScreenControl::Timeline;
 }
 
 WalkScreen closedWalkScreen()

@@ -33,6 +33,7 @@ enum class StepStageControl : std::uint8_t {
     ProgramFormBefore,
     ProgramFormRead,
     ProgramFormAfter,
+    TextbookColumn, // the whole column, where a window groups its parts (the page)
     TextbookHeading,
     TextbookAction,
     TextbookStack,
@@ -69,6 +70,10 @@ struct WalkScreen {
 // 下一步 at the last) hands it to the timeline, so that a keyboard user is
 // never left with the focus nowhere.
 WalkScreen walkScreen(const StepWalk &walk, const WalkStep &step, bool playing, WalkFocus focused = {});
+// Where the focus goes from the control that held it before the screen:
+// to the timeline, where that control is hidden or disabled by it; none:
+// it stays.
+std::optional<WalkScreenControl> walkFocusAfter(const WalkScreen &screen, WalkFocus focused);
 // The walk given way to another tab: its own controls hidden, the timer
 // stopped, the stage left to the tab that takes it.
 WalkScreen closedWalkScreen();

@@ -75,6 +75,7 @@ StepStage::StepStage(HWND window, HINSTANCE instance)
              program.before,
              program.read,
              program.after,
+             nullptr, // the textbook's column is its parts
              textbook.heading,
              textbook.action,
              textbook.stack,
