@@ -44,9 +44,11 @@ class Walk {
     this.announcer.announce(this.engine.walkStep(1).announcement);
   }
 
-  // The practice's and the quiz's parts take the timeline's place.
+  // The practice's and the quiz's parts take the timeline's place. Before
+  // the walk first opens, its own parts are as the page starts, hidden,
+  // and the module that knows its screen may not be loaded yet.
   leave() {
-    this.followMove(this.engine.walkMove('leave'));
+    if (this.walk) this.followMove(this.engine.walkMove('leave'));
   }
 
   hidden() {
