@@ -1,6 +1,6 @@
 #include "window/qt/step_stage.h"
 
-#include "window/captions.h"
+#include "words/captions.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/stack_drawing.h"
 #include "window/qt/tree_drawing.h"

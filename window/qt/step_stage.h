@@ -7,8 +7,8 @@
 // position.
 
 #include "window/qt/placed_tab.h"
-#include "window/walk/walk_screen.h"
-#include "window/walk_layout.h"
+#include "words/walk/walk_screen.h"
+#include "words/walk_layout.h"
 
 #include <array>
 #include <memory>

@@ -10,8 +10,8 @@
 // timer to it. Every move is said through Form1's announcer.
 
 #include "window/qt/placed_tab.h"
-#include "window/walk/walk_screen.h"
-#include "window/walk/walk_tab.h"
+#include "words/walk/walk_screen.h"
+#include "words/tabs/walk_tab.h"
 
 #include <QObject>
 

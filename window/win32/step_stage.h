@@ -9,10 +9,10 @@
 // character read marked on the text's row above. The quiz shows none of it
 // but the position.
 
-#include "window/walk/reading_walk.h"
-#include "window/walk/step_walk.h"
-#include "window/walk/walk_screen.h"
-#include "window/walk_layout.h"
+#include "words/walk/reading_walk.h"
+#include "words/walk/step_walk.h"
+#include "words/walk/walk_screen.h"
+#include "words/walk_layout.h"
 #include "window/win32/placed_tab.h"
 
 #include <windows.h>
