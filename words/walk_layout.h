@@ -152,6 +152,17 @@ static_assert(firstOption.height >= 44 * 15);
 // Between the main window and the walk beside or below it.
 inline constexpr int gap = 120;
 
+// Playing, a step a second: the time between two beats of the play timer,
+// in milliseconds.
+inline constexpr int playInterval = 1000;
+
+// The drawings' strokes, grown with the walk as every place is: a tree's
+// lines and shapes; the dashed outline around the marked subtree; and the
+// marked shape of a tree, or the stack's top box, three times as thick.
+inline constexpr int thinStroke = 15;
+inline constexpr int outlineStroke = 2 * thinStroke;
+inline constexpr int thickStroke = 45;
+
 // Reading the forms back: each column's form, with the character read
 // marked, on the text's row; the operand stack's boxes as wide as an
 // entry's reading needs.

@@ -33,7 +33,8 @@ void StackDrawing::paintEvent(QPaintEvent *)
     for (std::size_t i = 0; i < shown.boxes.size(); ++i) {
         const QRect box(0, bottom - boxHeight, boxWidth, boxHeight);
         const bool top = i + 1 == shown.boxes.size();
-        painter.setPen(QPen(colours.color(QPalette::WindowText), top ? std::max(3.0, 3 * scale) : 1));
+        painter.setPen(QPen(colours.color(QPalette::WindowText),
+                            top ? std::max(3.0, logicalPixels(layout::walk::thickStroke) * scale) : 1));
         painter.setBrush(top ? colours.color(QPalette::Highlight) : colours.color(QPalette::Base));
         painter.drawRect(box.adjusted(1, 1, -1, -1));
         painter.setPen(top ? colours.color(QPalette::HighlightedText) : colours.color(QPalette::Text));

@@ -2,6 +2,8 @@
 
 #include "words/captions.h"
 #include "window/qt/qt_bridge.h"
+#include "window/qt/stack_drawing.h"
+#include "window/qt/tree_drawing.h"
 #include "window/qt/walk_column.h"
 
 #include <QLabel>
@@ -28,6 +30,29 @@ StepStage::StepStage(QWidget *window)
     position->setObjectName(QStringLiteral("position"));
     next->setObjectName(QStringLiteral("next"));
     next->setAutoDefault(false);
+    table = {before,
+             read,
+             after,
+             note,
+             next,
+             position,
+             program->heading,
+             program->action,
+             program->stack,
+             program->trees,
+             program->output,
+             program->before,
+             program->read,
+             program->after,
+             nullptr, // the textbook's column is its parts
+             textbook->heading,
+             textbook->action,
+             textbook->stack,
+             textbook->trees,
+             textbook->output,
+             textbook->before,
+             textbook->read,
+             textbook->after};
 }
 
 StepStage::~StepStage() = default;

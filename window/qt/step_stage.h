@@ -7,8 +7,10 @@
 // position.
 
 #include "window/qt/placed_tab.h"
+#include "words/walk/walk_screen.h"
 #include "words/walk_layout.h"
 
+#include <array>
 #include <memory>
 
 class QLabel;
@@ -34,6 +36,8 @@ struct StepStage {
     QLabel *note;
     QPushButton *next;
     QLabel *position;
+    // Every part above, in the order of StepStageControl.
+    std::array<QWidget *, Screen<StepStageControl>::size> table{};
     Placer placed;
     layout::Rect noteRoom = layout::walk::note;
 };

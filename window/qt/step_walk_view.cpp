@@ -2,6 +2,7 @@
 
 #include "words/captions.h"
 #include "window/qt/announcer.h"
+#include "window/qt/apply_screen.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/step_stage.h"
 #include "window/qt/tree_drawing.h"
@@ -13,7 +14,20 @@
 #include <QSlider>
 #include <QTimer>
 
-#include <initializer_list>
+#include <cstddef>
+
+namespace {
+
+// The control of a table that holds the focus, if any.
+template <class Control, std::size_t N> std::optional<Control> focusIn(const std::array<QWidget *, N> &table)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (table[i] && table[i]->hasFocus())
+            return static_cast<Control>(i);
+    return std::nullopt;
+}
+
+} // namespace
 
 StepWalkView::StepWalkView(QWidget *walkWindow, StepStage &shared, Announcer &voice, LearningFrame &owner)
     : stage(shared), announcer(voice), frame(owner), timeline(new QSlider(Qt::Horizontal, walkWindow)),
@@ -32,7 +46,7 @@ StepWalkView::StepWalkView(QWidget *walkWindow, StepStage &shared, Announcer &vo
     previous->setObjectName(QStringLiteral("previous"));
     playButton->setObjectName(QStringLiteral("play"));
 
-    player->setInterval(1000);
+    table = {timeline, previous, playButton, partingMark, readingMark};
     connect(player, &QTimer::timeout, this, [this] { followMove(cursor.beat()); });
     connect(timeline, &QSlider::valueChanged, this,
             [this](int value) { followMove(cursor.moveTo(static_cast<std::size_t>(value))); });
@@ -58,11 +72,6 @@ void StepWalkView::enter(std::u16string_view text)
 {
     open = true;
     cursor.pause();
-    followMove(false);
-    stage.setShown(true);
-    for (QWidget *w : moves())
-        w->show();
-    stage.program->heading->setText(fromView(captions::programColumn));
     begin(text);
     frame.showBeside();
     announcer.announce(fromView(model->step(1).announcement));
@@ -75,8 +84,6 @@ void StepWalkView::leave()
     open = false;
     cursor.pause();
     followMove(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{timeline, previous, playButton, partingMark, readingMark})
-        w->hide();
 }
 
 void StepWalkView::converted(std::u16string_view text)
@@ -88,49 +95,51 @@ void StepWalkView::begin(std::u16string_view text)
 {
     model = std::make_unique<StepWalk>(text);
     cursor = WalkCursor(model->stepCount());
-    followMove(false);
-    const QSignalBlocker quiet(timeline);
-    timeline->setRange(1, static_cast<int>(model->stepCount()));
+    {
+        const QSignalBlocker quiet(timeline);
+        timeline->setRange(1, static_cast<int>(model->stepCount()));
+    }
     // Quietly: a new conversion is announced as such.
-    show(model->step(1));
+    showScreen();
     placeMarks();
 }
 
-// After a move: the play timer and button as the cursor stands, and the
-// step drawn and said where it changed.
+// After a move: the screen as the cursor stands, and the step said where
+// it changed.
 void StepWalkView::followMove(bool moved)
 {
-    if (!cursor.playing())
-        player->stop();
-    else if (!player->isActive())
-        player->start();
-    playButton->setText(fromView(cursor.playing() ? captions::pause : captions::play));
-    if (!moved || !model)
-        return;
-    const WalkStep step = model->step(cursor.current());
-    show(step);
-    announcer.announce(fromView(step.announcement));
+    showScreen();
+    if (moved && model && open)
+        announcer.announce(fromView(model->step(cursor.current()).announcement));
 }
 
-void StepWalkView::show(const WalkStep &step)
+void StepWalkView::showScreen()
 {
-    // A tree about to be hidden hands the focus to the timeline first.
-    if ((stage.program->trees->hasFocus() && !step.program.trees) ||
-        (stage.textbook->trees->hasFocus() && !(step.textbook && step.textbook->trees)))
-        timeline->setFocus();
-    stage.showText(step.text.before, step.text.read, step.text.after);
-    stage.program->show(&step.program, {}, step.reading);
-    stage.textbook->show(step.textbook ? &*step.textbook : nullptr, step.textbookNote, step.reading);
-    stage.note->setText(fromView(step.note));
-    stage.position->setText(fromView(step.position));
+    std::optional<WalkStep> step;
+    if (model && open)
+        step = model->step(cursor.current());
+    const WalkScreen screen =
+        step ? walkScreen(*model, *step, cursor.playing(),
+                          {focusIn<WalkScreenControl>(table), focusIn<StepStageControl>(stage.table)})
+             : closedWalkScreen();
+    if (!screen.player.running)
+        player->stop();
+    else if (!player->isActive())
+        player->start(quickerBeat.value_or(screen.player.interval));
+    applyScreen(table, screen.own);
+    if (!screen.stage)
+        return;
+    applyScreen(stage.table, *screen.stage);
+    stage.program->draw(&step->program, step->reading);
+    stage.textbook->draw(step->textbook ? &*step->textbook : nullptr, step->reading);
     const QSignalBlocker quiet(timeline);
-    timeline->setValue(static_cast<int>(step.number));
-    timeline->setAccessibleName(fromView(model->timelineText(step.number)));
-    previous->setEnabled(step.number > 1);
-    stage.next->setEnabled(step.number < model->stepCount());
+    timeline->setValue(static_cast<int>(step->number));
+    timeline->setAccessibleName(fromView(model->timelineText(step->number)));
 }
 
 void StepWalkView::setPlayInterval(int milliseconds)
 {
-    player->setInterval(milliseconds);
+    quickerBeat = milliseconds;
+    if (player->isActive())
+        player->start(milliseconds);
 }

@@ -10,11 +10,14 @@
 // timer to it. Every move is said through Form1's announcer.
 
 #include "window/qt/placed_tab.h"
+#include "words/walk/walk_screen.h"
 #include "words/tabs/walk_tab.h"
 
 #include <QObject>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Announcer;
@@ -32,6 +35,7 @@ public:
     StepWalkView(QWidget *window, StepStage &stage, Announcer &announcer, LearningFrame &frame);
     ~StepWalkView() override;
 
+    // A test's quicker beat in place of the words' interval.
     void setPlayInterval(int milliseconds);
     // The timeline and its buttons, in the window's tab order.
     std::vector<QWidget *> moves() const;
@@ -45,7 +49,8 @@ private:
     // The walk through the text from step 1, quietly.
     void begin(std::u16string_view text);
     void followMove(bool moved) override;
-    void show(const WalkStep &step);
+    // The screen as the walk stands, and what the step draws.
+    void showScreen();
     void placeMarks();
 
     StepStage &stage;
@@ -60,4 +65,7 @@ private:
     QLabel *partingMark;
     QLabel *readingMark;
     QTimer *player;
+    std::optional<int> quickerBeat;
+    // The walk's own controls, in the order of WalkScreenControl.
+    std::array<QWidget *, Screen<WalkScreenControl>::size> table{};
 };

@@ -47,8 +47,6 @@ void StepWalkView::placeMarks()
     };
     const std::optional<int> parting = centre(model->partingStep());
     const std::optional<int> reading = centre(model->readingStart());
-    partingMark->setVisible(parting.has_value());
-    readingMark->setVisible(reading.has_value());
     partingMark->adjustSize();
     readingMark->adjustSize();
     const QRect row = placed(layout::walk::partingMark);

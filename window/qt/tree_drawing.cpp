@@ -54,13 +54,15 @@ void TreeDrawing::paintEvent(QPaintEvent *)
     const auto at = [scale](int twips) { return logicalPixels(twips) * scale; };
     const auto box = [&at](const layout::Rect &r) { return QRectF(at(r.left), at(r.top), at(r.width), at(r.height)); };
     const QPalette colours = palette();
-    const double thin = std::max(1.0, scale), thick = std::max(3.0, 3 * scale);
+    const double thin = std::max(1.0, at(layout::walk::thinStroke));
+    const double thick = std::max(3.0, at(layout::walk::thickStroke));
 
     painter.setPen(QPen(colours.color(QPalette::WindowText), thin));
     for (const TreeLine &line : shown.lines)
         painter.drawLine(QPointF(at(line.from.x), at(line.from.y)), QPointF(at(line.to.x), at(line.to.y)));
     if (shown.outline) {
-        painter.setPen(QPen(colours.color(QPalette::WindowText), thin * 2, Qt::DashLine));
+        painter.setPen(
+            QPen(colours.color(QPalette::WindowText), std::max(2.0, at(layout::walk::outlineStroke)), Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         const double radius = at(layout::walk::tree::outlineRadius);
         painter.drawRoundedRect(box(*shown.outline), radius, radius);

@@ -71,6 +71,15 @@ void WalkColumn::setShown(bool shown)
         part->setVisible(shown);
 }
 
+void WalkColumn::draw(const WalkMethod *method, bool reading)
+{
+    if (!method)
+        return;
+    stack->setStack(method->stack, reading);
+    if (method->trees)
+        trees->setTrees(*method->trees);
+}
+
 void WalkColumn::show(const WalkMethod *method, std::u16string_view absent, bool reading)
 {
     heading->setVisible(true);

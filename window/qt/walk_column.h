@@ -37,6 +37,9 @@ public:
     void layOut(const std::function<QRect(const layout::Rect &)> &place, const QFont &font, const QFont &bold);
     // The method's step, or, with none, why (absent).
     void show(const WalkMethod *method, std::u16string_view absent, bool reading);
+    // What the walk's step draws in the column, its stack or its trees; the
+    // walk's screen says which shows.
+    void draw(const WalkMethod *method, bool reading);
     // The whole column shown or hidden (the practice takes its place).
     void setShown(bool shown);
 

@@ -136,6 +136,9 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     json.key("triangleHeight").value(layout::walk::tree::triangleHeight);
     json.key("outlineMargin").value(layout::walk::tree::outlineMargin);
     json.key("outlineRadius").value(layout::walk::tree::outlineRadius);
+    json.key("thinStroke").value(layout::walk::thinStroke);
+    json.key("outlineStroke").value(layout::walk::outlineStroke);
+    json.key("thickStroke").value(layout::walk::thickStroke);
     json.key("font").value(layout::fontPoints * 20);
     json.endObject();
     json.endObject();

@@ -24,6 +24,22 @@ class StepStage {
         trees: column.querySelector('.walk-trees'), treesDescription: column.querySelector(`#walk-${name}-trees-description`),
       };
     });
+    // The parts in the order of the module's stage screen; the character
+    // read and the columns' forms take their text alone, since the styles
+    // show them (where there is a character, and in the reading alone).
+    const [program, textbook] = this.columns;
+    const columnParts = ({ element: column, action, stack, trees, output, formBefore, formRead, formAfter }) => [
+      column.querySelector('.walk-heading'), action, stack, trees, output, formBefore, formRead, formAfter,
+    ];
+    const { before, read, after, note, next, position } = this.parts;
+    this.table = [
+      before, read, after, note, next, position, ...columnParts(program), this.parts.textbookColumn,
+      ...columnParts(textbook),
+    ];
+    this.styled = new Set([
+      read, program.formBefore, program.formRead, program.formAfter, textbook.formBefore, textbook.formRead,
+      textbook.formAfter,
+    ]);
     window.addEventListener('resize', () => {
       for (const column of this.columns) if (!column.trees.hidden) this.fitTrees(column);
     });
@@ -51,23 +67,38 @@ class StepStage {
     this.parts.after.textContent = after;
   }
 
+  // The module's screen of the stage, through the table.
+  apply(screen) {
+    const { styled } = this;
+    applyScreen(this.table.map((element) => (styled.has(element) ? null : element)), screen);
+    this.table.forEach((element, i) => {
+      if (styled.has(element)) element.textContent = screen.controls[i].text;
+    });
+  }
+
   // One method's column: its rule, stack (or trees) and output; with no
   // method, why (absent).
   drawColumn(column, method, absent) {
     column.stack.hidden = !method || Boolean(method.trees);
     column.trees.hidden = !method?.trees;
     column.output.hidden = !method;
-    if (method?.trees) this.drawTrees(column, method.trees);
     column.action.textContent = method ? method.action : absent;
     // A column with nothing to show keeps no form from an earlier step.
     column.formBefore.textContent = method ? method.form.before : '';
     column.formRead.textContent = method ? method.form.read : '';
     column.formAfter.textContent = method ? method.form.after : '';
+    if (method) column.output.textContent = method.output;
+    this.drawPicture(column, method);
+  }
+
+  // What a method's step draws in its column: its stack's boxes, or its
+  // trees; which of them shows is the screen's.
+  drawPicture(column, method) {
+    if (method?.trees) this.drawTrees(column, method.trees);
     if (!method) {
       column.stack.replaceChildren();
       return;
     }
-    column.output.textContent = method.output;
     column.stack.setAttribute('aria-label', method.stackDescription);
     column.stack.replaceChildren(
       ...method.stack.map((entry, at) => {
@@ -94,7 +125,7 @@ class StepStage {
       if (text !== undefined) made.textContent = text;
       return made;
     };
-    const { triangleHeight, outlineMargin, outlineRadius } = this.walkSetup.tree;
+    const { triangleHeight, outlineMargin, outlineRadius, thinStroke } = this.walkSetup.tree;
     const drawn = trees.lines.map(([x1, y1, x2, y2]) => make('line', { x1, y1, x2, y2, class: 'tree-line' }));
     if (trees.outline) {
       const [x, y, width, height] = trees.outline;
@@ -105,10 +136,14 @@ class StepStage {
       const group = make('g', { class: `tree-${kind}${marked ? ' marked' : ''}` });
       let labelY = y + height / 2;
       if (kind === 'node') {
-        group.append(make('ellipse', { cx, cy: y + height / 2, rx: width / 2 - 15, ry: height / 2 - 15 }));
+        // Each shape inside its box, its stroke too.
+        group.append(
+          make('ellipse', { cx, cy: y + height / 2, rx: width / 2 - thinStroke, ry: height / 2 - thinStroke }),
+        );
       } else if (kind === 'cut') {
         const base = y + triangleHeight;
-        group.append(make('polygon', { points: `${cx},${y} ${x + width - 15},${base} ${x + 15},${base}` }));
+        const points = `${cx},${y} ${x + width - thinStroke},${base} ${x + thinStroke},${base}`;
+        group.append(make('polygon', { points }));
         labelY = base + (height - triangleHeight) / 2;
       }
       group.append(make('text', { x: cx, y: labelY, 'text-anchor': 'middle', 'dominant-baseline': 'central' }, label));

@@ -16,10 +16,10 @@ class Walk {
       timeline: part('timeline'), mark: part('mark'), readingMark: part('reading-mark'), previous: part('previous'),
       play: part('play'),
     };
+    // The parts in the order of the module's screen of the walk's own.
+    this.table = [this.parts.timeline, this.parts.previous, this.parts.play, this.parts.mark, this.parts.readingMark];
     this.walk = null;
-    this.active = false;
     this.player = 0;
-    this.playInterval = Walk.playInterval;
     this.listen();
   }
 
@@ -34,9 +34,6 @@ class Walk {
 
   // The walk through `converted` at its first step, with the focus in it.
   enter(converted) {
-    this.active = true;
-    for (const shown of [this.parts.timeline, this.parts.previous, this.parts.play]) shown.hidden = false;
-    this.stage.showColumns();
     this.converted(converted);
     this.frame.present();
     this.placeMark();
@@ -47,12 +44,11 @@ class Walk {
     this.announcer.announce(this.engine.walkStep(1).announcement);
   }
 
-  // The practice's and the quiz's parts take the timeline's place.
+  // The practice's and the quiz's parts take the timeline's place. Before
+  // the walk first opens, its own parts are as the page starts, hidden,
+  // and the module that knows its screen may not be loaded yet.
   leave() {
-    this.active = false;
-    this.move('pause');
-    for (const hidden of [this.parts.timeline, this.parts.previous, this.parts.play]) hidden.hidden = true;
-    this.placeMark();
+    if (this.walk) this.followMove(this.engine.walkMove('leave'));
   }
 
   hidden() {
@@ -63,9 +59,8 @@ class Walk {
   // the conversion itself is announced.
   converted(converted) {
     this.walk = this.engine.openWalk(converted);
-    this.followMove({ playing: false, step: null });
     this.parts.timeline.max = String(this.walk.steps);
-    this.draw(this.engine.walkStep(1));
+    this.show(this.walk.screen, this.engine.walkStep(1));
     this.placeMark();
   }
 
@@ -83,44 +78,41 @@ class Walk {
     if (this.walk) this.followMove(this.engine.walkMove(how));
   }
 
-  // After a move: the play timer and button as the walk stands, and the
-  // step drawn and said where it changed.
-  followMove({ playing, step }) {
-    if (playing && !this.player) this.player = setInterval(() => this.move('beat'), this.playInterval);
-    if (!playing && this.player) {
+  // After a move: the screen as the walk stands, and the step said where
+  // it changed.
+  followMove({ step, screen }) {
+    this.show(screen, step);
+    if (step) this.announcer.announce(step.announcement);
+  }
+
+  // The module's screen: the play timer started or stopped as it says,
+  // the focus handed on from a control that hides or is disabled, every
+  // control through the tables; then what the step draws, where it moved.
+  show(screen, step) {
+    const { running, interval } = screen.player;
+    if (running && !this.player) this.player = setInterval(() => this.move('beat'), interval);
+    if (!running && this.player) {
       clearInterval(this.player);
       this.player = 0;
     }
-    this.parts.play.textContent = playing ? this.stage.words.pause : this.stage.words.play;
-    if (!step) return;
-    this.draw(step);
-    this.announcer.announce(step.announcement);
+    const held = document.activeElement;
+    const { own, stage } = screen.handOff;
+    const to = own[this.table.indexOf(held)] ?? stage[this.stage.table.indexOf(held)] ?? null;
+    if (to !== null) screen.own.focus = to;
+    applyScreen(this.table, screen.own);
+    if (screen.stage) this.stage.apply(screen.stage);
+    if (step) this.draw(step);
   }
 
+  // What is drawn rather than a control: the stacks or the trees, and the
+  // timeline's thumb at the step.
   draw(step) {
     const { parts, stage } = this;
-    // A tree about to be hidden hands the focus to the timeline first.
-    const treesLeaving = stage.columns.some(
-      (column, i) => document.activeElement === column.trees && !(i ? step.textbook : step.program)?.trees,
-    );
-    if (treesLeaving) parts.timeline.focus();
     this.element.classList.toggle('reading', step.reading);
-    stage.showText(step);
     const methods = [step.program, step.textbook];
-    stage.columns.forEach((column, i) => stage.drawColumn(column, methods[i], step.textbookNote));
-    stage.parts.note.textContent = step.note;
-    stage.parts.position.textContent = step.position;
+    stage.columns.forEach((column, i) => stage.drawPicture(column, methods[i]));
     parts.timeline.value = String(step.number);
     parts.timeline.setAttribute('aria-valuetext', step.timelineText);
-    // A button about to be disabled hands the focus to the timeline first:
-    // disabled with the focus, it would leave the focus on the page's body,
-    // out of the window's keys.
-    const { next } = stage.parts;
-    const off = { previous: step.number <= 1, next: step.number >= this.walk.steps };
-    if ((off.previous && document.activeElement === parts.previous) || (off.next && document.activeElement === next))
-      parts.timeline.focus();
-    parts.previous.disabled = off.previous;
-    next.disabled = off.next;
   }
 
   // Under the timeline's thumb as it stands at the step where the methods
@@ -129,8 +121,6 @@ class Walk {
   // timeline.
   placeMark() {
     const { mark, readingMark, timeline } = this.parts;
-    mark.hidden = !this.active || !this.walk?.parting;
-    readingMark.hidden = !this.active || !this.walk?.readingStart;
     if ((mark.hidden && readingMark.hidden) || !this.element.open) return;
     const { steps, parting, readingStart } = this.walk;
     const thumb = 16; // about a range input's thumb in every engine
@@ -162,5 +152,3 @@ class Walk {
     window.addEventListener('resize', () => this.placeMark());
   }
 }
-// About a step a second.
-Walk.playInterval = 1000;

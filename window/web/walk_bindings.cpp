@@ -3,8 +3,10 @@
 // plain values, and the moves of the walk's cursor.
 
 #include "words/walk/step_walk.h"
+#include "words/walk/walk_screen.h"
 #include "words/walk_layout.h"
 #include "window/web/module_io.h"
+#include "window/web/screen_json.h"
 #include "window/web/walk_json.h"
 
 #include <emscripten/emscripten.h>
@@ -109,6 +111,52 @@ void writeWalkStep(JsonWriter &json, const WalkStep &step, std::u16string_view t
 
 namespace {
 
+// For each control of a screen, where the focus goes if that control holds
+// it before the screen is applied (null: it stays); the page asks the
+// focus of the document, not of the module.
+template <class Control, class Focus> void handOff(JsonWriter &json, const WalkScreen &screen, Focus focusOf)
+{
+    json.beginArray();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Control::Count); ++i) {
+        const std::optional<WalkScreenControl> to = walkFocusAfter(screen, focusOf(static_cast<Control>(i)));
+        if (to)
+            json.value(static_cast<std::size_t>(*to));
+        else
+            json.null();
+    }
+    json.endArray();
+}
+
+// The walk's screen as it stands: "own" and "stage" (null where the walk
+// has given the stage to another tab) as writeScreen writes them, the
+// play timer ("running", "interval") and "handOff", where the focus goes
+// from each control ("own", "stage").
+void walkScreenOf(JsonWriter &json, bool closed)
+{
+    const std::optional<WalkStep> step =
+        pageWalk && !closed ? std::optional<WalkStep>(pageWalk->step(pageCursor.current())) : std::nullopt;
+    const WalkScreen screen = step ? walkScreen(*pageWalk, *step, pageCursor.playing()) : closedWalkScreen();
+    json.beginObject();
+    json.key("own");
+    writeScreen(json, screen.own);
+    json.key("stage");
+    if (screen.stage)
+        writeScreen(json, *screen.stage);
+    else
+        json.null();
+    json.key("player").beginObject();
+    json.key("running").value(screen.player.running);
+    json.key("interval").value(screen.player.interval);
+    json.endObject();
+    json.key("handOff").beginObject();
+    json.key("own");
+    handOff<WalkScreenControl>(json, screen, [](WalkScreenControl c) { return WalkFocus{.own = c}; });
+    json.key("stage");
+    handOff<StepStageControl>(json, screen, [](StepStageControl c) { return WalkFocus{.stage = c}; });
+    json.endObject();
+    json.endObject();
+}
+
 void walkStep(JsonWriter &json, std::size_t number)
 {
     writeWalkStep(json, pageWalk->step(number), pageWalk->timelineText(number));
@@ -136,6 +184,8 @@ EMSCRIPTEN_KEEPALIVE const char *page_open_walk(std::size_t length)
     json.key("compared").value(pageWalk->compared());
     json.key("parting").value(pageWalk->partingStep().value_or(0));
     json.key("readingStart").value(pageWalk->readingStart().value_or(0));
+    json.key("screen");
+    walkScreenOf(json, false);
     json.endObject();
     return answerWith(json);
 }
@@ -151,12 +201,14 @@ EMSCRIPTEN_KEEPALIVE const char *page_walk_step(double number)
 }
 
 // A move of the walk's, named by the input text: "previous", "next",
-// "first", "last", "play", "pause" or "beat" (the play timer's); or, with
-// no text, to step number (the timeline). Says whether the walk plays on,
-// and the step it moved to, if it moved.
+// "first", "last", "play", "pause", "beat" (the play timer's) or "leave"
+// (another tab takes the window); or, with no text, to step number (the
+// timeline). Says whether the walk plays on, the step it moved to, if it
+// moved, and the screen after it.
 EMSCRIPTEN_KEEPALIVE const char *page_walk_move(std::size_t length, double number)
 {
     const std::u16string_view name = inputText(length);
+    const bool leaving = name == u"leave";
     bool moved = false;
     if (name.empty())
         moved = pageCursor.moveTo(stepNumber(number));
@@ -170,7 +222,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_walk_move(std::size_t length, double numbe
         moved = pageCursor.move(WalkMove::Last);
     else if (name == u"play")
         moved = pageCursor.play();
-    else if (name == u"pause")
+    else if (name == u"pause" || leaving)
         pageCursor.pause();
     else if (name == u"beat")
         moved = pageCursor.beat();
@@ -182,6 +234,8 @@ EMSCRIPTEN_KEEPALIVE const char *page_walk_move(std::size_t length, double numbe
         walkStep(json, pageCursor.current());
     else
         json.null();
+    json.key("screen");
+    walkScreenOf(json, leaving);
     json.endObject();
     return answerWith(json);
 }

@@ -61,6 +61,29 @@ StepStage::StepStage(HWND window, HINSTANCE instance)
     note = create(L"STATIC", u"", SS_LEFT | SS_NOPREFIX, idNote);
     next = create(L"BUTTON", captions::nextStep, WS_TABSTOP | BS_PUSHBUTTON, idNext);
     position = create(L"STATIC", u"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, idPosition);
+    table = {before,
+             read,
+             after,
+             note,
+             next,
+             position,
+             program.heading,
+             program.action,
+             program.stack,
+             program.trees,
+             program.output,
+             program.before,
+             program.read,
+             program.after,
+             nullptr, // the textbook's column is its parts
+             textbook.heading,
+             textbook.action,
+             textbook.stack,
+             textbook.trees,
+             textbook.output,
+             textbook.before,
+             textbook.read,
+             textbook.after};
 }
 
 void StepStage::layOut(const Placement &p)
@@ -156,6 +179,24 @@ void StepStage::showColumn(Column &column, const WalkMethod *method, std::u16str
         InvalidateRect(column.trees, nullptr, TRUE);
     }
     setWindowText(column.output, method->output);
+}
+
+void StepStage::drawColumn(Column &column, const WalkMethod *method, bool readingBack)
+{
+    reading = readingBack;
+    if (!method)
+        return;
+    column.shown = method->stack;
+    setWindowText(column.stack, method->stack.description);
+    InvalidateRect(column.stack, nullptr, TRUE);
+    if (method->trees) {
+        // A picture to a screen reader: named by its reading, described by
+        // where it differs from the other method's.
+        column.treesShown = *method->trees;
+        setWindowText(column.trees, method->trees->name);
+        setAccessibleDescription(column.trees, method->trees->description);
+        InvalidateRect(column.trees, nullptr, TRUE);
+    }
 }
 
 void StepStage::setColumnShown(const Column &column, bool shown)

@@ -11,11 +11,13 @@
 
 #include "words/walk/reading_walk.h"
 #include "words/walk/step_walk.h"
+#include "words/walk/walk_screen.h"
 #include "words/walk_layout.h"
 #include "window/win32/placed_tab.h"
 
 #include <windows.h>
 
+#include <array>
 #include <string_view>
 
 struct StepStage {
@@ -58,6 +60,9 @@ struct StepStage {
     void placeNote(const layout::Rect &room);
     // The method's step, or, with none, why (absent).
     void showColumn(Column &column, const WalkMethod *method, std::u16string_view absent, bool readingBack);
+    // What the walk's step draws in the column, its stack or its trees, and
+    // what a screen reader reads of them; the walk's screen says which shows.
+    void drawColumn(Column &column, const WalkMethod *method, bool readingBack);
     // The whole column shown or hidden (the practice takes the textbook's
     // place).
     static void setColumnShown(const Column &column, bool shown);
@@ -69,6 +74,8 @@ struct StepStage {
     HWND before = nullptr, read = nullptr, after = nullptr;
     Column program, textbook;
     HWND note = nullptr, next = nullptr, position = nullptr;
+    // Every part above, in the order of StepStageControl.
+    std::array<HWND, Screen<StepStageControl>::size> table{};
     bool reading = false; // reading the forms back: the stacks are of operands
     Placement placed{};
     layout::Rect noteRoom = layout::walk::note;

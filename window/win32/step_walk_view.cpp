@@ -2,12 +2,28 @@
 
 #include "words/captions.h"
 #include "window/win32/accessible_name.h"
+#include "window/win32/apply_screen.h"
 #include "window/win32/step_stage.h"
 #include "window/win32/wide_text.h"
 
 #include <commctrl.h>
 
+#include <cstddef>
 #include <string>
+
+namespace {
+
+// The control of a table that holds the focus, if any.
+template <class Control, std::size_t N> std::optional<Control> focusIn(const std::array<HWND, N> &table)
+{
+    const HWND focused = GetFocus();
+    for (std::size_t i = 0; i < N; ++i)
+        if (focused && table[i] == focused)
+            return static_cast<Control>(i);
+    return std::nullopt;
+}
+
+} // namespace
 
 StepWalkView::StepWalkView(HWND walkWindow, HINSTANCE instance, StepStage &shared, const Announcer &voice,
                            LearningFrame &owner)
@@ -24,17 +40,13 @@ StepWalkView::StepWalkView(HWND walkWindow, HINSTANCE instance, StepStage &share
     readingMark = create(L"STATIC", captions::readingMark, SS_LEFT | SS_NOPREFIX, idReadingMark);
     previous = create(L"BUTTON", captions::previousStep, WS_TABSTOP | BS_PUSHBUTTON, idPrevious);
     playButton = create(L"BUTTON", captions::play, WS_TABSTOP | BS_PUSHBUTTON, idPlay);
+    table = {timeline, previous, playButton, mark, readingMark};
 }
 
 void StepWalkView::enter(std::u16string_view text)
 {
     open = true;
     cursor.pause();
-    followMove(false);
-    stage.setShown(true);
-    for (HWND control : moves())
-        ShowWindow(control, SW_SHOWNA);
-    setWindowText(stage.program.heading, captions::programColumn);
     begin(text);
     frame.showBeside();
     frame.activate();
@@ -47,8 +59,6 @@ void StepWalkView::leave()
     open = false;
     cursor.pause();
     followMove(false);
-    for (HWND control : {timeline, previous, playButton, mark, readingMark})
-        ShowWindow(control, SW_HIDE);
 }
 
 void StepWalkView::converted(std::u16string_view text)
@@ -60,11 +70,10 @@ void StepWalkView::begin(std::u16string_view text)
 {
     model.emplace(text);
     cursor = WalkCursor(model->stepCount());
-    followMove(false);
     SendMessageW(timeline, TBM_SETRANGEMIN, FALSE, 1);
     SendMessageW(timeline, TBM_SETRANGEMAX, TRUE, static_cast<LPARAM>(model->stepCount()));
     SendMessageW(timeline, TBM_SETPAGESIZE, 0, 1);
-    show(model->step(1));
+    showScreen();
     placeMarks();
 }
 
@@ -102,42 +111,35 @@ bool StepWalkView::timer(UINT_PTR id)
     return true;
 }
 
-// After a move: the play timer and button as the cursor stands, and the
-// step drawn and said where it changed.
+// After a move: the screen as the cursor stands, and the step said where
+// it changed.
 void StepWalkView::followMove(bool moved)
 {
-    if (cursor.playing())
-        SetTimer(window, playTimer, playInterval, nullptr);
-    else
-        KillTimer(window, playTimer);
-    SetWindowTextW(playButton, wide(cursor.playing() ? captions::pause : captions::play));
-    if (!moved || !model)
-        return;
-    const WalkStep step = model->step(cursor.current());
-    show(step);
-    announcer.announce(step.announcement);
+    showScreen();
+    if (moved && model && open)
+        announcer.announce(model->step(cursor.current()).announcement);
 }
 
-void StepWalkView::show(const WalkStep &step)
+void StepWalkView::showScreen()
 {
-    // A tree about to be hidden hands the focus to the timeline first.
-    const HWND focused = GetFocus();
-    if ((focused == stage.program.trees && !step.program.trees) ||
-        (focused == stage.textbook.trees && !(step.textbook && step.textbook->trees)))
-        SetFocus(timeline);
-    stage.showText(step.text.before, step.text.read, step.text.after);
-    stage.showColumn(stage.program, &step.program, {}, step.reading);
-    stage.showColumn(stage.textbook, step.textbook ? &*step.textbook : nullptr, step.textbookNote, step.reading);
-    setWindowText(stage.note, step.note);
-    setWindowText(stage.position, step.position);
-    SendMessageW(timeline, TBM_SETPOS, TRUE, static_cast<LPARAM>(step.number));
-    setAccessibleName(timeline, model->timelineText(step.number));
-    // A button about to be disabled hands the focus to the timeline first:
-    // disabled with the focus, it would leave the focus nowhere.
-    const bool hasPrevious = step.number > 1;
-    const bool hasNext = step.number < model->stepCount();
-    if ((GetFocus() == previous && !hasPrevious) || (GetFocus() == stage.next && !hasNext))
-        SetFocus(timeline);
-    EnableWindow(previous, hasPrevious);
-    EnableWindow(stage.next, hasNext);
+    std::optional<WalkStep> step;
+    if (model && open)
+        step = model->step(cursor.current());
+    const WalkScreen screen =
+        step ? walkScreen(*model, *step, cursor.playing(),
+                          {focusIn<WalkScreenControl>(table), focusIn<StepStageControl>(stage.table)})
+             : closedWalkScreen();
+    if (screen.player.running)
+        SetTimer(window, playTimer, quickerBeat.value_or(static_cast<UINT>(screen.player.interval)), nullptr);
+    else
+        KillTimer(window, playTimer);
+    if (screen.stage) {
+        stage.drawColumn(stage.program, &step->program, step->reading);
+        stage.drawColumn(stage.textbook, step->textbook ? &*step->textbook : nullptr, step->reading);
+        SendMessageW(timeline, TBM_SETPOS, TRUE, static_cast<LPARAM>(step->number));
+        setAccessibleName(timeline, model->timelineText(step->number));
+    }
+    applyScreen(table, screen.own);
+    if (screen.stage)
+        applyScreen(stage.table, *screen.stage);
 }

@@ -10,12 +10,14 @@
 // it is on and routes the keys, the buttons, the trackbar and the play
 // timer to it. Every move is said through Form1's announcer.
 
+#include "words/walk/walk_screen.h"
 #include "words/tabs/walk_tab.h"
 #include "window/win32/announcer.h"
 #include "window/win32/placed_tab.h"
 
 #include <windows.h>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -32,7 +34,8 @@ public:
 
     StepWalkView(HWND window, HINSTANCE instance, StepStage &stage, const Announcer &announcer, LearningFrame &frame);
 
-    void setPlayInterval(UINT milliseconds) { playInterval = milliseconds; }
+    // A test's quicker beat in place of the words' interval.
+    void setPlayInterval(UINT milliseconds) { quickerBeat = milliseconds; }
     // The trackbar and its buttons, in the window's tab order.
     std::vector<HWND> moves() const { return {timeline, previous, playButton}; }
 
@@ -48,7 +51,8 @@ private:
     // The walk through the text from step 1, quietly.
     void begin(std::u16string_view text);
     void followMove(bool moved) override;
-    void show(const WalkStep &step);
+    // The screen as the walk stands, and what the step draws.
+    void showScreen();
     void placeMarks();
 
     HWND window;
@@ -57,7 +61,9 @@ private:
     LearningFrame &frame;
     std::optional<Placement> placement;
     std::optional<StepWalk> model;
-    UINT playInterval = 1000;
+    std::optional<UINT> quickerBeat;
     bool open = false;
     HWND timeline = nullptr, mark = nullptr, readingMark = nullptr, previous = nullptr, playButton = nullptr;
+    // The walk's own controls, in the order of WalkScreenControl.
+    std::array<HWND, Screen<WalkScreenControl>::size> table{};
 };

@@ -28,8 +28,6 @@ void StepWalkView::placeMarks()
         return;
     const std::optional<std::size_t> parting = model ? model->partingStep() : std::nullopt;
     const std::optional<std::size_t> readingStart = model ? model->readingStart() : std::nullopt;
-    ShowWindow(mark, parting ? SW_SHOWNA : SW_HIDE);
-    ShowWindow(readingMark, readingStart ? SW_SHOWNA : SW_HIDE);
     if (!model)
         return;
     RECT channel;

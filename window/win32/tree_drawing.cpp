@@ -22,7 +22,10 @@ void drawTrees(const DRAWITEMSTRUCT &item, const TreePicture &trees, HFONT font,
     const auto px = [dpi](int twips) { return layout::toPixels(twips, static_cast<int>(dpi)); };
     const auto x = [&](int twips) { return item.rcItem.left + px(twips); };
     const auto y = [&](int twips) { return item.rcItem.top + px(twips); };
-    const int thin = std::max(1, px(15)), thick = std::max(3, px(45));
+    const int thin = std::max(1, px(layout::walk::thinStroke));
+    const int thick = std::max(3, px(layout::walk::thickStroke));
+    // As many thin strokes wide as the words make it, at every resolution.
+    const int outline = thin * (layout::walk::outlineStroke / layout::walk::thinStroke);
     const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
     const SelectedObject selectedFont(dc, font);
     SetBkMode(dc, TRANSPARENT);
@@ -39,7 +42,7 @@ void drawTrees(const DRAWITEMSTRUCT &item, const TreePicture &trees, HFONT font,
         // Dashed at any width: a geometric pen.
         const LOGBRUSH brush{BS_SOLID, text, 0};
         const GdiObject<HPEN> pen(
-            ExtCreatePen(PS_GEOMETRIC | PS_DASH, static_cast<DWORD>(2 * thin), &brush, 0, nullptr));
+            ExtCreatePen(PS_GEOMETRIC | PS_DASH, static_cast<DWORD>(outline), &brush, 0, nullptr));
         const SelectedObject selectedPen(dc, pen.get());
         const SelectedObject hollow(dc, GetStockObject(HOLLOW_BRUSH));
         const layout::Rect &o = *trees.outline;
