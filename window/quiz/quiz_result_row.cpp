@@ -53,3 +53,8 @@ QuizResultRow quizResultRow(std::uint32_t set, bool chosenByNumber, const std::v
     row.html = htmlDocument(table);
     return row;
 }
+
+QuizResultRow quizResultRow(const QuizSession &session)
+{
+    return quizResultRow(session.set(), session.setChosen(), session.records());
+}

@@ -22,3 +22,5 @@ struct QuizResultRow {
 };
 
 QuizResultRow quizResultRow(std::uint32_t set, bool chosenByNumber, const std::vector<QuizRecord> &records);
+// The session's set as it went so far.
+QuizResultRow quizResultRow(const QuizSession &session);

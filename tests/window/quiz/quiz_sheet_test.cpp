@@ -206,7 +206,18 @@ TEST(QuizResultRow, NamesEveryCellByWhatItHolds)
                                                u"10未答"};
     EXPECT_EQ(row.cells, expected);
     EXPECT_EQ(row.plainText, joined(expected, u"\t"));
-    EXPECT_EQ(quizResultRow(7, false, {}).cells[2], u"自选");
+}
+
+TEST(QuizResultRow, HoldsTheSessionsSetAsItWentSoFar)
+{
+    QuizSession session(1);
+    session.start(u"a-b+c", 42);
+    session.choose(session.question()->right);
+    session.next();
+    session.next(); // skipped
+    const std::vector<std::u16string> expected{u"题组42", u"出题2", u"自选",  u"对1/10", u"1对",   u"2跳过", u"3未答",
+                                               u"4未答",  u"5未答", u"6未答", u"7未答",  u"8未答", u"9未答", u"10未答"};
+    EXPECT_EQ(quizResultRow(session).cells, expected);
 }
 
 TEST(QuizResultRow, EveryMistakesCellHoldsNoSpace)
