@@ -96,7 +96,7 @@ QuizSheet quizSheet(std::u16string_view title, const std::array<QuizQuestion, qu
         for (std::size_t i = 0; i < quizOptionCount; ++i) {
             const std::u16string option = std::u16string(1, optionLetter(i)) + u". " + q.options[i].answer;
             sheet.plainText += option + newline;
-            html += "<p style=\"margin-left:2em\">";
+            html += "<p style=\"margin:0 0 0 2em\">";
             appendHtmlUtf8(html, option);
             html += "</p>";
         }
