@@ -8,18 +8,15 @@ as a string equal to the cell.
     check-quiz-sheet.py WRITE_QUIZ_SHEET WORK_FOLDER
 """
 import csv
-import importlib.util
 import os
 import pathlib
+import runpy
 import shutil
 import subprocess
 import sys
 
 # The ODS reader of the step tables' check.
-spec = importlib.util.spec_from_file_location(
-    "check_import", pathlib.Path(__file__).with_name("check-import.py"))
-check_import = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_import)
+sheet_rows = runpy.run_path(str(pathlib.Path(__file__).with_name("check-import.py")))["sheet_rows"]
 
 
 def soffice(work, args):
@@ -69,7 +66,7 @@ def main():
     soffice(work, ["--infilter=CSV:9,34,76,1", "--convert-to", "ods", os.path.join(work, "row-text.csv")])
     soffice(work, ["--infilter=calc_HTML_WebQuery", "--convert-to", "ods", os.path.join(work, "row-html.html")])
     for stem in ("row-text", "row-html"):
-        rows = [r for r in check_import.sheet_rows(os.path.join(work, stem + ".ods"))
+        rows = [r for r in sheet_rows(os.path.join(work, stem + ".ods"))
                 if any(text for _, text in r)]
         got = [(kind, text) for kind, text in rows[0] if text] if len(rows) == 1 else []
         if len(rows) != 1 or got != [("string", c) for c in cells]:
