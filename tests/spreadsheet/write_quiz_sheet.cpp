@@ -5,9 +5,9 @@
 // question's first line), key.txt (each line of the key) and cells.txt.
 //   write_quiz_sheet FOLDER
 
-#include "window/quiz/quiz_result_row.h"
-#include "window/quiz/quiz_sheet.h"
-#include "window/u16text.h"
+#include "words/quiz/quiz_result_row.h"
+#include "words/quiz/quiz_sheet.h"
+#include "words/u16text.h"
 
 #include <fstream>
 #include <iostream>
