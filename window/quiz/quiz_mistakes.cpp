@@ -1,14 +1,11 @@
 #include "window/quiz/quiz_mistakes.h"
 
-#include "engine/characters.h"
+#include "engine/method_state.h"
+#include "engine/method_variants.h"
 #include "engine/textbook.h"
 #include "engine/trace.h"
 
 #include <algorithm>
-#include <vector>
-
-using characters::binding;
-using characters::isOperand;
 
 namespace {
 
@@ -123,150 +120,145 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
                        ours ? TextbookTrace{} : traceTextbook(text));
 }
 
-MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMistake mistake,
-                        std::optional<std::size_t> stackAfter, const ConversionTrace &programTrace,
-                        const TextbookTrace &textbookTrace)
+namespace {
+
+// The two methods' states as a mistaken run reads them: the stack "#"
+// first, and the stack's least size during the last step, below which the
+// step changed nothing.
+struct ProgramRun {
+    ProgramState state;
+
+    template <class Policy> bool step(char16_t ch) { return state.step<Policy>(ch) != StepAction::Failed; }
+    template <class Policy> bool finish()
+    {
+        state.finish<Policy>();
+        return true;
+    }
+    std::size_t stackSize() const { return state.stack().size(); }
+    char16_t entry(std::size_t at) const { return state.stack()[at]; }
+    std::size_t openParentheses() const
+    {
+        return static_cast<std::size_t>(std::count(state.stack().begin(), state.stack().end(), u'('));
+    }
+    // This program's stack is small: compared whole.
+    std::size_t unchangedBelow() const { return 0; }
+    std::u16string_view output() const { return state.output(); }
+};
+
+struct TextbookRun {
+    TextbookState state;
+    bool pushed = false;
+
+    template <class Policy> bool step(char16_t ch)
+    {
+        const TextbookAction action = state.step<Policy>(ch);
+        pushed = action == TextbookAction::OperatorPushed;
+        return action != TextbookAction::Problem;
+    }
+    template <class Policy> bool finish()
+    {
+        pushed = false;
+        return state.finish<Policy>() != TextbookAction::Problem;
+    }
+    std::size_t stackSize() const { return 1 + state.stack().size(); }
+    char16_t entry(std::size_t at) const { return at == 0 ? u'#' : state.stack()[at - 1]; }
+    std::size_t openParentheses() const { return state.openParentheses(); }
+    std::size_t unchangedBelow() const { return stackSize() - (pushed ? 1 : 0); }
+    std::u16string_view output() const { return state.output(); }
+};
+
+template <class Policy, class Run>
+MistakenRun runWith(std::u16string_view text, PracticeMethod method, std::optional<std::size_t> stackAfter,
+                    const ConversionTrace &programTrace, const TextbookTrace &textbookTrace)
 {
     MistakenRun run;
-    if (!mistakeApplies(mistake, method))
-        return run;
-    const auto makes = [parts = crossedParts(mistake), mistake](QuizMistake one) {
-        return mistake == one || (parts && (parts->first == one || parts->second == one));
-    };
-    const bool equalStays = makes(QuizMistake::EqualStays), popsOne = makes(QuizMistake::PopsOne),
-               ignoresPriority = makes(QuizMistake::IgnoresPriority), endReversed = makes(QuizMistake::EndReversed);
-    const bool ours = method == PracticeMethod::Program;
-    // Each entry with the priority it is stored with: "#", "(" and, in
-    // this program's stack, a stored ")" are barriers at 0.
-    struct Entry {
-        char16_t symbol;
-        int stored;
-    };
-    std::vector<Entry> stack{{u'#', 0}};
+    Run variant;
     RightStates right(method, programTrace, textbookTrace);
-    std::size_t lowest = 1;       // the stack's least size during the step
-    std::size_t outputBefore = 0; // the output's size before it
-    std::size_t opens = 0;        // the "(" on the stack
-
-    const auto isBarrier = [&](const Entry &e) { return ours ? e.stored == 0 : e.symbol == u'(' || e.symbol == u'#'; };
-    const auto pop = [&] {
-        run.output += stack.back().symbol;
-        stack.pop_back();
-        lowest = std::min(lowest, stack.size());
+    const auto stackOf = [&] {
+        std::u16string stack;
+        for (std::size_t i = 0; i < variant.stackSize(); ++i)
+            stack += variant.entry(i);
+        return stack;
     };
-    const auto popToBarrier = [&] {
-        while (!isBarrier(stack.back()))
-            pop();
-    };
-    const auto compare = [&](std::size_t at) {
+    // Both were the same before the step: only what it changed is compared.
+    const auto compare = [&](std::size_t at, std::size_t outputBefore) {
         const std::size_t kept = right.advance(at);
         if (run.shows)
             return;
-        const std::size_t from = std::min(lowest, kept);
-        // Both were the same before the step: only what it changed is
-        // compared.
-        bool same = stack.size() == right.stack.size() && run.output.size() == right.output.size() &&
-                    std::u16string_view(run.output).substr(outputBefore) ==
-                        std::u16string_view(right.output).substr(outputBefore);
-        for (std::size_t i = from; same && i < stack.size(); ++i)
-            same = stack[i].symbol == right.stack[i];
+        const std::u16string_view output = variant.output();
+        bool same = variant.stackSize() == right.stack.size() && output.size() == right.output.size() &&
+                    output.substr(outputBefore) == std::u16string_view(right.output).substr(outputBefore);
+        for (std::size_t i = std::min(variant.unchangedBelow(), kept); same && i < variant.stackSize(); ++i)
+            same = variant.entry(i) == right.stack[i];
         if (!same)
             run.shows = at;
     };
 
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const char16_t ch = text[at];
-        lowest = stack.size();
-        outputBefore = run.output.size();
-        if (isOperand(ch)) {
-            run.output += ch;
-        } else if (ours) {
-            // This program's rules, with the one mistake, at the engine's
-            // priorities.
-            const characters::CharInfo info = characters::classify(ch);
-            const int arrival = info.arrivalPriority;
-            const Entry &top = stack.back();
-            bool pops = arrival < top.stored;
-            if (ignoresPriority && ch != u'(')
-                pops = !isBarrier(top);
-            bool pushes = true;
-            if (pops) {
-                if (popsOne && ch != u')')
-                    pop();
-                else
-                    popToBarrier();
-                if (stack.back().symbol == u'(') {
-                    stack.pop_back();
-                    --opens;
-                    lowest = std::min(lowest, stack.size());
-                }
-                pushes = ch != u')';
-            }
-            if (pushes) {
-                if (stack.size() == operatorStackSize)
-                    return run;
-                stack.push_back({ch, info.storedPriority});
-                opens += ch == u'(' ? 1 : 0;
-            }
-        } else if (ch == u'(') {
-            stack.push_back({ch, 0});
-            ++opens;
-        } else if (ch == u')') {
-            popToBarrier();
-            if (stack.back().symbol != u'(')
-                return run;
-            stack.pop_back();
-            --opens;
-            lowest = std::min(lowest, stack.size());
-        } else {
-            // The textbook's rules, with the one mistake.
-            const int strength = binding(ch);
-            const auto popsTop = [&] {
-                const Entry &top = stack.back();
-                if (isBarrier(top))
-                    return false;
-                if (ignoresPriority)
-                    return true;
-                if (equalStays)
-                    return binding(top.symbol) > strength;
-                return binding(top.symbol) >= strength;
-            };
-            if (popsOne) {
-                if (popsTop())
-                    pop();
-            } else {
-                while (popsTop())
-                    pop();
-            }
-            stack.push_back({ch, strength});
-        }
-        run.mostOperators = std::max(run.mostOperators, stack.size() - 1);
-        run.mostBesidesOpen = std::max(run.mostBesidesOpen, stack.size() - 1 - opens);
+        const std::size_t outputBefore = variant.output().size();
+        if (!variant.template step<Policy>(text[at]))
+            return run;
+        const std::size_t operators = variant.stackSize() - 1;
+        run.mostOperators = std::max(run.mostOperators, operators);
+        run.mostBesidesOpen = std::max(run.mostBesidesOpen, operators - variant.openParentheses());
         if (stackAfter && *stackAfter == at)
-            for (const Entry &e : stack)
-                run.stackAfter += e.symbol;
+            run.stackAfter = stackOf();
         if (stackAfter && *stackAfter == at + 1)
-            for (const Entry &e : stack)
-                run.stackBefore += e.symbol;
-        compare(at);
+            run.stackBefore = stackOf();
+        compare(at, outputBefore);
     }
-
-    lowest = stack.size();
-    outputBefore = run.output.size();
-    std::size_t barrier = stack.size();
-    while (barrier > 0 && !isBarrier(stack[barrier - 1]))
-        --barrier;
-    if (!ours && std::any_of(stack.begin(), stack.end(), [](const Entry &e) { return e.symbol == u'('; }))
+    const std::size_t outputBefore = variant.output().size();
+    if (!variant.template finish<Policy>())
         return run;
-    if (endReversed) {
-        for (std::size_t i = barrier; i < stack.size(); ++i)
-            run.output += stack[i].symbol;
-        stack.resize(barrier);
-        lowest = barrier;
-    } else {
-        popToBarrier();
-    }
-    compare(text.size());
+    compare(text.size(), outputBefore);
+    run.output = variant.output();
     run.whole = true;
     return run;
+}
+
+template <class Policy>
+MistakenRun runWith(std::u16string_view text, PracticeMethod method, std::optional<std::size_t> stackAfter,
+                    const ConversionTrace &programTrace, const TextbookTrace &textbookTrace)
+{
+    if (method == PracticeMethod::Program)
+        return runWith<Policy, ProgramRun>(text, method, stackAfter, programTrace, textbookTrace);
+    return runWith<Policy, TextbookRun>(text, method, stackAfter, programTrace, textbookTrace);
+}
+
+} // namespace
+
+MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMistake mistake,
+                        std::optional<std::size_t> stackAfter, const ConversionTrace &programTrace,
+                        const TextbookTrace &textbookTrace)
+{
+    if (!mistakeApplies(mistake, method))
+        return {};
+    using namespace method_variants;
+    using M = QuizMistake;
+    // A conversion mistake crossed with one of reading the stack runs as
+    // the conversion mistake alone.
+    const auto parts = crossedParts(mistake);
+    const M first = parts ? parts->first : mistake;
+    const M second = parts ? parts->second : mistake;
+    const auto run = [&]<class Policy>() {
+        return runWith<Policy>(text, method, stackAfter, programTrace, textbookTrace);
+    };
+    switch (first) {
+    case M::EqualStays:
+        if (second == M::PopsOne)
+            return run.operator()<Crossed<EqualStays, PopsOne>>();
+        if (second == M::EndReversed)
+            return run.operator()<Crossed<EqualStays, EndReversed>>();
+        return run.operator()<EqualStays>();
+    case M::PopsOne:
+        if (second == M::EndReversed)
+            return run.operator()<Crossed<PopsOne, EndReversed>>();
+        return run.operator()<PopsOne>();
+    case M::IgnoresPriority:
+        if (second == M::EndReversed)
+            return run.operator()<Crossed<IgnoresPriority, EndReversed>>();
+        return run.operator()<IgnoresPriority>();
+    case M::EndReversed: return run.operator()<EndReversed>();
+    default: return {};
+    }
 }
