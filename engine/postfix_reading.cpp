@@ -38,6 +38,13 @@ Evaluation combined(char16_t op, const Evaluation &left, const Evaluation &right
 
 } // namespace
 
+bool bracketedIn(const PostfixReading &reading, std::uint32_t part, std::uint32_t above)
+{
+    const ReadingNode &node = reading.nodes[above];
+    return part == reading.rightOf(above) ? bracketsRight(node, reading.nodes[part])
+                                          : bracketsLeft(node, reading.nodes[part]);
+}
+
 std::uint32_t PostfixReading::topAfter(std::size_t index) const
 {
     return index < nodes.size() ? static_cast<std::uint32_t>(index) : noReadingNode;

@@ -74,5 +74,10 @@ PostfixReading readPostfix(std::u16string_view form);
 // costs what its length costs, however large the node.
 std::u16string infixWriting(const PostfixReading &reading, std::uint32_t node, std::size_t limit = SIZE_MAX);
 
+// Whether that writing brackets entry `part` as an operand of operator
+// `above`: a left operand that binds less tightly, a right one less tightly
+// or equally.
+bool bracketedIn(const PostfixReading &reading, std::uint32_t part, std::uint32_t above);
+
 // The same writing's first `limit` characters, at what they cost.
 std::u16string infixWritingStart(const PostfixReading &reading, std::uint32_t node, std::size_t limit);

@@ -1,6 +1,7 @@
 // A named mistake run for one step from the method's own state before it:
 // what a learner who holds the mistake does there, beside the method.
 
+#include "engine/evaluate.h"
 #include "engine/method_state.h"
 #include "engine/method_variants.h"
 #include "tests/engine/test_support.h"
@@ -90,6 +91,23 @@ TEST(MethodStep, AStepTheMethodCannotTakeLeavesTheStateAsItWas)
     EXPECT_EQ(textbook.problem(), TextbookProblem::UnmatchedParenthesis);
     EXPECT_EQ(textbook.problemPosition(), 3u);
     EXPECT_EQ(toUtf8ForDisplay(textbook.output()), "ab+");
+}
+
+TEST(ReadingBack, OperandsSwappedTakesTheFirstEntryPoppedAsTheLeftOperand)
+{
+    const struct {
+        std::u16string_view form;
+        std::int64_t asTaught;
+        std::int64_t swapped;
+    } rows[] = {{u"93-", 6, -6}, {u"82/", 4, 0}, {u"32-4*", 4, -4}, {u"34+", 7, 7}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(toUtf8ForDisplay(row.form));
+        EXPECT_EQ(evaluatePostfixWith(row.form).value, row.asTaught);
+        EXPECT_EQ(evaluatePostfixWith<OperandsSwapped>(row.form).value, row.swapped);
+    }
+    EXPECT_EQ(applyPopped<OperandsSwapped>(u'%', 2, 7).value, 1);
+    EXPECT_EQ(evaluatePostfixWith<OperandsSwapped>(u"90/").problem, EvaluationProblem::None);
+    EXPECT_EQ(evaluatePostfixWith<OperandsSwapped>(u"09/").problem, EvaluationProblem::DivisionByZero);
 }
 
 } // namespace

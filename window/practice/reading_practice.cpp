@@ -1,6 +1,7 @@
 #include "window/practice/reading_practice.h"
 
 #include "engine/characters.h"
+#include "engine/evaluate.h"
 #include "window/explain/character_display.h"
 #include "window/explain/reading_words.h"
 #include "window/practice/practice.h"
@@ -169,8 +170,8 @@ ReadingStepGrade ReadingPractice::enter(std::u16string_view typed)
 std::optional<ReadingPractice::Mistake> ReadingPractice::mistakeInValue(std::int64_t value) const
 {
     const auto node = static_cast<std::uint32_t>(taken);
-    const Evaluation turned = applyOperator(text[node], reading.values[reading.rightOf(node)].value,
-                                            reading.values[reading.leftOf(node)].value);
+    const Evaluation turned = applyPopped<method_variants::OperandsSwapped>(
+        text[node], reading.values[reading.leftOf(node)].value, reading.values[reading.rightOf(node)].value);
     if (turned.problem != EvaluationProblem::None || turned.value != value)
         return std::nullopt;
     return swappedOperands();

@@ -1,6 +1,5 @@
 #include "window/quiz/reading_mistakes.h"
 
-#include "engine/characters.h"
 #include "window/explain/reading_words.h"
 #include "window/u16text.h"
 
@@ -8,28 +7,6 @@
 #include <cstdint>
 #include <utility>
 #include <vector>
-
-Evaluation swappedValue(std::u16string_view form)
-{
-    std::vector<std::int64_t> values;
-    for (const char16_t c : form) {
-        if (characters::isDigit(c)) {
-            values.push_back(c - u'0');
-            continue;
-        }
-        if (values.size() < 2)
-            return {0, EvaluationProblem::MissingOperand};
-        const std::int64_t first = values.back();
-        values.pop_back();
-        const Evaluation e = applyOperator(c, first, values.back());
-        if (e.problem != EvaluationProblem::None)
-            return e;
-        values.back() = e.value;
-    }
-    if (values.size() != 1)
-        return {0, EvaluationProblem::LeftoverOperands};
-    return {values.back(), EvaluationProblem::None};
-}
 
 std::optional<std::u16string> writingOf(std::u16string_view form)
 {
@@ -113,22 +90,6 @@ std::optional<std::u16string> stackWritten(std::u16string_view form, std::size_t
     return entriesJoined(*entries);
 }
 
-namespace {
-
-// Whether the writing brackets the operator part `part` as an operand of
-// operator `above`: a left operand that binds less tightly, a right one
-// less tightly or equally.
-bool needsPair(const PostfixReading &reading, std::uint32_t part, std::uint32_t above)
-{
-    if (reading.nodes[part].operand)
-        return false;
-    const int inner = characters::binding(reading.nodes[part].symbol);
-    const int outer = characters::binding(reading.nodes[above].symbol);
-    return part == reading.rightOf(above) ? inner <= outer : inner < outer;
-}
-
-} // namespace
-
 std::u16string writingWith(const PostfixReading &reading, std::uint32_t node, std::uint32_t leftOut,
                            std::uint32_t added)
 {
@@ -153,7 +114,7 @@ std::u16string writingWith(const PostfixReading &reading, std::uint32_t node, st
             continue;
         }
         const auto bracketed = [&](std::uint32_t part) {
-            return part == added || (part != leftOut && needsPair(reading, part, item.node));
+            return part == added || (part != leftOut && bracketedIn(reading, part, item.node));
         };
         const std::uint32_t left = reading.leftOf(item.node), right = reading.rightOf(item.node);
         const bool l = bracketed(left), r = bracketed(right);
@@ -189,7 +150,7 @@ std::vector<PairChange> pairChanges(const PostfixReading &reading, std::uint32_t
     for (std::uint32_t at = first; at < node; ++at) {
         if (reading.nodes[at].operand)
             continue;
-        std::vector<std::uint32_t> &into = needsPair(reading, at, above[at - first]) ? needed : unneeded;
+        std::vector<std::uint32_t> &into = bracketedIn(reading, at, above[at - first]) ? needed : unneeded;
         if (into.size() < most)
             into.push_back(at);
     }

@@ -15,9 +15,6 @@
 #include <string_view>
 #include <vector>
 
-// The form's value with the entry popped first taken as the left operand.
-Evaluation swappedValue(std::u16string_view form);
-
 // The whole form's entry written as infix, where it is one expression.
 std::optional<std::u16string> writingOf(std::u16string_view form);
 
