@@ -3,6 +3,7 @@
 #include "engine/characters.h"
 #include "engine/evaluate.h"
 #include "window/explain/character_display.h"
+#include "window/explain/mistake_names.h"
 #include "window/explain/reading_words.h"
 #include "window/practice/practice.h"
 #include "window/u16text.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr std::u16string_view swapped = u"操作数顺序反了";
-constexpr std::u16string_view missingPair = u"少了括号";
+constexpr std::u16string_view swapped = mistake_names::operandsSwapped;
+constexpr std::u16string_view missingPair = mistake_names::parenthesesLeftOut;
 constexpr std::u16string_view askedValue = u"这一步要写出值（整数）";
 constexpr std::u16string_view askedExpression = u"这一步要写出一个表达式";
 constexpr std::u16string_view askedPush = u"这一步要按入栈（R）";

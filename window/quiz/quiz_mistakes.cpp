@@ -4,6 +4,7 @@
 #include "engine/method_variants.h"
 #include "engine/textbook.h"
 #include "engine/trace.h"
+#include "window/explain/mistake_names.h"
 
 #include <algorithm>
 
@@ -95,17 +96,20 @@ std::u16string quizMistakeName(QuizMistake mistake, PracticeMethod method)
         return quizMistakeName(parts->first, method) + u"，又" + quizMistakeName(parts->second, method);
     switch (mistake) {
     case QuizMistake::OtherMethod:
-        return method == PracticeMethod::Textbook ? u"这是本程序的答案" : u"这是教科书算法的答案";
-    case QuizMistake::EqualStays: return u"同级不弹出";
-    case QuizMistake::PopsOne: return u"只弹一个";
-    case QuizMistake::IgnoresPriority: return u"不看优先级";
-    case QuizMistake::EndReversed: return u"结尾顺序反了";
+        return u"这是" +
+               std::u16string(practiceMethodName(method == PracticeMethod::Textbook ? PracticeMethod::Program
+                                                                                    : PracticeMethod::Textbook)) +
+               u"的答案";
+    case QuizMistake::EqualStays: return std::u16string(mistake_names::equalStays);
+    case QuizMistake::PopsOne: return std::u16string(mistake_names::popsOne);
+    case QuizMistake::IgnoresPriority: return std::u16string(mistake_names::ignoresPriority);
+    case QuizMistake::EndReversed: return std::u16string(mistake_names::endReversed);
     case QuizMistake::BeforeHandling: return u"还没处理读入的字符";
     case QuizMistake::OpenParenUncounted: return u"“(”没有算在内";
-    case QuizMistake::OperandsSwapped: return u"操作数顺序反了";
-    case QuizMistake::ParenthesesLeftOut: return u"少了括号";
-    case QuizMistake::ParenthesesAdded: return u"多了括号";
-    case QuizMistake::ParenthesesMoved: return u"括号加错了地方";
+    case QuizMistake::OperandsSwapped: return std::u16string(mistake_names::operandsSwapped);
+    case QuizMistake::ParenthesesLeftOut: return std::u16string(mistake_names::parenthesesLeftOut);
+    case QuizMistake::ParenthesesAdded: return std::u16string(mistake_names::parenthesesAdded);
+    case QuizMistake::ParenthesesMoved: return std::u16string(mistake_names::parenthesesMoved);
     case QuizMistake::NearValue: return u"差 1";
     default: break;
     }
