@@ -10,6 +10,8 @@
 // cross by deriving from both: a setting one of them changes wins over the
 // one both inherit (Crossed<EqualStays, PopsOne>).
 
+#include <cstdint>
+
 namespace method_variants {
 
 struct AsTaught {
@@ -27,6 +29,9 @@ struct AsTaught {
     // Reading back, an operator's right operand is the entry popped first;
     // else the first popped is taken as the left one.
     static constexpr bool firstPoppedIsRight = true;
+    // Writing an entry back as infix, a part is bracketed where the
+    // writing with the fewest parentheses needs a pair.
+    static constexpr bool bracketed(std::uint32_t /*part*/, bool needed) { return needed; }
 };
 
 // 同级不弹出: an operator meeting one of equal priority is pushed over it.
@@ -52,6 +57,28 @@ struct EndReversed : virtual AsTaught {
 // 操作数顺序反了: reading back, the entry popped first is taken as the left operand.
 struct OperandsSwapped : virtual AsTaught {
     static constexpr bool firstPoppedIsRight = false;
+};
+
+// 少了括号: a part (a node of the reading) goes without the pair it needs.
+struct ParenthesesLeftOut : virtual AsTaught {
+    explicit ParenthesesLeftOut(std::uint32_t leftOut) : part(leftOut) {}
+    bool bracketed(std::uint32_t at, bool needed) const { return needed && at != part; }
+    std::uint32_t part;
+};
+
+// 多了括号: a pair put around a part that needs none.
+struct ParenthesesAdded : virtual AsTaught {
+    explicit ParenthesesAdded(std::uint32_t added) : part(added) {}
+    bool bracketed(std::uint32_t at, bool needed) const { return needed || at == part; }
+    std::uint32_t part;
+};
+
+// 括号加错了地方: the two at once, a needed pair moved to where none is needed.
+struct ParenthesesMoved : virtual AsTaught {
+    ParenthesesMoved(std::uint32_t leftOut, std::uint32_t added) : from(leftOut), to(added) {}
+    bool bracketed(std::uint32_t at, bool needed) const { return at == to || (needed && at != from); }
+    std::uint32_t from;
+    std::uint32_t to;
 };
 
 // Two mistakes made together.

@@ -10,6 +10,7 @@
 // operand is a digit, each entry has a value too.
 
 #include "engine/evaluate.h"
+#include "engine/method_variants.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -81,3 +82,9 @@ bool bracketedIn(const PostfixReading &reading, std::uint32_t part, std::uint32_
 
 // The same writing's first `limit` characters, at what they cost.
 std::u16string infixWritingStart(const PostfixReading &reading, std::uint32_t node, std::size_t limit);
+
+// The node written whole with its pairs as the policy brackets its parts:
+// the reading's mistakes of parentheses (ParenthesesLeftOut,
+// ParenthesesAdded, ParenthesesMoved).
+template <class Policy>
+std::u16string infixWritingWith(const PostfixReading &reading, std::uint32_t node, const Policy &policy);

@@ -4,6 +4,7 @@
 #include "engine/evaluate.h"
 #include "engine/method_state.h"
 #include "engine/method_variants.h"
+#include "engine/postfix_reading.h"
 #include "tests/engine/test_support.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,18 @@ TEST(ReadingBack, OperandsSwappedTakesTheFirstEntryPoppedAsTheLeftOperand)
     EXPECT_EQ(applyPopped<OperandsSwapped>(u'%', 2, 7).value, 1);
     EXPECT_EQ(evaluatePostfixWith<OperandsSwapped>(u"90/").problem, EvaluationProblem::None);
     EXPECT_EQ(evaluatePostfixWith<OperandsSwapped>(u"09/").problem, EvaluationProblem::DivisionByZero);
+}
+
+TEST(ReadingBack, AMistakeOfParenthesesChangesOnePairOfTheFewest)
+{
+    // Nodes are the form's characters: in "ab+c*d*", 2 is the "+" and 4
+    // the first "*".
+    const PostfixReading reading = readPostfix(u"ab+c*d*");
+    const std::uint32_t whole = reading.whole();
+    EXPECT_EQ(toUtf8ForDisplay(infixWriting(reading, whole)), "(a+b)*c*d");
+    EXPECT_EQ(toUtf8ForDisplay(infixWritingWith(reading, whole, ParenthesesLeftOut(2))), "a+b*c*d");
+    EXPECT_EQ(toUtf8ForDisplay(infixWritingWith(reading, whole, ParenthesesAdded(4))), "((a+b)*c)*d");
+    EXPECT_EQ(toUtf8ForDisplay(infixWritingWith(reading, whole, ParenthesesMoved(2, 4))), "(a+b*c)*d");
 }
 
 } // namespace

@@ -90,51 +90,11 @@ std::optional<std::u16string> stackWritten(std::u16string_view form, std::size_t
     return entriesJoined(*entries);
 }
 
-std::u16string writingWith(const PostfixReading &reading, std::uint32_t node, std::uint32_t leftOut,
-                           std::uint32_t added)
-{
-    // Written from a list of what is still to write, so that a deep entry
-    // needs no deep calls: a part, or a character (where `symbol` is set).
-    struct Item {
-        std::uint32_t node;
-        char16_t symbol;
-    };
-    std::u16string out;
-    std::vector<Item> todo{{node, 0}};
-    while (!todo.empty()) {
-        const Item item = todo.back();
-        todo.pop_back();
-        if (item.symbol != 0) {
-            out += item.symbol;
-            continue;
-        }
-        const ReadingNode &n = reading.nodes[item.node];
-        if (n.operand) {
-            out += n.symbol;
-            continue;
-        }
-        const auto bracketed = [&](std::uint32_t part) {
-            return part == added || (part != leftOut && bracketedIn(reading, part, item.node));
-        };
-        const std::uint32_t left = reading.leftOf(item.node), right = reading.rightOf(item.node);
-        const bool l = bracketed(left), r = bracketed(right);
-        if (r)
-            todo.push_back({0, u')'});
-        todo.push_back({right, 0});
-        if (r)
-            todo.push_back({0, u'('});
-        todo.push_back({0, n.symbol});
-        if (l)
-            todo.push_back({0, u')'});
-        todo.push_back({left, 0});
-        if (l)
-            todo.push_back({0, u'('});
-    }
-    return out;
-}
-
 std::vector<PairChange> pairChanges(const PostfixReading &reading, std::uint32_t node, std::size_t most)
 {
+    using method_variants::ParenthesesAdded;
+    using method_variants::ParenthesesLeftOut;
+    using method_variants::ParenthesesMoved;
     // The entry's parts are the nodes from its first operand to itself;
     // each part but the entry is an operand of the operator above it.
     std::uint32_t first = node;
@@ -156,13 +116,14 @@ std::vector<PairChange> pairChanges(const PostfixReading &reading, std::uint32_t
     }
     std::vector<PairChange> changes;
     for (const std::uint32_t out : needed)
-        changes.push_back(
-            {QuizMistake::ParenthesesLeftOut, writingWith(reading, node, out, noReadingNode), above[out - first]});
+        changes.push_back({QuizMistake::ParenthesesLeftOut, infixWritingWith(reading, node, ParenthesesLeftOut(out)),
+                           above[out - first]});
     for (const std::uint32_t in : unneeded)
         changes.push_back(
-            {QuizMistake::ParenthesesAdded, writingWith(reading, node, noReadingNode, in), above[in - first]});
+            {QuizMistake::ParenthesesAdded, infixWritingWith(reading, node, ParenthesesAdded(in)), above[in - first]});
     for (const std::uint32_t out : needed)
         for (const std::uint32_t in : unneeded)
-            changes.push_back({QuizMistake::ParenthesesMoved, writingWith(reading, node, out, in), above[out - first]});
+            changes.push_back({QuizMistake::ParenthesesMoved,
+                               infixWritingWith(reading, node, ParenthesesMoved(out, in)), above[out - first]});
     return changes;
 }

@@ -50,9 +50,3 @@ struct PairChange {
     std::uint32_t shownAt;
 };
 std::vector<PairChange> pairChanges(const PostfixReading &reading, std::uint32_t node, std::size_t most);
-
-// Entry `node` written with the fewest pairs, except that the part at
-// `leftOut` goes without its pair and the part at `added` gets one
-// (noReadingNode: none).
-std::u16string writingWith(const PostfixReading &reading, std::uint32_t node, std::uint32_t leftOut,
-                           std::uint32_t added);
