@@ -127,8 +127,8 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
 namespace {
 
 // The two methods' states as a mistaken run reads them: the stack "#"
-// first, and the stack's least size during the last step, below which the
-// step changed nothing.
+// first, and how many entries at its bottom the last step left as they
+// were.
 struct ProgramRun {
     ProgramState state;
 
