@@ -7,6 +7,7 @@
 #include "window/explain/mistake_names.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -126,107 +127,111 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
 
 namespace {
 
-// The two methods' states as a mistaken run reads them: the stack "#"
-// first, and how many entries at its bottom the last step left as they
-// were.
-struct ProgramRun {
-    ProgramState state;
-
-    template <class Policy> bool step(char16_t ch) { return state.step<Policy>(ch) != StepAction::Failed; }
-    template <class Policy> bool finish()
+// What a mistaken run records after each step of its variant, compared with
+// the method's own state after the same step. Not a template, so that each
+// mistake's run is only its own method's steps.
+class MistakenRecorder {
+public:
+    MistakenRecorder(PracticeMethod method, std::optional<std::size_t> stackAfter, const ConversionTrace &programTrace,
+                     const TextbookTrace &textbookTrace)
+        : wanted(stackAfter), right(method, programTrace, textbookTrace)
     {
-        state.finish<Policy>();
-        return true;
     }
-    std::size_t stackSize() const { return state.stack().size(); }
-    char16_t entry(std::size_t at) const { return state.stack()[at]; }
-    std::size_t openParentheses() const
-    {
-        return static_cast<std::size_t>(std::count(state.stack().begin(), state.stack().end(), u'('));
-    }
-    // This program's stack is small: compared whole.
-    std::size_t unchangedBelow() const { return 0; }
-    std::u16string_view output() const { return state.output(); }
-};
 
-struct TextbookRun {
-    TextbookState state;
-    bool pushed = false;
-
-    template <class Policy> bool step(char16_t ch)
+    // `operators` is the stack above "#", `unchangedBelow` how many of its
+    // entries at the bottom the step left as they were.
+    void stepped(std::size_t at, std::u16string_view operators, std::size_t opens, std::size_t unchangedBelow,
+                 std::u16string_view output, std::size_t outputBefore)
     {
-        const TextbookAction action = state.step<Policy>(ch);
-        pushed = action == TextbookAction::OperatorPushed;
-        return action != TextbookAction::Problem;
+        run.mostOperators = std::max(run.mostOperators, operators.size());
+        run.mostBesidesOpen = std::max(run.mostBesidesOpen, operators.size() - opens);
+        if (wanted && *wanted == at)
+            run.stackAfter = u"#" + std::u16string(operators);
+        if (wanted && *wanted == at + 1)
+            run.stackBefore = u"#" + std::u16string(operators);
+        compare(at, operators, unchangedBelow, output, outputBefore);
     }
-    template <class Policy> bool finish()
-    {
-        pushed = false;
-        return state.finish<Policy>() != TextbookAction::Problem;
-    }
-    std::size_t stackSize() const { return 1 + state.stack().size(); }
-    char16_t entry(std::size_t at) const { return at == 0 ? u'#' : state.stack()[at - 1]; }
-    std::size_t openParentheses() const { return state.openParentheses(); }
-    std::size_t unchangedBelow() const { return stackSize() - (pushed ? 1 : 0); }
-    std::u16string_view output() const { return state.output(); }
-};
 
-template <class Policy, class Run>
-MistakenRun runWith(std::u16string_view text, PracticeMethod method, std::optional<std::size_t> stackAfter,
-                    const ConversionTrace &programTrace, const TextbookTrace &textbookTrace)
-{
-    MistakenRun run;
-    Run variant;
-    RightStates right(method, programTrace, textbookTrace);
-    const auto stackOf = [&] {
-        std::u16string stack;
-        for (std::size_t i = 0; i < variant.stackSize(); ++i)
-            stack += variant.entry(i);
-        return stack;
-    };
+    MistakenRun finished(std::size_t at, std::u16string_view operators, std::u16string_view output,
+                         std::size_t outputBefore)
+    {
+        compare(at, operators, 0, output, outputBefore);
+        run.output = output;
+        run.whole = true;
+        return std::move(run);
+    }
+
+    MistakenRun stopped() { return std::move(run); }
+
+private:
     // Both were the same before the step: only what it changed is compared.
-    const auto compare = [&](std::size_t at, std::size_t outputBefore) {
+    void compare(std::size_t at, std::u16string_view operators, std::size_t unchangedBelow, std::u16string_view output,
+                 std::size_t outputBefore)
+    {
         const std::size_t kept = right.advance(at);
         if (run.shows)
             return;
-        const std::u16string_view output = variant.output();
-        bool same = variant.stackSize() == right.stack.size() && output.size() == right.output.size() &&
-                    output.substr(outputBefore) == std::u16string_view(right.output).substr(outputBefore);
-        for (std::size_t i = std::min(variant.unchangedBelow(), kept); same && i < variant.stackSize(); ++i)
-            same = variant.entry(i) == right.stack[i];
+        const std::u16string_view rightOperators = std::u16string_view(right.stack).substr(1);
+        const std::size_t from = std::min(unchangedBelow, kept == 0 ? 0 : kept - 1);
+        const bool same = operators.size() == rightOperators.size() && output.size() == right.output.size() &&
+                          output.substr(outputBefore) == std::u16string_view(right.output).substr(outputBefore) &&
+                          operators.substr(from) == rightOperators.substr(from);
         if (!same)
             run.shows = at;
-    };
-
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const std::size_t outputBefore = variant.output().size();
-        if (!variant.template step<Policy>(text[at]))
-            return run;
-        const std::size_t operators = variant.stackSize() - 1;
-        run.mostOperators = std::max(run.mostOperators, operators);
-        run.mostBesidesOpen = std::max(run.mostBesidesOpen, operators - variant.openParentheses());
-        if (stackAfter && *stackAfter == at)
-            run.stackAfter = stackOf();
-        if (stackAfter && *stackAfter == at + 1)
-            run.stackBefore = stackOf();
-        compare(at, outputBefore);
     }
-    const std::size_t outputBefore = variant.output().size();
-    if (!variant.template finish<Policy>())
-        return run;
-    compare(text.size(), outputBefore);
-    run.output = variant.output();
-    run.whole = true;
-    return run;
+
+    MistakenRun run;
+    std::optional<std::size_t> wanted;
+    RightStates right;
+};
+
+template <class Policy> MistakenRun runProgram(std::u16string_view text, MistakenRecorder &recorder)
+{
+    ProgramState state;
+    const auto operators = [&] { return state.stack().substr(1); };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t outputBefore = state.output().size();
+        if (state.step<Policy>(text[at]) == StepAction::Failed)
+            return recorder.stopped();
+        const auto opens = static_cast<std::size_t>(std::count(operators().begin(), operators().end(), u'('));
+        // This program's stack is small: compared whole.
+        recorder.stepped(at, operators(), opens, 0, state.output(), outputBefore);
+    }
+    const std::size_t outputBefore = state.output().size();
+    state.finish<Policy>();
+    return recorder.finished(text.size(), operators(), state.output(), outputBefore);
+}
+
+template <class Policy> MistakenRun runTextbook(std::u16string_view text, MistakenRecorder &recorder)
+{
+    TextbookState state;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t outputBefore = state.output().size();
+        const TextbookAction action = state.step<Policy>(text[at]);
+        if (action == TextbookAction::Problem)
+            return recorder.stopped();
+        const std::size_t pushed = action == TextbookAction::OperatorPushed ? 1 : 0;
+        recorder.stepped(at, state.stack(), state.openParentheses(), state.stack().size() - pushed, state.output(),
+                         outputBefore);
+    }
+    const std::size_t outputBefore = state.output().size();
+    if (state.finish<Policy>() == TextbookAction::Problem)
+        return recorder.stopped();
+    return recorder.finished(text.size(), state.stack(), state.output(), outputBefore);
 }
 
 template <class Policy>
 MistakenRun runWith(std::u16string_view text, PracticeMethod method, std::optional<std::size_t> stackAfter,
                     const ConversionTrace &programTrace, const TextbookTrace &textbookTrace)
 {
-    if (method == PracticeMethod::Program)
-        return runWith<Policy, ProgramRun>(text, method, stackAfter, programTrace, textbookTrace);
-    return runWith<Policy, TextbookRun>(text, method, stackAfter, programTrace, textbookTrace);
+    MistakenRecorder recorder(method, stackAfter, programTrace, textbookTrace);
+    // This program never pops an equal priority: EqualStays is the
+    // textbook's alone (mistakeApplies).
+    if constexpr (Policy::popsEqual) {
+        if (method == PracticeMethod::Program)
+            return runProgram<Policy>(text, recorder);
+    }
+    return runTextbook<Policy>(text, recorder);
 }
 
 } // namespace
