@@ -3,7 +3,8 @@
 // The conversion rules, written once. convertInfix runs them with an
 // observer that does nothing, which compiles away; traceInfix runs them with
 // one that records every step; a named mistake runs them under its policy
-// (engine/method_variants.h). Internal to the engine.
+// (engine/method_variants.h). Reached from outside the engine only
+// through ProgramState (engine/method_state.h).
 
 #include "engine/characters.h"
 #include "engine/convert.h"
