@@ -2,7 +2,7 @@
 // learner's actions: each answer is what the window shows and says after
 // it, as plain values.
 
-#include "window/practice/practice_session.h"
+#include "words/practice/practice_session.h"
 #include "window/web/module_io.h"
 #include "window/web/walk_json.h"
 

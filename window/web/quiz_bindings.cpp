@@ -1,9 +1,9 @@
 // The quiz of the page, kept here between the learner's choices: each
 // answer is what the window shows and says after it, as plain values.
 
-#include "window/captions.h"
-#include "window/explain/copy_failure.h"
-#include "window/quiz/quiz_session.h"
+#include "words/captions.h"
+#include "words/explain/copy_failure.h"
+#include "words/quiz/quiz_session.h"
 #include "window/web/module_io.h"
 
 #include <emscripten/emscripten.h>
