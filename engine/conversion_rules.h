@@ -2,10 +2,13 @@
 
 // The conversion rules, written once. convertInfix runs them with an
 // observer that does nothing, which compiles away; traceInfix runs them with
-// one that records every step. Internal to the engine.
+// one that records every step; a named mistake runs them under its policy
+// (engine/method_variants.h). Reached from outside the engine only
+// through ProgramState (engine/method_state.h).
 
 #include "engine/characters.h"
 #include "engine/convert.h"
+#include "engine/method_variants.h"
 #include "engine/trace.h"
 
 #include <array>
@@ -22,6 +25,8 @@ using characters::classify;
 class OutputCursor {
 public:
     explicit OutputCursor(char16_t *storage) : begin(storage), end(storage) {}
+    // Appending after the first `used` characters already written.
+    OutputCursor(char16_t *storage, std::size_t used) : begin(storage), end(storage + used) {}
 
     void append(char16_t c) { *end++ = c; }
     void clear() { end = begin; }
@@ -71,6 +76,26 @@ public:
         topPriorityKept = 0;
     }
 
+    // Moves the top entry alone to the output.
+    void popTop(OutputCursor &output)
+    {
+        output.append(opSymbol[top - 1]);
+        discardTop();
+    }
+
+    // Moves every entry above the nearest barrier to the output, bottom
+    // first.
+    void popToBarrierBottomFirst(OutputCursor &output)
+    {
+        int barrier = top;
+        while (opPriority[barrier - 1] != 0)
+            --barrier;
+        for (int at = barrier; at < top; ++at)
+            output.append(opSymbol[at]);
+        top = barrier;
+        topPriorityKept = 0;
+    }
+
     void discardTop()
     {
         --top;
@@ -96,7 +121,66 @@ struct NoObserver {
     void failed(ConversionFailure, std::size_t, char16_t, const OperatorStack &) {}
 };
 
-template <class Observer> ConversionResult run(std::u16string_view text, Observer &observer)
+// Applies one character to the stack and the output under the policy;
+// Failed where it needed an entry and found the stack full. An invalid
+// character empties the output and sets invalidSeen.
+template <class Policy>
+inline StepAction apply(char16_t ch, OperatorStack &stack, OutputCursor &output, bool &invalidSeen)
+{
+    const CharInfo info = classify(ch);
+    if (info.charClass == CharClass::Operand) {
+        output.append(ch);
+        return StepAction::OperandCopied;
+    }
+    if (info.charClass == CharClass::Invalid) {
+        // The output so far is dropped, but operators already stacked
+        // stay pending and reach the output later.
+        invalidSeen = true;
+        output.clear();
+        return StepAction::InvalidCharacter;
+    }
+    // Only a strictly lower priority pops: it empties the stack down to the
+    // nearest barrier, whatever the priorities passed, and discards a "("
+    // found there. A ")" that popped is never stored; equal or higher
+    // priorities are pushed without popping, so a ")" arriving on a barrier
+    // becomes a barrier itself. Unread priorities, every operator but "("
+    // arrives at the lowest.
+    const std::int8_t arrival = Policy::readsPriority || ch == u'(' ? info.arrivalPriority : 0;
+    StepAction action = StepAction::OperatorPushed;
+    bool pushes = true;
+    if (arrival < stack.topPriority()) {
+        if (Policy::popsToBarrier || ch == u')')
+            stack.popToBarrier(output);
+        else
+            stack.popTop(output);
+        action = StepAction::PoppedToBarrier;
+        if (stack.topSymbol() == u'(') {
+            stack.discardTop();
+            action = StepAction::PoppedToBarrierAndDiscardedOpenParen;
+        }
+        pushes = ch != u')';
+    } else if (ch == u')') {
+        action = StepAction::CloseParenStoredAsBarrier;
+    }
+    if (pushes) {
+        if (stack.full())
+            return StepAction::Failed;
+        stack.push(ch, info.storedPriority);
+    }
+    return action;
+}
+
+// The end of the text: the stack emptied down to the nearest barrier.
+template <class Policy> inline void flush(OperatorStack &stack, OutputCursor &output)
+{
+    if (Policy::flushesTopFirst)
+        stack.popToBarrier(output);
+    else
+        stack.popToBarrierBottomFirst(output);
+}
+
+template <class Policy = method_variants::AsTaught, class Observer>
+ConversionResult run(std::u16string_view text, Observer &observer)
 {
     ConversionResult result;
     if (text.size() > maxInputLength) {
@@ -113,49 +197,17 @@ template <class Observer> ConversionResult run(std::u16string_view text, Observe
     for (std::size_t position = 0; position < text.size(); ++position) {
         const char16_t ch = text[position];
         const std::size_t outputBefore = output.size();
-        const CharInfo info = classify(ch);
-        StepAction action = StepAction::OperatorPushed;
-        if (info.charClass == CharClass::Operand) {
-            output.append(ch);
-            action = StepAction::OperandCopied;
-        } else if (info.charClass == CharClass::Invalid) {
-            // The output so far is dropped, but operators already stacked
-            // stay pending and reach the output later.
-            result.invalidSeen = true;
-            output.clear();
-            action = StepAction::InvalidCharacter;
-        } else {
-            // Only a strictly lower priority pops: it empties the stack
-            // down to the nearest barrier, whatever the priorities passed,
-            // and discards a "(" found there. A ")" that popped is never
-            // stored; equal or higher priorities are pushed without popping,
-            // so a ")" arriving on a barrier becomes a barrier itself.
-            bool pushes = true;
-            if (info.arrivalPriority < stack.topPriority()) {
-                stack.popToBarrier(output);
-                action = StepAction::PoppedToBarrier;
-                if (stack.topSymbol() == u'(') {
-                    stack.discardTop();
-                    action = StepAction::PoppedToBarrierAndDiscardedOpenParen;
-                }
-                pushes = ch != u')';
-            } else if (ch == u')') {
-                action = StepAction::CloseParenStoredAsBarrier;
-            }
-            if (pushes) {
-                if (stack.full()) {
-                    result.failure = ConversionFailure::StackFull;
-                    result.output.resize(output.size());
-                    observer.failed(result.failure, position, ch, stack);
-                    return result;
-                }
-                stack.push(ch, info.storedPriority);
-            }
+        const StepAction action = apply<Policy>(ch, stack, output, result.invalidSeen);
+        if (action == StepAction::Failed) {
+            result.failure = ConversionFailure::StackFull;
+            result.output.resize(output.size());
+            observer.failed(result.failure, position, ch, stack);
+            return result;
         }
         observer.step(position, ch, action, stack, output, outputBefore);
     }
     const std::size_t outputBefore = output.size();
-    stack.popToBarrier(output);
+    flush<Policy>(stack, output);
     observer.flushed(text.size(), stack, output, outputBefore);
     result.output.resize(output.size());
     return result;

@@ -33,7 +33,7 @@ Evaluation applyOperator(char16_t op, std::int64_t a, std::int64_t b)
     return overflow ? Evaluation{0, EvaluationProblem::Overflow} : Evaluation{value, EvaluationProblem::None};
 }
 
-Evaluation evaluatePostfix(std::u16string_view postfix)
+template <class Policy> Evaluation evaluatePostfixWith(std::u16string_view postfix)
 {
     if (!std::all_of(postfix.begin(), postfix.end(), [](char16_t c) { return isDigit(c) || isBinaryOperator(c); }))
         return {0, EvaluationProblem::NotNumeric};
@@ -46,9 +46,9 @@ Evaluation evaluatePostfix(std::u16string_view postfix)
         }
         if (values.size() < 2)
             return {0, EvaluationProblem::MissingOperand};
-        const std::int64_t b = values.back();
+        const std::int64_t popped = values.back();
         values.pop_back();
-        const Evaluation step = applyOperator(c, values.back(), b);
+        const Evaluation step = applyPopped<Policy>(c, values.back(), popped);
         if (step.problem != EvaluationProblem::None)
             return step;
         values.back() = step.value;
@@ -58,4 +58,12 @@ Evaluation evaluatePostfix(std::u16string_view postfix)
     if (values.size() > 1)
         return {0, EvaluationProblem::LeftoverOperands};
     return {values.back(), EvaluationProblem::None};
+}
+
+template Evaluation evaluatePostfixWith<method_variants::AsTaught>(std::u16string_view);
+template Evaluation evaluatePostfixWith<method_variants::OperandsSwapped>(std::u16string_view);
+
+Evaluation evaluatePostfix(std::u16string_view postfix)
+{
+    return evaluatePostfixWith(postfix);
 }

@@ -3,6 +3,7 @@
 #include "engine/characters.h"
 
 #include <algorithm>
+#include <type_traits>
 
 using characters::isBinaryOperator;
 using characters::isDigit;
@@ -37,6 +38,13 @@ Evaluation combined(char16_t op, const Evaluation &left, const Evaluation &right
 }
 
 } // namespace
+
+bool bracketedIn(const PostfixReading &reading, std::uint32_t part, std::uint32_t above)
+{
+    const ReadingNode &node = reading.nodes[above];
+    return part == reading.rightOf(above) ? bracketsRight(node, reading.nodes[part])
+                                          : bracketsLeft(node, reading.nodes[part]);
+}
 
 std::uint32_t PostfixReading::topAfter(std::size_t index) const
 {
@@ -114,7 +122,9 @@ namespace {
 // pending is a node, or one character of the node that pushed it: its
 // operator or a bracket; a node's pieces are pushed so that the one to
 // write next comes off first.
-std::u16string writing(const PostfixReading &reading, std::uint32_t node, std::size_t limit, bool fromStart)
+template <class Policy>
+std::u16string writing(const PostfixReading &reading, std::uint32_t node, std::size_t limit, bool fromStart,
+                       const Policy &policy)
 {
     struct Piece {
         std::uint32_t node;
@@ -123,7 +133,9 @@ std::u16string writing(const PostfixReading &reading, std::uint32_t node, std::s
     std::u16string written;
     if (node == noReadingNode)
         return written;
-    limit = std::min<std::size_t>(limit, reading.nodes[node].length);
+    // A changed pair makes the writing at most one pair longer.
+    constexpr std::size_t changed = std::is_same_v<Policy, method_variants::AsTaught> ? 0 : 2;
+    limit = std::min<std::size_t>(limit, reading.nodes[node].length + changed);
     written.reserve(limit);
     std::vector<Piece> pending{{node, 0}};
     while (!pending.empty() && written.size() < limit) {
@@ -140,8 +152,8 @@ std::u16string writing(const PostfixReading &reading, std::uint32_t node, std::s
         }
         const std::uint32_t leftAt = reading.leftOf(piece.node);
         const std::uint32_t rightAt = reading.rightOf(piece.node);
-        const bool left = bracketsLeft(n, reading.nodes[leftAt]);
-        const bool right = bracketsRight(n, reading.nodes[rightAt]);
+        const bool left = policy.bracketed(leftAt, bracketsLeft(n, reading.nodes[leftAt]));
+        const bool right = policy.bracketed(rightAt, bracketsRight(n, reading.nodes[rightAt]));
         Piece pieces[7];
         std::size_t count = 0;
         if (left)
@@ -169,10 +181,23 @@ std::u16string writing(const PostfixReading &reading, std::uint32_t node, std::s
 
 std::u16string infixWriting(const PostfixReading &reading, std::uint32_t node, std::size_t limit)
 {
-    return writing(reading, node, limit, false);
+    return writing(reading, node, limit, false, method_variants::AsTaught());
 }
 
 std::u16string infixWritingStart(const PostfixReading &reading, std::uint32_t node, std::size_t limit)
 {
-    return writing(reading, node, limit, true);
+    return writing(reading, node, limit, true, method_variants::AsTaught());
 }
+
+template <class Policy>
+std::u16string infixWritingWith(const PostfixReading &reading, std::uint32_t node, const Policy &policy)
+{
+    return writing(reading, node, SIZE_MAX, true, policy);
+}
+
+template std::u16string infixWritingWith(const PostfixReading &, std::uint32_t,
+                                         const method_variants::ParenthesesLeftOut &);
+template std::u16string infixWritingWith(const PostfixReading &, std::uint32_t,
+                                         const method_variants::ParenthesesAdded &);
+template std::u16string infixWritingWith(const PostfixReading &, std::uint32_t,
+                                         const method_variants::ParenthesesMoved &);

@@ -10,6 +10,7 @@
 // operand is a digit, each entry has a value too.
 
 #include "engine/evaluate.h"
+#include "engine/method_variants.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -74,5 +75,16 @@ PostfixReading readPostfix(std::u16string_view form);
 // costs what its length costs, however large the node.
 std::u16string infixWriting(const PostfixReading &reading, std::uint32_t node, std::size_t limit = SIZE_MAX);
 
+// Whether that writing brackets entry `part` as an operand of operator
+// `above`: a left operand that binds less tightly, a right one less tightly
+// or equally.
+bool bracketedIn(const PostfixReading &reading, std::uint32_t part, std::uint32_t above);
+
 // The same writing's first `limit` characters, at what they cost.
 std::u16string infixWritingStart(const PostfixReading &reading, std::uint32_t node, std::size_t limit);
+
+// The node written whole with its pairs as the policy brackets its parts:
+// the reading's mistakes of parentheses (ParenthesesLeftOut,
+// ParenthesesAdded, ParenthesesMoved).
+template <class Policy>
+std::u16string infixWritingWith(const PostfixReading &reading, std::uint32_t node, const Policy &policy);

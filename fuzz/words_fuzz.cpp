@@ -13,6 +13,7 @@
 #include "engine/textbook.h"
 #include "fuzz/fuzz_text.h"
 #include "tests/engine/test_support.h"
+#include "words/captions.h"
 #include "words/convert/convert_action.h"
 #include "words/explain/step_table.h"
 #include "words/explain/step_table_copy.h"
@@ -286,7 +287,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const PostfixReading program = readPostfix(convertInfix(text).output);
     const PostfixReading textbook = readPostfix(textbookInfix(text).output);
-    const TreeDifference difference = treeDifference(program, u"本程序", textbook, u"教科书算法");
+    const TreeDifference difference =
+        treeDifference(program, captions::programMethod, textbook, captions::textbookMethod);
     check(difference.sentence.empty() == (difference.program == noReadingNode && difference.textbook == noReadingNode));
     checkTrees(program, difference.program);
     checkTrees(textbook, difference.textbook);

@@ -7,6 +7,11 @@
 namespace captions {
 
 inline constexpr std::u16string_view window = u"Form1";
+
+// The two methods by name, as every heading, column and sentence names
+// them.
+inline constexpr std::u16string_view programMethod = u"本程序";
+inline constexpr std::u16string_view textbookMethod = u"教科书算法";
 inline constexpr std::u16string_view convertButton = u"转换";
 // The boxes' captions are drawn in the background picture; screen readers
 // get them as the boxes' accessible names.
@@ -32,8 +37,8 @@ inline constexpr std::u16string_view nextStep = u"下一步";
 inline constexpr std::u16string_view play = u"播放";
 inline constexpr std::u16string_view pause = u"暂停";
 inline constexpr std::u16string_view closeWalk = u"关闭";
-inline constexpr std::u16string_view programColumn = u"本程序";
-inline constexpr std::u16string_view textbookColumn = u"教科书算法";
+inline constexpr std::u16string_view programColumn = programMethod;
+inline constexpr std::u16string_view textbookColumn = textbookMethod;
 inline constexpr std::u16string_view stackHeading = u"运算符栈";
 inline constexpr std::u16string_view stackTop = u"← 栈顶";
 inline constexpr std::u16string_view operandStackHeading = u"运算数栈";

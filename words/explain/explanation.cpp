@@ -1,5 +1,6 @@
 #include "words/explain/explanation.h"
 
+#include "words/captions.h"
 #include "words/explain/character_display.h"
 #include "words/explain/invalid_character.h"
 #include "words/explain/reading_words.h"
@@ -148,17 +149,18 @@ bool readsTextbookBack(const ConversionResult &result, const MethodComparison *c
 std::u16string readingLine(const ConversionTrace &trace, const MethodComparison *comparison)
 {
     const std::u16string &ours = trace.result.output;
-    const std::u16string programVerdict = readingVerdict(u"本程序", ours, readPostfix(ours));
+    const std::u16string programVerdict = readingVerdict(captions::programMethod, ours, readPostfix(ours));
     if (!readsTextbookBack(trace.result, comparison))
         return readingLineOf(programVerdict, std::nullopt);
     const std::u16string &theirs = comparison->textbook.result.output;
-    return readingLineOf(programVerdict, readingVerdict(u"教科书算法", theirs, readPostfix(theirs)));
+    return readingLineOf(programVerdict, readingVerdict(captions::textbookMethod, theirs, readPostfix(theirs)));
 }
 
 std::vector<std::u16string> comparisonLines(const ConversionTrace &trace, const MethodComparison &c)
 {
-    std::vector<std::u16string> lines{u"本程序：" + programOutcome(trace.result),
-                                      u"教科书算法：" + textbookOutcome(c.textbook), verdict(c)};
+    std::vector<std::u16string> lines{std::u16string(captions::programMethod) + u"：" + programOutcome(trace.result),
+                                      std::u16string(captions::textbookMethod) + u"：" + textbookOutcome(c.textbook),
+                                      verdict(c)};
     if (c.rule != PartingRule::None)
         lines.push_back(partingLine(trace, c));
     lines.push_back(readingLine(trace, &c));

@@ -3,6 +3,7 @@
 #include "engine/comparison.h"
 #include "engine/textbook.h"
 #include "engine/trace.h"
+#include "words/captions.h"
 #include "words/explain/character_display.h"
 #include "words/explain/explanation.h"
 #include "words/explain/reading_words.h"
@@ -64,8 +65,8 @@ std::u16string stepTableCaption(std::u16string_view text, StepMethod method)
         readableText += readable(c);
     if (shown < text.size())
         readableText += u"…";
-    return u"中缀表达式 " + readableText + u" 的转换步骤" +
-           (method == StepMethod::Program ? u"（本程序）" : u"（教科书算法）");
+    return u"中缀表达式 " + readableText + u" 的转换步骤" + u"（" +
+           std::u16string(method == StepMethod::Program ? captions::programMethod : captions::textbookMethod) + u"）";
 }
 
 StepTableCopy copyStepTable(std::u16string_view text, StepMethod method, LineEnd lineEnd)
@@ -84,7 +85,8 @@ StepTableCopy copyStepTable(std::u16string_view text, StepMethod method, LineEnd
         rows = textbookStepRows(trace);
         if (trace.result.problem == TextbookProblem::None) {
             const std::u16string &form = trace.result.output;
-            lines.push_back(readingLineOf(readingVerdict(u"教科书算法", form, readPostfix(form)), std::nullopt));
+            lines.push_back(
+                readingLineOf(readingVerdict(captions::textbookMethod, form, readPostfix(form)), std::nullopt));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "words/practice/practice.h"
 
+#include "words/captions.h"
 #include "words/explain/character_display.h"
 #include "words/explain/explanation.h"
 #include "words/explain/step_table.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr std::u16string_view bottom = u"#";
+// After a wrong step where the two methods part.
+constexpr std::u16string_view methodsPartHere = u"（这一步本程序与教科书算法不同）";
 
 std::u16string actionName(PracticeAction action)
 {
@@ -37,7 +40,7 @@ std::u16string stepNumber(std::size_t number)
 
 std::u16string_view practiceMethodName(PracticeMethod method)
 {
-    return method == PracticeMethod::Textbook ? u"教科书算法" : u"本程序";
+    return method == PracticeMethod::Textbook ? captions::textbookMethod : captions::programMethod;
 }
 
 Practice::Practice(std::u16string_view text, PracticeMethod method)
@@ -55,7 +58,8 @@ Practice::Practice(std::u16string_view text, PracticeMethod method)
             std::u16string(practiceRefusal) +
             (invalid != program.steps.end() ? invalidCharacterLine(*invalid) : failureReason(program.result.failure));
     } else if (method == PracticeMethod::Textbook && !textbookWhole) {
-        refused = std::u16string(practiceRefusal) + u"教科书算法" + textbookOutcome(textbook);
+        refused =
+            std::u16string(practiceRefusal) + std::u16string(captions::textbookMethod) + textbookOutcome(textbook);
     }
     if (!refused.empty())
         return;
@@ -244,7 +248,7 @@ PracticeFeedback Practice::next()
         wrong.push_back({graded, row.read, row.action, methodsDiffer(index)});
         feedback.note = u"不对：" + row.action + u"；栈应为 " + row.stack + u"，输出应为 " + outputCell(learnerOutput);
         if (wrong.back().methodsDiffer)
-            feedback.note += u"（这一步本程序与教科书算法不同）";
+            feedback.note += methodsPartHere;
     }
     ++index;
     actions.clear();
@@ -260,6 +264,6 @@ std::vector<std::u16string> Practice::summary() const
                                       decimal(static_cast<std::int64_t>(steps)) + u" 步"};
     for (const PracticeMistake &m : wrong)
         lines.push_back(stepNumber(m.step) + u"，读入 " + m.read + u"：" + m.rule +
-                        (m.methodsDiffer ? u"（这一步本程序与教科书算法不同）" : u""));
+                        (m.methodsDiffer ? std::u16string(methodsPartHere) : std::u16string()));
     return lines;
 }

@@ -1,5 +1,6 @@
 #include "words/practice/practice_problems.h"
 
+#include "engine/characters.h"
 #include "engine/convert.h"
 #include "engine/textbook.h"
 #include "words/practice/reading_practice.h"
@@ -17,15 +18,13 @@ struct Node {
     std::unique_ptr<Node> left, right;
 };
 
-int priority(char16_t op)
-{
-    return op == u'+' || op == u'-' ? 1 : 2;
-}
-
 bool usesBothPriorities(std::u16string_view text)
 {
-    return text.find_first_of(u"+-") != std::u16string_view::npos &&
-           text.find_first_of(u"*/%") != std::u16string_view::npos;
+    const auto uses = [text](int binding) {
+        return std::any_of(text.begin(), text.end(),
+                           [binding](char16_t c) { return characters::binding(c) == binding; });
+    };
+    return uses(1) && uses(2);
 }
 
 } // namespace
@@ -79,7 +78,7 @@ std::u16string ProblemSource::candidate(std::size_t operands, bool digits)
             text += node.symbol;
             return;
         }
-        const int p = priority(node.symbol);
+        const int p = characters::binding(node.symbol);
         const bool needed = p < around || (onRight && p == around);
         const bool wrapped = needed || (around > 0 && chance(15));
         if (wrapped)

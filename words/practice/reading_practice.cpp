@@ -1,7 +1,9 @@
 #include "words/practice/reading_practice.h"
 
 #include "engine/characters.h"
+#include "engine/evaluate.h"
 #include "words/explain/character_display.h"
+#include "words/explain/mistake_names.h"
 #include "words/explain/reading_words.h"
 #include "words/practice/practice.h"
 #include "words/u16text.h"
@@ -11,8 +13,8 @@
 
 namespace {
 
-constexpr std::u16string_view swapped = u"操作数顺序反了";
-constexpr std::u16string_view missingPair = u"少了括号";
+constexpr std::u16string_view swapped = mistake_names::operandsSwapped;
+constexpr std::u16string_view missingPair = mistake_names::parenthesesLeftOut;
 constexpr std::u16string_view askedValue = u"这一步要写出值（整数）";
 constexpr std::u16string_view askedExpression = u"这一步要写出一个表达式";
 constexpr std::u16string_view askedPush = u"这一步要按入栈（R）";
@@ -169,8 +171,8 @@ ReadingStepGrade ReadingPractice::enter(std::u16string_view typed)
 std::optional<ReadingPractice::Mistake> ReadingPractice::mistakeInValue(std::int64_t value) const
 {
     const auto node = static_cast<std::uint32_t>(taken);
-    const Evaluation turned = applyOperator(text[node], reading.values[reading.rightOf(node)].value,
-                                            reading.values[reading.leftOf(node)].value);
+    const Evaluation turned = applyPopped<method_variants::OperandsSwapped>(
+        text[node], reading.values[reading.leftOf(node)].value, reading.values[reading.rightOf(node)].value);
     if (turned.problem != EvaluationProblem::None || turned.value != value)
         return std::nullopt;
     return swappedOperands();

@@ -1,14 +1,13 @@
 #include "words/quiz/quiz_mistakes.h"
 
-#include "engine/characters.h"
+#include "engine/method_state.h"
+#include "engine/method_variants.h"
 #include "engine/textbook.h"
 #include "engine/trace.h"
+#include "words/explain/mistake_names.h"
 
 #include <algorithm>
-#include <vector>
-
-using characters::binding;
-using characters::isOperand;
+#include <utility>
 
 namespace {
 
@@ -98,17 +97,20 @@ std::u16string quizMistakeName(QuizMistake mistake, PracticeMethod method)
         return quizMistakeName(parts->first, method) + u"，又" + quizMistakeName(parts->second, method);
     switch (mistake) {
     case QuizMistake::OtherMethod:
-        return method == PracticeMethod::Textbook ? u"这是本程序的答案" : u"这是教科书算法的答案";
-    case QuizMistake::EqualStays: return u"同级不弹出";
-    case QuizMistake::PopsOne: return u"只弹一个";
-    case QuizMistake::IgnoresPriority: return u"不看优先级";
-    case QuizMistake::EndReversed: return u"结尾顺序反了";
+        return u"这是" +
+               std::u16string(practiceMethodName(method == PracticeMethod::Textbook ? PracticeMethod::Program
+                                                                                    : PracticeMethod::Textbook)) +
+               u"的答案";
+    case QuizMistake::EqualStays: return std::u16string(mistake_names::equalStays);
+    case QuizMistake::PopsOne: return std::u16string(mistake_names::popsOne);
+    case QuizMistake::IgnoresPriority: return std::u16string(mistake_names::ignoresPriority);
+    case QuizMistake::EndReversed: return std::u16string(mistake_names::endReversed);
     case QuizMistake::BeforeHandling: return u"还没处理读入的字符";
     case QuizMistake::OpenParenUncounted: return u"“(”没有算在内";
-    case QuizMistake::OperandsSwapped: return u"操作数顺序反了";
-    case QuizMistake::ParenthesesLeftOut: return u"少了括号";
-    case QuizMistake::ParenthesesAdded: return u"多了括号";
-    case QuizMistake::ParenthesesMoved: return u"括号加错了地方";
+    case QuizMistake::OperandsSwapped: return std::u16string(mistake_names::operandsSwapped);
+    case QuizMistake::ParenthesesLeftOut: return std::u16string(mistake_names::parenthesesLeftOut);
+    case QuizMistake::ParenthesesAdded: return std::u16string(mistake_names::parenthesesAdded);
+    case QuizMistake::ParenthesesMoved: return std::u16string(mistake_names::parenthesesMoved);
     case QuizMistake::NearValue: return u"差 1";
     default: break;
     }
@@ -123,150 +125,149 @@ MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMis
                        ours ? TextbookTrace{} : traceTextbook(text));
 }
 
+namespace {
+
+// What a mistaken run records after each step of its variant, compared with
+// the method's own state after the same step. Not a template, so that each
+// mistake's run is only its own method's steps.
+class MistakenRecorder {
+public:
+    MistakenRecorder(PracticeMethod method, std::optional<std::size_t> stackAfter, const ConversionTrace &programTrace,
+                     const TextbookTrace &textbookTrace)
+        : wanted(stackAfter), right(method, programTrace, textbookTrace)
+    {
+    }
+
+    // `operators` is the stack above "#", `unchangedBelow` how many of its
+    // entries at the bottom the step left as they were.
+    void stepped(std::size_t at, std::u16string_view operators, std::size_t opens, std::size_t unchangedBelow,
+                 std::u16string_view output, std::size_t outputBefore)
+    {
+        run.mostOperators = std::max(run.mostOperators, operators.size());
+        run.mostBesidesOpen = std::max(run.mostBesidesOpen, operators.size() - opens);
+        if (wanted && *wanted == at)
+            run.stackAfter = u"#" + std::u16string(operators);
+        if (wanted && *wanted == at + 1)
+            run.stackBefore = u"#" + std::u16string(operators);
+        compare(at, operators, unchangedBelow, output, outputBefore);
+    }
+
+    MistakenRun finished(std::size_t at, std::u16string_view operators, std::u16string_view output,
+                         std::size_t outputBefore)
+    {
+        compare(at, operators, 0, output, outputBefore);
+        run.output = output;
+        run.whole = true;
+        return std::move(run);
+    }
+
+    MistakenRun stopped() { return std::move(run); }
+
+private:
+    // Both were the same before the step: only what it changed is compared.
+    void compare(std::size_t at, std::u16string_view operators, std::size_t unchangedBelow, std::u16string_view output,
+                 std::size_t outputBefore)
+    {
+        const std::size_t kept = right.advance(at);
+        if (run.shows)
+            return;
+        const std::u16string_view rightOperators = std::u16string_view(right.stack).substr(1);
+        const std::size_t from = std::min(unchangedBelow, kept == 0 ? 0 : kept - 1);
+        const bool same = operators.size() == rightOperators.size() && output.size() == right.output.size() &&
+                          output.substr(outputBefore) == std::u16string_view(right.output).substr(outputBefore) &&
+                          operators.substr(from) == rightOperators.substr(from);
+        if (!same)
+            run.shows = at;
+    }
+
+    MistakenRun run;
+    std::optional<std::size_t> wanted;
+    RightStates right;
+};
+
+template <class Policy> MistakenRun runProgram(std::u16string_view text, MistakenRecorder &recorder)
+{
+    ProgramState state;
+    const auto operators = [&] { return state.stack().substr(1); };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t outputBefore = state.output().size();
+        if (state.step<Policy>(text[at]) == StepAction::Failed)
+            return recorder.stopped();
+        const auto opens = static_cast<std::size_t>(std::count(operators().begin(), operators().end(), u'('));
+        // This program's stack is small: compared whole.
+        recorder.stepped(at, operators(), opens, 0, state.output(), outputBefore);
+    }
+    const std::size_t outputBefore = state.output().size();
+    state.finish<Policy>();
+    return recorder.finished(text.size(), operators(), state.output(), outputBefore);
+}
+
+template <class Policy> MistakenRun runTextbook(std::u16string_view text, MistakenRecorder &recorder)
+{
+    TextbookState state;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t outputBefore = state.output().size();
+        const TextbookAction action = state.step<Policy>(text[at]);
+        if (action == TextbookAction::Problem)
+            return recorder.stopped();
+        const std::size_t pushed = action == TextbookAction::OperatorPushed ? 1 : 0;
+        recorder.stepped(at, state.stack(), state.openParentheses(), state.stack().size() - pushed, state.output(),
+                         outputBefore);
+    }
+    const std::size_t outputBefore = state.output().size();
+    if (state.finish<Policy>() == TextbookAction::Problem)
+        return recorder.stopped();
+    return recorder.finished(text.size(), state.stack(), state.output(), outputBefore);
+}
+
+template <class Policy>
+MistakenRun runWith(std::u16string_view text, PracticeMethod method, std::optional<std::size_t> stackAfter,
+                    const ConversionTrace &programTrace, const TextbookTrace &textbookTrace)
+{
+    MistakenRecorder recorder(method, stackAfter, programTrace, textbookTrace);
+    // This program never pops an equal priority: EqualStays is the
+    // textbook's alone (mistakeApplies).
+    if constexpr (Policy::popsEqual) {
+        if (method == PracticeMethod::Program)
+            return runProgram<Policy>(text, recorder);
+    }
+    return runTextbook<Policy>(text, recorder);
+}
+
+} // namespace
+
 MistakenRun runMistaken(std::u16string_view text, PracticeMethod method, QuizMistake mistake,
                         std::optional<std::size_t> stackAfter, const ConversionTrace &programTrace,
                         const TextbookTrace &textbookTrace)
 {
-    MistakenRun run;
     if (!mistakeApplies(mistake, method))
-        return run;
-    const auto makes = [parts = crossedParts(mistake), mistake](QuizMistake one) {
-        return mistake == one || (parts && (parts->first == one || parts->second == one));
+        return {};
+    using namespace method_variants;
+    using M = QuizMistake;
+    // A conversion mistake crossed with one of reading the stack runs as
+    // the conversion mistake alone.
+    const auto parts = crossedParts(mistake);
+    const M first = parts ? parts->first : mistake;
+    const M second = parts ? parts->second : mistake;
+    const auto run = [&]<class Policy>() {
+        return runWith<Policy>(text, method, stackAfter, programTrace, textbookTrace);
     };
-    const bool equalStays = makes(QuizMistake::EqualStays), popsOne = makes(QuizMistake::PopsOne),
-               ignoresPriority = makes(QuizMistake::IgnoresPriority), endReversed = makes(QuizMistake::EndReversed);
-    const bool ours = method == PracticeMethod::Program;
-    // Each entry with the priority it is stored with: "#", "(" and, in
-    // this program's stack, a stored ")" are barriers at 0.
-    struct Entry {
-        char16_t symbol;
-        int stored;
-    };
-    std::vector<Entry> stack{{u'#', 0}};
-    RightStates right(method, programTrace, textbookTrace);
-    std::size_t lowest = 1;       // the stack's least size during the step
-    std::size_t outputBefore = 0; // the output's size before it
-    std::size_t opens = 0;        // the "(" on the stack
-
-    const auto isBarrier = [&](const Entry &e) { return ours ? e.stored == 0 : e.symbol == u'(' || e.symbol == u'#'; };
-    const auto pop = [&] {
-        run.output += stack.back().symbol;
-        stack.pop_back();
-        lowest = std::min(lowest, stack.size());
-    };
-    const auto popToBarrier = [&] {
-        while (!isBarrier(stack.back()))
-            pop();
-    };
-    const auto compare = [&](std::size_t at) {
-        const std::size_t kept = right.advance(at);
-        if (run.shows)
-            return;
-        const std::size_t from = std::min(lowest, kept);
-        // Both were the same before the step: only what it changed is
-        // compared.
-        bool same = stack.size() == right.stack.size() && run.output.size() == right.output.size() &&
-                    std::u16string_view(run.output).substr(outputBefore) ==
-                        std::u16string_view(right.output).substr(outputBefore);
-        for (std::size_t i = from; same && i < stack.size(); ++i)
-            same = stack[i].symbol == right.stack[i];
-        if (!same)
-            run.shows = at;
-    };
-
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char16_t ch = text[at];
-        lowest = stack.size();
-        outputBefore = run.output.size();
-        if (isOperand(ch)) {
-            run.output += ch;
-        } else if (ours) {
-            // This program's rules, with the one mistake, at the engine's
-            // priorities.
-            const characters::CharInfo info = characters::classify(ch);
-            const int arrival = info.arrivalPriority;
-            const Entry &top = stack.back();
-            bool pops = arrival < top.stored;
-            if (ignoresPriority && ch != u'(')
-                pops = !isBarrier(top);
-            bool pushes = true;
-            if (pops) {
-                if (popsOne && ch != u')')
-                    pop();
-                else
-                    popToBarrier();
-                if (stack.back().symbol == u'(') {
-                    stack.pop_back();
-                    --opens;
-                    lowest = std::min(lowest, stack.size());
-                }
-                pushes = ch != u')';
-            }
-            if (pushes) {
-                if (stack.size() == operatorStackSize)
-                    return run;
-                stack.push_back({ch, info.storedPriority});
-                opens += ch == u'(' ? 1 : 0;
-            }
-        } else if (ch == u'(') {
-            stack.push_back({ch, 0});
-            ++opens;
-        } else if (ch == u')') {
-            popToBarrier();
-            if (stack.back().symbol != u'(')
-                return run;
-            stack.pop_back();
-            --opens;
-            lowest = std::min(lowest, stack.size());
-        } else {
-            // The textbook's rules, with the one mistake.
-            const int strength = binding(ch);
-            const auto popsTop = [&] {
-                const Entry &top = stack.back();
-                if (isBarrier(top))
-                    return false;
-                if (ignoresPriority)
-                    return true;
-                if (equalStays)
-                    return binding(top.symbol) > strength;
-                return binding(top.symbol) >= strength;
-            };
-            if (popsOne) {
-                if (popsTop())
-                    pop();
-            } else {
-                while (popsTop())
-                    pop();
-            }
-            stack.push_back({ch, strength});
-        }
-        run.mostOperators = std::max(run.mostOperators, stack.size() - 1);
-        run.mostBesidesOpen = std::max(run.mostBesidesOpen, stack.size() - 1 - opens);
-        if (stackAfter && *stackAfter == at)
-            for (const Entry &e : stack)
-                run.stackAfter += e.symbol;
-        if (stackAfter && *stackAfter == at + 1)
-            for (const Entry &e : stack)
-                run.stackBefore += e.symbol;
-        compare(at);
+    switch (first) {
+    case M::EqualStays:
+        if (second == M::PopsOne)
+            return run.operator()<Crossed<EqualStays, PopsOne>>();
+        if (second == M::EndReversed)
+            return run.operator()<Crossed<EqualStays, EndReversed>>();
+        return run.operator()<EqualStays>();
+    case M::PopsOne:
+        if (second == M::EndReversed)
+            return run.operator()<Crossed<PopsOne, EndReversed>>();
+        return run.operator()<PopsOne>();
+    case M::IgnoresPriority:
+        if (second == M::EndReversed)
+            return run.operator()<Crossed<IgnoresPriority, EndReversed>>();
+        return run.operator()<IgnoresPriority>();
+    case M::EndReversed: return run.operator()<EndReversed>();
+    default: return {};
     }
-
-    lowest = stack.size();
-    outputBefore = run.output.size();
-    std::size_t barrier = stack.size();
-    while (barrier > 0 && !isBarrier(stack[barrier - 1]))
-        --barrier;
-    if (!ours && std::any_of(stack.begin(), stack.end(), [](const Entry &e) { return e.symbol == u'('; }))
-        return run;
-    if (endReversed) {
-        for (std::size_t i = barrier; i < stack.size(); ++i)
-            run.output += stack[i].symbol;
-        stack.resize(barrier);
-        lowest = barrier;
-    } else {
-        popToBarrier();
-    }
-    compare(text.size());
-    run.whole = true;
-    return run;
 }

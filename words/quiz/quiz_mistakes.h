@@ -1,9 +1,10 @@
 #pragma once
 
-// The mistakes learners make, each a small variant of a method that runs on
-// the text as the method would, with the one thing done wrong, so that a
-// wrong option is what the mistake really gives. A variant never gives a
-// right answer: those come from the engine's own traces.
+// The mistakes learners make, each the engine's own method run on the text
+// under the mistake's policy (engine/method_variants.h), with the one thing
+// done wrong, so that a wrong option is what the mistake really gives. A
+// variant never gives a right answer: those come from the engine's own
+// traces.
 
 #include "engine/textbook.h"
 #include "engine/trace.h"

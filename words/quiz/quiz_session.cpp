@@ -2,6 +2,7 @@
 
 #include "engine/trace.h"
 #include "words/explain/explanation.h"
+#include "words/explain/mistake_names.h"
 #include "words/u16text.h"
 
 #include <algorithm>
@@ -41,7 +42,8 @@ std::u16string mistakeWords(const QuizOption &o, std::size_t option, PracticeMet
     case QuizMistake::OtherMethod: words = u"你选的 " + letter + u"：" + quizMistakeName(*o.mistake, method); break;
     case QuizMistake::NearValue: words = u"你选的 " + letter + u" 与正确答案相近，但不对"; break;
     case QuizMistake::OperandsSwapped:
-        words = u"你选的 " + letter + u" 是“操作数顺序反了”的结果：先弹出的是右操作数";
+        words = u"你选的 " + letter + u" 是“" + std::u16string(mistake_names::operandsSwapped) +
+                u"”的结果：先弹出的是右操作数";
         break;
     default: words = u"你选的 " + letter + u" 是“" + quizMistakeName(*o.mistake, method) + u"”的结果"; break;
     }

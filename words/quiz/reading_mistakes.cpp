@@ -1,6 +1,5 @@
 #include "words/quiz/reading_mistakes.h"
 
-#include "engine/characters.h"
 #include "words/explain/reading_words.h"
 #include "words/u16text.h"
 
@@ -8,28 +7,6 @@
 #include <cstdint>
 #include <utility>
 #include <vector>
-
-Evaluation swappedValue(std::u16string_view form)
-{
-    std::vector<std::int64_t> values;
-    for (const char16_t c : form) {
-        if (characters::isDigit(c)) {
-            values.push_back(c - u'0');
-            continue;
-        }
-        if (values.size() < 2)
-            return {0, EvaluationProblem::MissingOperand};
-        const std::int64_t first = values.back();
-        values.pop_back();
-        const Evaluation e = applyOperator(c, first, values.back());
-        if (e.problem != EvaluationProblem::None)
-            return e;
-        values.back() = e.value;
-    }
-    if (values.size() != 1)
-        return {0, EvaluationProblem::LeftoverOperands};
-    return {values.back(), EvaluationProblem::None};
-}
 
 std::optional<std::u16string> writingOf(std::u16string_view form)
 {
@@ -113,67 +90,11 @@ std::optional<std::u16string> stackWritten(std::u16string_view form, std::size_t
     return entriesJoined(*entries);
 }
 
-namespace {
-
-// Whether the writing brackets the operator part `part` as an operand of
-// operator `above`: a left operand that binds less tightly, a right one
-// less tightly or equally.
-bool needsPair(const PostfixReading &reading, std::uint32_t part, std::uint32_t above)
-{
-    if (reading.nodes[part].operand)
-        return false;
-    const int inner = characters::binding(reading.nodes[part].symbol);
-    const int outer = characters::binding(reading.nodes[above].symbol);
-    return part == reading.rightOf(above) ? inner <= outer : inner < outer;
-}
-
-} // namespace
-
-std::u16string writingWith(const PostfixReading &reading, std::uint32_t node, std::uint32_t leftOut,
-                           std::uint32_t added)
-{
-    // Written from a list of what is still to write, so that a deep entry
-    // needs no deep calls: a part, or a character (where `symbol` is set).
-    struct Item {
-        std::uint32_t node;
-        char16_t symbol;
-    };
-    std::u16string out;
-    std::vector<Item> todo{{node, 0}};
-    while (!todo.empty()) {
-        const Item item = todo.back();
-        todo.pop_back();
-        if (item.symbol != 0) {
-            out += item.symbol;
-            continue;
-        }
-        const ReadingNode &n = reading.nodes[item.node];
-        if (n.operand) {
-            out += n.symbol;
-            continue;
-        }
-        const auto bracketed = [&](std::uint32_t part) {
-            return part == added || (part != leftOut && needsPair(reading, part, item.node));
-        };
-        const std::uint32_t left = reading.leftOf(item.node), right = reading.rightOf(item.node);
-        const bool l = bracketed(left), r = bracketed(right);
-        if (r)
-            todo.push_back({0, u')'});
-        todo.push_back({right, 0});
-        if (r)
-            todo.push_back({0, u'('});
-        todo.push_back({0, n.symbol});
-        if (l)
-            todo.push_back({0, u')'});
-        todo.push_back({left, 0});
-        if (l)
-            todo.push_back({0, u'('});
-    }
-    return out;
-}
-
 std::vector<PairChange> pairChanges(const PostfixReading &reading, std::uint32_t node, std::size_t most)
 {
+    using method_variants::ParenthesesAdded;
+    using method_variants::ParenthesesLeftOut;
+    using method_variants::ParenthesesMoved;
     // The entry's parts are the nodes from its first operand to itself;
     // each part but the entry is an operand of the operator above it.
     std::uint32_t first = node;
@@ -189,19 +110,20 @@ std::vector<PairChange> pairChanges(const PostfixReading &reading, std::uint32_t
     for (std::uint32_t at = first; at < node; ++at) {
         if (reading.nodes[at].operand)
             continue;
-        std::vector<std::uint32_t> &into = needsPair(reading, at, above[at - first]) ? needed : unneeded;
+        std::vector<std::uint32_t> &into = bracketedIn(reading, at, above[at - first]) ? needed : unneeded;
         if (into.size() < most)
             into.push_back(at);
     }
     std::vector<PairChange> changes;
     for (const std::uint32_t out : needed)
-        changes.push_back(
-            {QuizMistake::ParenthesesLeftOut, writingWith(reading, node, out, noReadingNode), above[out - first]});
+        changes.push_back({QuizMistake::ParenthesesLeftOut, infixWritingWith(reading, node, ParenthesesLeftOut(out)),
+                           above[out - first]});
     for (const std::uint32_t in : unneeded)
         changes.push_back(
-            {QuizMistake::ParenthesesAdded, writingWith(reading, node, noReadingNode, in), above[in - first]});
+            {QuizMistake::ParenthesesAdded, infixWritingWith(reading, node, ParenthesesAdded(in)), above[in - first]});
     for (const std::uint32_t out : needed)
         for (const std::uint32_t in : unneeded)
-            changes.push_back({QuizMistake::ParenthesesMoved, writingWith(reading, node, out, in), above[out - first]});
+            changes.push_back({QuizMistake::ParenthesesMoved,
+                               infixWritingWith(reading, node, ParenthesesMoved(out, in)), above[out - first]});
     return changes;
 }

@@ -15,9 +15,6 @@
 #include <string_view>
 #include <vector>
 
-// The form's value with the entry popped first taken as the left operand.
-Evaluation swappedValue(std::u16string_view form);
-
 // The whole form's entry written as infix, where it is one expression.
 std::optional<std::u16string> writingOf(std::u16string_view form);
 
@@ -53,9 +50,3 @@ struct PairChange {
     std::uint32_t shownAt;
 };
 std::vector<PairChange> pairChanges(const PostfixReading &reading, std::uint32_t node, std::size_t most);
-
-// Entry `node` written with the fewest pairs, except that the part at
-// `leftOut` goes without its pair and the part at `added` gets one
-// (noReadingNode: none).
-std::u16string writingWith(const PostfixReading &reading, std::uint32_t node, std::uint32_t leftOut,
-                           std::uint32_t added);

@@ -61,7 +61,7 @@ std::optional<QuizOptions> readingOptions(const QuizTraces &t, PracticeMethod me
         // The first entry popped taken as the left operand throughout.
         const std::vector<std::uint32_t> swaps = ordered(form.size() - 1);
         if (!swaps.empty())
-            add(o, valueOf(swappedValue(form)), QuizMistake::OperandsSwapped, swaps.front());
+            add(o, valueOf(evaluatePostfixWith<method_variants::OperandsSwapped>(form)), QuizMistake::OperandsSwapped, swaps.front());
         // Once at each later operator alone, a slip there.
         for (std::size_t i = 1; i < swaps.size(); ++i)
             add(o, valueOf(evaluatePostfix(swappedAt(form, reading, swaps[i]))), QuizMistake::OperandsSwapped,

@@ -1,5 +1,6 @@
 #include "words/walk/reading_walk.h"
 
+#include "words/captions.h"
 #include "words/explain/character_display.h"
 #include "words/explain/reading_words.h"
 #include "words/u16text.h"
@@ -97,11 +98,11 @@ WalkMethod ReadingWalk::Form::step(std::size_t number) const
 }
 
 ReadingWalk::ReadingWalk(std::u16string_view programForm, std::optional<std::u16string_view> textbookForm)
-    : program(u"本程序", programForm)
+    : program(captions::programMethod, programForm)
 {
     steps = programForm.size();
     if (textbookForm) {
-        textbook.emplace(u"教科书算法", *textbookForm);
+        textbook.emplace(captions::textbookMethod, *textbookForm);
         steps = std::max(steps, textbookForm->size());
     }
     line =

@@ -1,5 +1,6 @@
 #include "words/walk/step_walk.h"
 
+#include "words/captions.h"
 #include "words/explain/character_display.h"
 #include "words/explain/explanation.h"
 #include "words/u16text.h"
@@ -216,9 +217,9 @@ WalkStep StepWalk::conversionStep(std::size_t number) const
     const StepRow &row = walked.program.row;
     walked.announcement = u"第 " + decimal(static_cast<std::int64_t>(number)) + u" 步，" +
                           (read.action == StepAction::Flush ? std::u16string(u"读完") : u"读入 " + row.read) + u"。" +
-                          spokenMethod(u"本程序", row);
+                          spokenMethod(captions::programMethod, row);
     if (walked.textbook)
-        walked.announcement += spokenMethod(u"教科书算法", walked.textbook->row);
+        walked.announcement += spokenMethod(captions::textbookMethod, walked.textbook->row);
     else if (comparing) // where the textbook stopped; not compared at all, the message says why
         walked.announcement += walked.textbookNote + u"。";
     if (!walked.note.empty())
