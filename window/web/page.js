@@ -121,30 +121,28 @@ function startPage() {
   let walkReturning = false; // the focus given back to TH opens no tooltip
   const walkElement = byId('walk');
   const stage = new StepStage(walkElement, engine);
-  const learning = new LearningWindow(walkElement, stage, {
+  // The tabs, in the order their buttons stand. A new problem, the
+  // practice's or the quiz's, is typed into TZ as a person would (Ctrl+Z
+  // brings the text before back), and converted. The quiz's result and
+  // link are copied as every other copy is, and said in the quiz's note,
+  // copied or not.
+  const learning = new LearningWindow(walkElement, stage, engine, {
     onClose: () => {
       walkReturning = true;
       TH.focus();
       walkReturning = false;
     },
+    convertProblem: (problem) => {
+      replaceUndoably(TZ, problem);
+      convert();
+    },
+    veilOutput,
   });
-
-  // A new problem, the practice's or the quiz's: typed into TZ as a person
-  // would (Ctrl+Z brings the text before back), and converted.
-  function typeProblem(problem) {
-    replaceUndoably(TZ, problem);
-    convert();
-  }
-  // The tabs, in the order their buttons stand. The quiz's result and link
-  // are copied as every other copy is, and said in the quiz's note, copied
-  // or not.
   const shared = { engine, stage, announcer, frame: learning };
   const views = [
     ['walk', new Walk(walkElement, shared)],
-    ['practice', new Practice(walkElement, shared, { newProblem: typeProblem })],
+    ['practice', new Practice(walkElement, shared)],
     ['quiz', new Quiz(walkElement, shared, {
-      newProblem: typeProblem,
-      veilOutput,
       copy: (text, then) => copy(text, null, () => then(true), () => then(false)),
     })],
   ];

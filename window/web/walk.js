@@ -3,9 +3,10 @@
 // step, each form's expression trees), their rules and outputs, the note
 // where they part or where the message's reason arises, a timeline with
 // the parting step marked and the buttons. The module keeps the walk and
-// gives any step as plain values; this only draws the step on the stage
-// and routes keys, buttons, the timeline and the play timer to it. Every
-// move is said through the page's announcer.
+// its cursor, and sends the step to draw after each move; this draws it on
+// the stage, plays the timer as the module says, and hands it the buttons,
+// the timeline and the timer's beats. Every move is said through the
+// page's announcer.
 class Walk {
   // shared: the engine, the step stage, the announcer and the frame.
   constructor(element, shared) {
@@ -23,70 +24,42 @@ class Walk {
     this.listen();
   }
 
-  opensBy(key) {
-    return this.engine.practiceKey(key, false) === 'walk';
-  }
-
-  // There is no walk through nothing.
-  opensOn(text) {
-    return text !== '';
-  }
-
-  // The walk through `converted` at its first step, with the focus in it.
-  enter(converted) {
+  // The walk through a text at its first step, with the focus in it.
+  enter(opened) {
     this.active = true;
     for (const shown of [this.parts.timeline, this.parts.previous, this.parts.play]) shown.hidden = false;
     this.stage.showColumns();
-    this.converted(converted);
-    this.frame.present();
+    this.converted(opened);
     this.placeMark();
     this.frame.bringIntoView();
     // On the timeline: a screen reader passes a slider's arrows, Home and
     // End to the page, where on a button it would read the text instead.
     this.parts.timeline.focus();
-    this.announcer.announce(this.engine.walkStep(1).announcement);
+    this.announcer.announce(opened.step.announcement);
   }
 
   // The practice's and the quiz's parts take the timeline's place.
   leave() {
     this.active = false;
-    this.move('pause');
+    this.followMove({ playing: false, step: null });
     for (const hidden of [this.parts.timeline, this.parts.previous, this.parts.play]) hidden.hidden = true;
     this.placeMark();
   }
 
-  hidden() {
-    this.move('pause');
-  }
-
   // A new conversion while the walk is open: its first step, quietly, as
   // the conversion itself is announced.
-  converted(converted) {
-    this.walk = this.engine.openWalk(converted);
+  converted({ walk, step }) {
+    this.walk = walk;
     this.followMove({ playing: false, step: null });
-    this.parts.timeline.max = String(this.walk.steps);
-    this.draw(this.engine.walkStep(1));
+    this.parts.timeline.max = String(walk.steps);
+    this.draw(step);
     this.placeMark();
-  }
-
-  goOn() {
-    this.move('next');
-  }
-
-  moveTo(step) {
-    this.move(step);
-  }
-
-  // A move of the walk's, as the module's cursor takes it: a name, or a
-  // step's number.
-  move(how) {
-    if (this.walk) this.followMove(this.engine.walkMove(how));
   }
 
   // After a move: the play timer and button as the walk stands, and the
   // step drawn and said where it changed.
   followMove({ playing, step }) {
-    if (playing && !this.player) this.player = setInterval(() => this.move('beat'), this.playInterval);
+    if (playing && !this.player) this.player = setInterval(() => this.frame.ask('walk', 'beat'), this.playInterval);
     if (!playing && this.player) {
       clearInterval(this.player);
       this.player = 0;
@@ -145,20 +118,11 @@ class Walk {
     readingMark.style.left = `${places.reading}px`;
   }
 
-  // A key anywhere in the window while the walk is open; whether it was
-  // the walk's.
-  key(event) {
-    const moves = { ArrowLeft: 'previous', ArrowRight: 'next', Home: 'first', End: 'last' };
-    if (!moves[event.key] || event.altKey || event.ctrlKey || event.metaKey) return false;
-    this.move(moves[event.key]);
-    return true;
-  }
-
   listen() {
     const { parts } = this;
-    parts.previous.addEventListener('click', () => this.move('previous'));
-    parts.play.addEventListener('click', () => this.move(this.player ? 'pause' : 'play'));
-    parts.timeline.addEventListener('input', () => this.move(Number(parts.timeline.value)));
+    parts.previous.addEventListener('click', () => this.frame.ask('walk', 'previous'));
+    parts.play.addEventListener('click', () => this.frame.ask('walk', 'play'));
+    parts.timeline.addEventListener('input', () => this.frame.ask('walk', 'step', Number(parts.timeline.value)));
     window.addEventListener('resize', () => this.placeMark());
   }
 }

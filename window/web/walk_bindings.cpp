@@ -16,7 +16,6 @@
 namespace {
 
 std::optional<StepWalk> pageWalk;
-WalkCursor pageCursor;
 
 void box(JsonWriter &json, const layout::Rect &r)
 {
@@ -83,6 +82,16 @@ void writeWalkMethod(JsonWriter &json, const WalkMethod &method)
     json.endObject();
 }
 
+void writeWalkOpened(JsonWriter &json, const StepWalk &walk)
+{
+    json.beginObject();
+    json.key("steps").value(walk.stepCount());
+    json.key("compared").value(walk.compared());
+    json.key("parting").value(walk.partingStep().value_or(0));
+    json.key("readingStart").value(walk.readingStart().value_or(0));
+    json.endObject();
+}
+
 void writeWalkStep(JsonWriter &json, const WalkStep &step, std::u16string_view timelineText)
 {
     json.beginObject();
@@ -123,20 +132,13 @@ std::size_t stepNumber(double number)
 
 extern "C" {
 
-// Starts walking the text; says how many steps it has, whether the textbook
-// walks beside it, where the two part and where reading the forms back
-// begins (0 where they never do, or where there is nothing to read).
+// Starts walking the text, for the tests and the benchmarks to read its
+// steps from: what the learning window's walk is sent on opening it.
 EMSCRIPTEN_KEEPALIVE const char *page_open_walk(std::size_t length)
 {
     pageWalk.emplace(inputText(length));
-    pageCursor = WalkCursor(pageWalk->stepCount());
     JsonWriter json;
-    json.beginObject();
-    json.key("steps").value(pageWalk->stepCount());
-    json.key("compared").value(pageWalk->compared());
-    json.key("parting").value(pageWalk->partingStep().value_or(0));
-    json.key("readingStart").value(pageWalk->readingStart().value_or(0));
-    json.endObject();
+    writeWalkOpened(json, *pageWalk);
     return answerWith(json);
 }
 
@@ -147,42 +149,6 @@ EMSCRIPTEN_KEEPALIVE const char *page_walk_step(double number)
         walkStep(json, stepNumber(number));
     else
         json.null();
-    return answerWith(json);
-}
-
-// A move of the walk's, named by the input text: "previous", "next",
-// "first", "last", "play", "pause" or "beat" (the play timer's); or, with
-// no text, to step number (the timeline). Says whether the walk plays on,
-// and the step it moved to, if it moved.
-EMSCRIPTEN_KEEPALIVE const char *page_walk_move(std::size_t length, double number)
-{
-    const std::u16string_view name = inputText(length);
-    bool moved = false;
-    if (name.empty())
-        moved = pageCursor.moveTo(stepNumber(number));
-    else if (name == u"previous")
-        moved = pageCursor.move(WalkMove::Previous);
-    else if (name == u"next")
-        moved = pageCursor.move(WalkMove::Next);
-    else if (name == u"first")
-        moved = pageCursor.move(WalkMove::First);
-    else if (name == u"last")
-        moved = pageCursor.move(WalkMove::Last);
-    else if (name == u"play")
-        moved = pageCursor.play();
-    else if (name == u"pause")
-        pageCursor.pause();
-    else if (name == u"beat")
-        moved = pageCursor.beat();
-    JsonWriter json;
-    json.beginObject();
-    json.key("playing").value(pageCursor.playing());
-    json.key("step");
-    if (moved && pageWalk)
-        walkStep(json, pageCursor.current());
-    else
-        json.null();
-    json.endObject();
     return answerWith(json);
 }
 

@@ -8,5 +8,9 @@
 
 #include <string_view>
 
+// How many steps it has, whether the textbook walks beside it, where the
+// two part and where reading the forms back begins (0 where they never do,
+// or where there is nothing to read).
+void writeWalkOpened(JsonWriter &json, const StepWalk &walk);
 void writeWalkMethod(JsonWriter &json, const WalkMethod &method);
 void writeWalkStep(JsonWriter &json, const WalkStep &step, std::u16string_view timelineText);

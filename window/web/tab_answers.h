@@ -1,0 +1,14 @@
+#pragma once
+
+// What the page's views of the practice and the quiz are sent, as each
+// tab's bindings write it; the quiz's answers name the set and the result
+// of the learning window's own quiz.
+
+#include "window/practice/practice_session.h"
+#include "window/quiz/quiz_session.h"
+
+#include <string_view>
+
+std::string_view practiceAnswer(const PracticeShown &shown);
+std::string_view quizAnswer(const QuizShown &shown);
+const QuizSession &pageQuiz();
