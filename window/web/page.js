@@ -20,6 +20,8 @@ function startPage() {
   const TH = byId('TH');
   const Crun = byId('Crun');
   const message = byId('message');
+  // In the order of Form1Control.
+  const form1Controls = [TZ, TH, Crun, message];
 
   // Centred on a fraction of a pixel, the picture would be resampled and
   // blurred: Form1 starts on a whole device pixel.
@@ -81,7 +83,7 @@ function startPage() {
   });
 
   let lastConverted = ''; // the text the step tables describe, kept here as typed
-  let lastOutcome = { message: '', reason: null, output: '', steps: null }; // what message and TH show
+  let lastOutcome = { message: '', reason: null, steps: null }; // what message and TH's tooltip show
   // While a question of the quiz waits for its answer TH holds nothing of
   // the text asked about: empty, its tooltip and description its menu's
   // line alone.
@@ -222,7 +224,8 @@ function startPage() {
   function veilOutput(veil) {
     if (veil === veiled) return;
     veiled = veil;
-    TH.value = veiled ? '' : lastOutcome.output;
+    // TH alone: message may hold a copy's notice.
+    applyScreen([null, TH, null, null], engine.convertShown(lastConverted, veiled).screen);
     if (waiting === null) tooltip.explain(TH, byId('TH-description'), (!veiled && lastOutcome.steps) || beforeConverting);
   }
 
@@ -232,7 +235,10 @@ function startPage() {
     TH.value = '';
     message.textContent = '';
     const input = TZ.value;
-    const shown = engine.convertShown(input);
+    // A conversion the open quiz asks about is neither shown in TH nor
+    // said: the question says what is asked.
+    veiled = learning.veilsConversionOf(input);
+    const shown = engine.convertShown(input, veiled);
     // Forgotten first: nothing that opens from now on can show the last
     // conversion's steps.
     tooltip.explain(TH, byId('TH-description'), null);
@@ -242,17 +248,13 @@ function startPage() {
       emptyUndoably(TZ);
       restoringFocus = false;
     }
-    // A conversion the open quiz asks about is neither shown in TH nor
-    // said: the question says what is asked.
-    veiled = learning.veilsConversionOf(input);
-    TH.value = veiled ? '' : shown.output;
-    message.textContent = shown.message;
+    applyScreen(form1Controls, shown.screen);
     copyFailureShown = false;
     if (shown.message) TZ.setAttribute('aria-describedby', 'message-description');
     else TZ.removeAttribute('aria-describedby');
     lastConverted = input;
     offerTheWalk();
-    lastOutcome = { message: shown.message, reason: null, announcement: '', output: shown.output, steps: null };
+    lastOutcome = { message: shown.message, reason: null, announcement: '', steps: null };
     waiting = input;
     explainSoon();
     // Said at the announcer's usual moment, explained by then.
