@@ -5,7 +5,7 @@
 
 #include "bench/long_inputs.h"
 #include "engine/convert.h"
-#include "window/convert_action.h"
+#include "words/convert/convert_action.h"
 
 #include <benchmark/benchmark.h>
 

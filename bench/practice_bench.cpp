@@ -10,9 +10,9 @@
 #include "engine/convert.h"
 #include "engine/postfix_reading.h"
 #include "engine/textbook.h"
-#include "window/practice/practice.h"
-#include "window/practice/reading_practice.h"
-#include "window/u16text.h"
+#include "words/practice/practice.h"
+#include "words/practice/reading_practice.h"
+#include "words/u16text.h"
 
 #include <benchmark/benchmark.h>
 

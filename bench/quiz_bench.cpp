@@ -6,8 +6,8 @@
 
 #include "bench/long_inputs.h"
 #include "engine/trace.h"
-#include "window/quiz/quiz_question.h"
-#include "window/quiz/quiz_sets.h"
+#include "words/quiz/quiz_question.h"
+#include "words/quiz/quiz_sets.h"
 
 #include <benchmark/benchmark.h>
 

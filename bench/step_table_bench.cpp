@@ -5,7 +5,7 @@
 
 #include "bench/long_inputs.h"
 #include "engine/convert.h"
-#include "window/explain/step_table_copy.h"
+#include "words/explain/step_table_copy.h"
 
 #include <benchmark/benchmark.h>
 

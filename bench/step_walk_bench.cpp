@@ -6,8 +6,8 @@
 
 #include "bench/long_inputs.h"
 #include "engine/convert.h"
-#include "window/convert_action.h"
-#include "window/walk/step_walk.h"
+#include "words/convert/convert_action.h"
+#include "words/walk/step_walk.h"
 
 #include <benchmark/benchmark.h>
 

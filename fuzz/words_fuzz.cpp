@@ -13,14 +13,14 @@
 #include "engine/textbook.h"
 #include "fuzz/fuzz_text.h"
 #include "tests/engine/test_support.h"
-#include "window/convert_action.h"
-#include "window/explain/step_table.h"
-#include "window/explain/step_table_copy.h"
-#include "window/practice/practice.h"
-#include "window/quiz/quiz_question.h"
-#include "window/tree/expression_tree.h"
-#include "window/tree/tree_difference.h"
-#include "window/u16text.h"
+#include "words/convert/convert_action.h"
+#include "words/explain/step_table.h"
+#include "words/explain/step_table_copy.h"
+#include "words/practice/practice.h"
+#include "words/quiz/quiz_question.h"
+#include "words/tree/expression_tree.h"
+#include "words/tree/tree_difference.h"
+#include "words/u16text.h"
 
 #include <array>
 #include <cstdint>

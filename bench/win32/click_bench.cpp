@@ -8,7 +8,7 @@
 
 #include "bench/long_inputs.h"
 #include "engine/convert.h"
-#include "window/explain/step_table_copy.h"
+#include "words/explain/step_table_copy.h"
 #include "window/win32/clipboard.h"
 #include "window/win32/main_window.h"
 

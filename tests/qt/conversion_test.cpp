@@ -2,7 +2,7 @@
 
 #include "tests/qt/main_window_fixture.h"
 
-#include "window/convert_action.h"
+#include "words/convert/convert_action.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 
 #include "tests/qt/main_window_fixture.h"
 
-#include "window/convert_action.h"
+#include "words/convert/convert_action.h"
 
 #include "window/qt/announcer.h"
 #include "window/qt/learning_window.h"
@@ -13,7 +13,7 @@
 #include "window/qt/qt_bridge.h"
 #include "window/qt/quiz_view.h"
 #include "window/qt/step_walk_view.h"
-#include "window/quiz/quiz_sets.h"
+#include "words/quiz/quiz_sets.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -9,7 +9,7 @@
 #include "window/qt/quiz_view.h"
 #include "window/qt/step_walk_view.h"
 #include "window/qt/tree_drawing.h"
-#include "window/walk/step_walk.h"
+#include "words/walk/step_walk.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "tests/qt/main_window_fixture.h"
 
-#include "window/announcement.h"
-#include "window/convert_action.h"
+#include "words/announcement.h"
+#include "words/convert/convert_action.h"
 #include "window/qt/announcer.h"
 #include "window/qt/learning_window.h"
 

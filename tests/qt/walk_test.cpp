@@ -2,13 +2,13 @@
 
 #include "tests/qt/main_window_fixture.h"
 
-#include "window/convert_action.h"
+#include "words/convert/convert_action.h"
 #include "window/qt/announcer.h"
 #include "window/qt/learning_window.h"
 #include "window/qt/practice_view.h"
 #include "window/qt/quiz_view.h"
 #include "window/qt/step_walk_view.h"
-#include "window/walk/step_walk.h"
+#include "words/walk/step_walk.h"
 
 #include <QApplication>
 #include <QSlider>

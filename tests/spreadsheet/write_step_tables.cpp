@@ -3,8 +3,8 @@
 // .txt in a folder. For checking how a spreadsheet imports them.
 //   write_step_tables FOLDER NAME TEXT   (TEXT in ASCII)
 
-#include "window/explain/step_table_copy.h"
-#include "window/u16text.h"
+#include "words/explain/step_table_copy.h"
+#include "words/u16text.h"
 
 #include <fstream>
 #include <iostream>

@@ -8,11 +8,11 @@
 // after it.
 
 #include "tests/engine/test_support.h"
-#include "window/explain/copy_failure.h"
-#include "window/explain/step_table_copy.h"
-#include "window/layout.h"
-#include "window/walk/step_walk.h"
-#include "window/walk_layout.h"
+#include "words/explain/copy_failure.h"
+#include "words/explain/step_table_copy.h"
+#include "words/layout.h"
+#include "words/walk/step_walk.h"
+#include "words/walk_layout.h"
 #include "window/win32/clipboard.h"
 #include "window/win32/dpi.h"
 #include "window/win32/main_window.h"

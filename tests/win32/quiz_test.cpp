@@ -5,8 +5,8 @@
 
 #include "tests/win32/main_window_fixture.h"
 
-#include "window/quiz/quiz_sets.h"
-#include "window/u16text.h"
+#include "words/quiz/quiz_sets.h"
+#include "words/u16text.h"
 
 #include <imm.h>
 

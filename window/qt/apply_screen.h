@@ -6,7 +6,7 @@
 // window when the widget that held it hides.
 
 #include "window/qt/qt_bridge.h"
-#include "window/screen.h"
+#include "words/screen.h"
 
 #include <QAbstractButton>
 #include <QLabel>

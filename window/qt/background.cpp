@@ -1,6 +1,6 @@
 #include "window/qt/background.h"
 
-#include "window/layout.h"
+#include "words/layout.h"
 
 #include <QResource>
 

@@ -1,6 +1,6 @@
 #include "window/qt/clear_tooltip.h"
 
-#include "window/tooltip_place.h"
+#include "words/tooltip_place.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "window/qt/learning_window.h"
 
-#include "window/captions.h"
+#include "words/captions.h"
 #include "window/qt/announcer.h"
 #include "window/qt/practice_view.h"
 #include "window/qt/qt_bridge.h"

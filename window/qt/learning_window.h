@@ -9,7 +9,7 @@
 // two columns, the note, the next button and the position) and Form1's
 // announcer are handed to the views that use them.
 
-#include "window/learning_tabs.h"
+#include "words/tabs/learning_tabs.h"
 #include "window/qt/placed_tab.h"
 
 #include <QPoint>

@@ -5,7 +5,7 @@
 
 #include "window/qt/qt_bridge.h"
 #include "window/qt/step_stage.h"
-#include "window/walk_layout.h"
+#include "words/walk_layout.h"
 
 #include <QPushButton>
 #include <QScreen>

@@ -1,9 +1,9 @@
 #include "window/qt/main_window.h"
 
-#include "window/announcement.h"
-#include "window/captions.h"
-#include "window/convert_action.h"
-#include "window/layout.h"
+#include "words/announcement.h"
+#include "words/captions.h"
+#include "words/convert/convert_action.h"
+#include "words/layout.h"
 #include "window/qt/announcer.h"
 #include "window/qt/apply_screen.h"
 #include "window/qt/background.h"

@@ -17,10 +17,10 @@
 // and gives the focus back to TH when it closes.
 // The captions of the two boxes are part of the background picture.
 
-#include "window/convert_action.h"
-#include "window/explain/explanation.h"
-#include "window/explain/step_table_copy.h"
-#include "window/learning_tab.h"
+#include "words/convert/convert_action.h"
+#include "words/explain/explanation.h"
+#include "words/explain/step_table_copy.h"
+#include "words/tabs/learning_tab.h"
 #include "window/qt/clear_tooltip.h"
 
 #include <QImage>

@@ -3,8 +3,8 @@
 // A tab of the Qt learning window: what every tab is (LearningTab), laid
 // out where the layout puts its controls as the window grows.
 
-#include "window/learning_tab.h"
-#include "window/walk_layout.h"
+#include "words/tabs/learning_tab.h"
+#include "words/walk_layout.h"
 
 #include <QFont>
 #include <QRect>

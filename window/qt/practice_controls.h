@@ -6,8 +6,8 @@
 // 计算 under a heading that names the form. What they do is the practice's
 // (PracticeView).
 
-#include "window/practice/practice.h"
-#include "window/walk_layout.h"
+#include "words/practice/practice.h"
+#include "words/walk_layout.h"
 
 #include <QFont>
 #include <QRect>

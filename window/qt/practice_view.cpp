@@ -1,12 +1,12 @@
 #include "window/qt/practice_view.h"
 
-#include "window/captions.h"
+#include "words/captions.h"
 #include "window/qt/announcer.h"
 #include "window/qt/practice_controls.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/step_stage.h"
 #include "window/qt/walk_column.h"
-#include "window/walk_layout.h"
+#include "words/walk_layout.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 // goes to PracticeSession, and what it answers is drawn on the step stage
 // and said. The box 结果 keeps the keys it types with; Enter in it grades.
 
-#include "window/practice/practice_tab.h"
+#include "words/tabs/practice_tab.h"
 #include "window/qt/placed_tab.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 
 // The words' UTF-16 texts and the layout's twips as Qt takes them.
 
-#include "window/layout.h"
+#include "words/layout.h"
 
 #include <QFont>
 #include <QRect>

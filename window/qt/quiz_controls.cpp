@@ -1,6 +1,6 @@
 #include "window/qt/quiz_controls.h"
 
-#include "window/captions.h"
+#include "words/captions.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/walk_column.h"
 

@@ -7,7 +7,7 @@
 // walk on the question's text where the chosen mistake shows.
 
 #include "window/qt/placed_tab.h"
-#include "window/quiz/quiz_tab.h"
+#include "words/tabs/quiz_tab.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 #include "window/qt/stack_drawing.h"
 
-#include "window/captions.h"
+#include "words/captions.h"
 #include "window/qt/qt_bridge.h"
-#include "window/walk_layout.h"
+#include "words/walk_layout.h"
 
 #include <QPainter>
 

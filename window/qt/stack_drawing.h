@@ -5,7 +5,7 @@
 // boxes wide enough for what each entry reads as. Its accessible
 // description says the same in words.
 
-#include "window/walk/reading_walk.h"
+#include "words/walk/reading_walk.h"
 
 #include <QWidget>
 

@@ -7,7 +7,7 @@
 // position.
 
 #include "window/qt/placed_tab.h"
-#include "window/walk_layout.h"
+#include "words/walk_layout.h"
 
 #include <memory>
 

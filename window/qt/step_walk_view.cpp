@@ -1,6 +1,6 @@
 #include "window/qt/step_walk_view.h"
 
-#include "window/captions.h"
+#include "words/captions.h"
 #include "window/qt/announcer.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/step_stage.h"

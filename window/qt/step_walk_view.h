@@ -10,7 +10,7 @@
 // timer to it. Every move is said through Form1's announcer.
 
 #include "window/qt/placed_tab.h"
-#include "window/walk/walk_tab.h"
+#include "words/tabs/walk_tab.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "window/qt/tree_drawing.h"
 
 #include "window/qt/qt_bridge.h"
-#include "window/walk_layout.h"
+#include "words/walk_layout.h"
 
 #include "window/qt/accessible_interface.h"
 

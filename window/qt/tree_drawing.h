@@ -6,7 +6,7 @@
 // where they differ from the other method's; it takes the focus by Tab so
 // that a listener can find it.
 
-#include "window/tree/expression_tree.h"
+#include "words/tree/expression_tree.h"
 
 #include <QWidget>
 

@@ -5,8 +5,8 @@
 // the character read marked on the text's row above. It is placed by the
 // walk and shows the step it is given.
 
-#include "window/walk/reading_walk.h"
-#include "window/walk_layout.h"
+#include "words/walk/reading_walk.h"
+#include "words/walk_layout.h"
 
 #include <QFont>
 #include <QRect>

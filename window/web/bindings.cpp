@@ -10,11 +10,11 @@
 // of it, where every surrogate half is written as a \u escape: JSON.parse
 // gives back exactly the code units C++ held, a lone half included.
 
-#include "window/convert_action.h"
-#include "window/explain/copy_failure.h"
-#include "window/explain/step_table.h"
-#include "window/explain/step_table_copy.h"
-#include "window/tooltip_place.h"
+#include "words/convert/convert_action.h"
+#include "words/explain/copy_failure.h"
+#include "words/explain/step_table.h"
+#include "words/explain/step_table_copy.h"
+#include "words/tooltip_place.h"
 #include "window/web/module_io.h"
 #include "window/web/screen_json.h"
 

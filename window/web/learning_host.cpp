@@ -6,7 +6,7 @@
 // view's button or box, a conversion, the window hidden. A tab is named
 // by its LearningTabId.
 
-#include "window/learning_tabs.h"
+#include "words/tabs/learning_tabs.h"
 #include "window/web/json_writer.h"
 #include "window/web/module_io.h"
 #include "window/web/page_tell.h"

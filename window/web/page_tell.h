@@ -5,7 +5,7 @@
 // name, with its values in JSON. The script reads it at once, before any
 // call it makes back.
 
-#include "window/learning_tab.h"
+#include "words/tabs/learning_tab.h"
 
 #include <optional>
 #include <string_view>

@@ -1,7 +1,7 @@
 // What the page's practice shows and says after each of the learner's
 // actions, as plain values.
 
-#include "window/practice/practice_session.h"
+#include "words/practice/practice_session.h"
 #include "window/web/module_io.h"
 #include "window/web/tab_answers.h"
 #include "window/web/walk_json.h"

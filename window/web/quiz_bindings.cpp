@@ -1,7 +1,7 @@
 // What the page's quiz shows and says after each of the learner's
 // choices, as plain values, and the set a class's link names.
 
-#include "window/quiz/quiz_session.h"
+#include "words/quiz/quiz_session.h"
 #include "window/web/module_io.h"
 #include "window/web/tab_answers.h"
 

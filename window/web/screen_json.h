@@ -6,7 +6,7 @@
 // index, or null) and "announcement". The page's table of elements is in
 // the same order.
 
-#include "window/screen.h"
+#include "words/screen.h"
 #include "window/web/json_writer.h"
 
 #include <string_view>

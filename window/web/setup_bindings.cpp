@@ -3,11 +3,11 @@
 // the colour and the words.
 
 #include "engine/convert.h"
-#include "window/captions.h"
-#include "window/explain/menu_hint.h"
-#include "window/explain/step_table.h"
-#include "window/layout.h"
-#include "window/walk_layout.h"
+#include "words/captions.h"
+#include "words/explain/menu_hint.h"
+#include "words/explain/step_table.h"
+#include "words/layout.h"
+#include "words/walk_layout.h"
 #include "window/web/module_io.h"
 
 #include <emscripten/emscripten.h>

@@ -4,8 +4,8 @@
 // tab's bindings write it; the quiz's answers name the set and the result
 // of the learning window's own quiz.
 
-#include "window/practice/practice_session.h"
-#include "window/quiz/quiz_session.h"
+#include "words/practice/practice_session.h"
+#include "words/quiz/quiz_session.h"
 
 #include <string_view>
 

@@ -2,8 +2,8 @@
 // so that a step costs the same whatever the text's length: each step as
 // plain values, and the moves of the walk's cursor.
 
-#include "window/walk/step_walk.h"
-#include "window/walk_layout.h"
+#include "words/walk/step_walk.h"
+#include "words/walk_layout.h"
 #include "window/web/module_io.h"
 #include "window/web/walk_json.h"
 

@@ -3,7 +3,7 @@
 // A walk's step and a method's column as the page's script reads them:
 // plain values in JSON, the same for the walk and the practice.
 
-#include "window/walk/step_walk.h"
+#include "words/walk/step_walk.h"
 #include "window/web/json_writer.h"
 
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "window/web/web_tabs.h"
 
-#include "window/captions.h"
-#include "window/explain/copy_failure.h"
+#include "words/captions.h"
+#include "words/explain/copy_failure.h"
 #include "window/web/json_writer.h"
 #include "window/web/page_tell.h"
 #include "window/web/tab_answers.h"

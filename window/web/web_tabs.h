@@ -5,11 +5,11 @@
 // (walk.js, practice.js, quiz.js), which is sent the values to draw and
 // hands back its buttons' and boxes' events.
 
-#include "window/learning_tab.h"
-#include "window/practice/practice_tab.h"
-#include "window/quiz/quiz_tab.h"
-#include "window/walk/step_walk.h"
-#include "window/walk/walk_tab.h"
+#include "words/tabs/learning_tab.h"
+#include "words/tabs/practice_tab.h"
+#include "words/tabs/quiz_tab.h"
+#include "words/walk/step_walk.h"
+#include "words/tabs/walk_tab.h"
 
 #include <cstdint>
 #include <optional>

@@ -6,7 +6,7 @@
 // out of the window when the control that held it hides. A control drawn
 // by its owner reads its mark back with controlMark.
 
-#include "window/screen.h"
+#include "words/screen.h"
 #include "window/win32/wide_text.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
 #include "window/win32/background.h"
 
-#include "window/layout.h"
+#include "words/layout.h"
 #include "window/win32/dpi.h"
 #include "window/win32/resource_ids.h"
 

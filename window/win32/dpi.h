@@ -4,7 +4,7 @@
 // functions exist from Windows 10 1607; before that the system's one
 // resolution serves.
 
-#include "window/layout.h"
+#include "words/layout.h"
 #include "window/win32/gdi_handles.h"
 
 #include <windows.h>

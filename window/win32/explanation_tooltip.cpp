@@ -1,6 +1,6 @@
 #include "window/win32/explanation_tooltip.h"
 
-#include "window/tooltip_place.h"
+#include "words/tooltip_place.h"
 #include "window/win32/dpi.h"
 #include "window/win32/gdi_handles.h"
 #include "window/win32/wide_text.h"

@@ -6,7 +6,7 @@
 // the tooltip's text is the plain-text explanation, which WM_GETTEXT
 // returns and screen readers read.
 
-#include "window/explain/explanation.h"
+#include "words/explain/explanation.h"
 
 #include <windows.h>
 

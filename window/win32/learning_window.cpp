@@ -1,6 +1,6 @@
 #include "window/win32/learning_window.h"
 
-#include "window/captions.h"
+#include "words/captions.h"
 #include "window/win32/accessible_name.h"
 #include "window/win32/practice_view.h"
 #include "window/win32/quiz_view.h"

@@ -11,7 +11,7 @@
 // the position) and Form1's announcer are handed to the views that use
 // them.
 
-#include "window/learning_tabs.h"
+#include "words/tabs/learning_tabs.h"
 #include "window/win32/announcer.h"
 #include "window/win32/gdi_handles.h"
 #include "window/win32/placed_tab.h"

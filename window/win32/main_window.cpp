@@ -5,9 +5,9 @@
 
 #include "window/win32/main_window.h"
 
-#include "window/announcement.h"
-#include "window/captions.h"
-#include "window/layout.h"
+#include "words/announcement.h"
+#include "words/captions.h"
+#include "words/layout.h"
 #include "window/win32/accessible_name.h"
 #include "window/win32/apply_screen.h"
 #include "window/win32/dpi.h"

@@ -24,9 +24,9 @@
 // captions it carries are drawn as text, and message takes the system's
 // text colour instead of red; the window follows the setting as it changes.
 
-#include "window/convert_action.h"
-#include "window/explain/copy_failure.h"
-#include "window/explain/step_table_copy.h"
+#include "words/convert/convert_action.h"
+#include "words/explain/copy_failure.h"
+#include "words/explain/step_table_copy.h"
 #include "window/win32/announcer.h"
 #include "window/win32/background.h"
 #include "window/win32/explanation_tooltip.h"

@@ -4,9 +4,9 @@
 
 #include "window/win32/main_window.h"
 
-#include "window/captions.h"
-#include "window/convert_action.h"
-#include "window/layout.h"
+#include "words/captions.h"
+#include "words/convert/convert_action.h"
+#include "words/layout.h"
 #include "window/win32/accessible_name.h"
 #include "window/win32/background.h"
 #include "window/win32/dpi.h"

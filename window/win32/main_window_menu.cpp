@@ -3,7 +3,7 @@
 
 #include "window/win32/main_window.h"
 
-#include "window/announcement.h"
+#include "words/announcement.h"
 #include "window/win32/dpi.h"
 #include "window/win32/output_menu.h"
 #include "window/win32/resource_ids.h"

@@ -4,7 +4,7 @@
 
 #include "window/win32/output_menu.h"
 
-#include "window/captions.h"
+#include "words/captions.h"
 #include "window/win32/main_window.h"
 #include "window/win32/wide_text.h"
 

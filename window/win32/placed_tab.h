@@ -4,8 +4,8 @@
 // out where the layout puts its controls as the window grows, and told of
 // its controls' notifications, which come to the window.
 
-#include "window/learning_tab.h"
-#include "window/walk_layout.h"
+#include "words/tabs/learning_tab.h"
+#include "words/walk_layout.h"
 
 #include <windows.h>
 

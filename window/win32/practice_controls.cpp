@@ -1,6 +1,6 @@
 #include "window/win32/practice_controls.h"
 
-#include "window/captions.h"
+#include "words/captions.h"
 #include "window/win32/accessible_name.h"
 #include "window/win32/wide_text.h"
 

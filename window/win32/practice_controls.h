@@ -6,9 +6,9 @@
 // 计算 under a heading that names the form. What they do is the practice's
 // (PracticeView).
 
-#include "window/practice/practice.h"
-#include "window/practice/practice_session.h"
-#include "window/walk_layout.h"
+#include "words/practice/practice.h"
+#include "words/practice/practice_session.h"
+#include "words/walk_layout.h"
 #include "window/win32/placed_tab.h"
 
 #include <windows.h>

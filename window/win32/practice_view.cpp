@@ -1,7 +1,7 @@
 #include "window/win32/practice_view.h"
 
-#include "window/captions.h"
-#include "window/walk_layout.h"
+#include "words/captions.h"
+#include "words/walk_layout.h"
 #include "window/win32/step_stage.h"
 #include "window/win32/wide_text.h"
 

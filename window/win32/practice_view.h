@@ -7,7 +7,7 @@
 // PracticeSession, and what it answers is drawn on the step stage and
 // said. The box 结果 keeps the keys it types with; Enter in it grades.
 
-#include "window/practice/practice_tab.h"
+#include "words/tabs/practice_tab.h"
 #include "window/win32/announcer.h"
 #include "window/win32/placed_tab.h"
 #include "window/win32/practice_controls.h"

@@ -4,8 +4,8 @@
 // the grade, the next question and the result's copy. What they do is the
 // quiz's (QuizView).
 
-#include "window/quiz/quiz_session.h"
-#include "window/walk_layout.h"
+#include "words/quiz/quiz_session.h"
+#include "words/walk_layout.h"
 #include "window/win32/gdi_handles.h"
 
 #include <windows.h>

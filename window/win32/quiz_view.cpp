@@ -1,8 +1,8 @@
 #include "window/win32/quiz_view.h"
 
-#include "window/captions.h"
-#include "window/explain/copy_failure.h"
-#include "window/u16text.h"
+#include "words/captions.h"
+#include "words/explain/copy_failure.h"
+#include "words/u16text.h"
 #include "window/win32/clipboard.h"
 #include "window/win32/step_stage.h"
 #include "window/win32/wide_text.h"

@@ -6,7 +6,7 @@
 // made-up problem has Form1 convert it first, as 换一题 does; Z opens the
 // walk on the question's text where the chosen mistake shows.
 
-#include "window/quiz/quiz_tab.h"
+#include "words/tabs/quiz_tab.h"
 #include "window/win32/announcer.h"
 #include "window/win32/placed_tab.h"
 #include "window/win32/quiz_controls.h"

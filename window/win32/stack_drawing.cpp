@@ -1,7 +1,7 @@
 #include "window/win32/stack_drawing.h"
 
-#include "window/captions.h"
-#include "window/walk_layout.h"
+#include "words/captions.h"
+#include "words/walk_layout.h"
 #include "window/win32/gdi_handles.h"
 #include "window/win32/wide_text.h"
 

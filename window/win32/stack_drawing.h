@@ -5,7 +5,7 @@
 // one-character boxes, or the operand stack's boxes wide enough for what
 // each entry reads as.
 
-#include "window/walk/reading_walk.h"
+#include "words/walk/reading_walk.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "window/win32/step_stage.h"
 
-#include "window/captions.h"
+#include "words/captions.h"
 #include "window/win32/accessible_name.h"
 #include "window/win32/stack_drawing.h"
 #include "window/win32/tree_drawing.h"

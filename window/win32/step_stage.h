@@ -9,9 +9,9 @@
 // character read marked on the text's row above. The quiz shows none of it
 // but the position.
 
-#include "window/walk/reading_walk.h"
-#include "window/walk/step_walk.h"
-#include "window/walk_layout.h"
+#include "words/walk/reading_walk.h"
+#include "words/walk/step_walk.h"
+#include "words/walk_layout.h"
 #include "window/win32/placed_tab.h"
 
 #include <windows.h>

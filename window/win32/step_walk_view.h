@@ -10,7 +10,7 @@
 // it is on and routes the keys, the buttons, the trackbar and the play
 // timer to it. Every move is said through Form1's announcer.
 
-#include "window/walk/walk_tab.h"
+#include "words/tabs/walk_tab.h"
 #include "window/win32/announcer.h"
 #include "window/win32/placed_tab.h"
 

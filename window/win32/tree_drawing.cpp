@@ -1,6 +1,6 @@
 #include "window/win32/tree_drawing.h"
 
-#include "window/walk_layout.h"
+#include "words/walk_layout.h"
 #include "window/win32/gdi_handles.h"
 #include "window/win32/wide_text.h"
 

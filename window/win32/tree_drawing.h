@@ -4,7 +4,7 @@
 // stack's place: circles, triangles, lines and text where the words placed
 // them, in the system's colours, the marked node in the highlight.
 
-#include "window/tree/expression_tree.h"
+#include "words/tree/expression_tree.h"
 
 #include <windows.h>
 

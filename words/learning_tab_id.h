@@ -1,0 +1,4 @@
+#pragma once
+
+// The learning window's tabs, in the order their buttons stand.
+enum class LearningTabId { Walk, Practice, Quiz };

@@ -1,0 +1,202 @@
+#include "words/practice/practice_session.h"
+
+#include "words/captions.h"
+#include "words/explain/step_table.h"
+#include "words/u16text.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::u16string_view readBackHint = u"按 D 读回刚得到的后缀式";
+
+} // namespace
+
+PracticeKey practiceKey(char16_t key, bool control)
+{
+    const char16_t asked = keys::upper(key);
+    if (control)
+        return asked == keys::controlUndo ? PracticeKey::Undo : PracticeKey::None;
+    constexpr std::pair<char16_t, PracticeKey> letters[] = {
+        {keys::output, PracticeKey::Output},
+        {keys::push, PracticeKey::Push},
+        {keys::pop, PracticeKey::Pop},
+        {keys::discard, PracticeKey::Discard},
+        {keys::newProblem, PracticeKey::NewProblem},
+        {keys::textbook, PracticeKey::Textbook},
+        {keys::program, PracticeKey::Program},
+        {keys::walk, PracticeKey::Walk},
+        {keys::practise, PracticeKey::Practise},
+        {keys::readBack, PracticeKey::ReadBack},
+        {keys::result, PracticeKey::Result},
+        {keys::undo, PracticeKey::Undo},
+    };
+    for (const auto &[letter, practiced] : letters)
+        if (asked == letter)
+            return practiced;
+    return PracticeKey::None;
+}
+
+PracticeKey practiceActionKey(char16_t key, bool control)
+{
+    const PracticeKey asked = practiceKey(key, control);
+    return asked == PracticeKey::Walk || asked == PracticeKey::Practise ? PracticeKey::None : asked;
+}
+
+PracticeControl practiceFocusAfter(const PracticeShown &shown, PracticeControl on)
+{
+    const bool reading = on == PracticeControl::ReadPush || on == PracticeControl::ReadingEntry;
+    if (on != PracticeControl::ConversionAction && !reading)
+        return PracticeControl::Other;
+    if (!shown.acting)
+        return PracticeControl::NewProblem;
+    if (shown.reading &&
+        (on == PracticeControl::ConversionAction || (on == PracticeControl::ReadingEntry && !shown.entryKept)))
+        return PracticeControl::ReadPush;
+    if (!shown.reading && reading)
+        return PracticeControl::ConversionAction;
+    return PracticeControl::Other;
+}
+
+PracticeSession::PracticeSession(std::uint32_t seed) : problems(seed) {}
+
+PracticeShown PracticeSession::start(std::u16string_view text)
+{
+    // Steps done right count towards harder problems once, whatever comes
+    // after them.
+    if (text != practisedText)
+        finishedBy.reset();
+    practisedText = text;
+    current.emplace(practisedText, chosen);
+    readFrom.reset();
+    rightRecorded = 0;
+    if (readsBack)
+        return startReading();
+    // What the first step asks stands in the learner's column; the note
+    // says only why a text is not practised.
+    PracticeFeedback opening;
+    opening.note = current->refusal();
+    opening.announcement = std::u16string(captions::practice) + u"，" + std::u16string(practiceMethodName(chosen)) +
+                           u"。" + current->prompt();
+    return show(opening);
+}
+
+PracticeShown PracticeSession::choose(PracticeMethod method)
+{
+    chosen = method;
+    readsBack = false;
+    readBackNow.reset();
+    return start(practisedText);
+}
+
+void PracticeSession::recordRightSteps(std::size_t right)
+{
+    problems.recordRightSteps(right - rightRecorded);
+    rightRecorded = right;
+}
+
+PracticeShown PracticeSession::act(PracticeAction action)
+{
+    return show(current->act(action));
+}
+
+PracticeShown PracticeSession::undo()
+{
+    return show(current->undo());
+}
+
+PracticeShown PracticeSession::next()
+{
+    const PracticeFeedback feedback = current->next();
+    if (current->finished())
+        finishedBy = chosen;
+    PracticeShown shown = show(feedback);
+    recordRightSteps(current->rightSteps());
+    return shown;
+}
+
+std::optional<PracticeShown> PracticeSession::answer(PracticeKey key)
+{
+    if (key == PracticeKey::Textbook || key == PracticeKey::Program)
+        return choose(key == PracticeKey::Textbook ? PracticeMethod::Textbook : PracticeMethod::Program);
+    if (!current)
+        return std::nullopt;
+    if (key == PracticeKey::ReadBack)
+        return readBack();
+    // Reading back, only 入栈 of the conversion's actions is taken; the
+    // rest do nothing.
+    if (readsBack) {
+        if (key != PracticeKey::Push || !readBackNow || readBackNow->finished())
+            return std::nullopt;
+        return graded(readBackNow->push());
+    }
+    switch (key) {
+    case PracticeKey::Output: return act(PracticeAction::Output);
+    case PracticeKey::Push: return act(PracticeAction::Push);
+    case PracticeKey::Pop: return act(PracticeAction::Pop);
+    case PracticeKey::Discard: return act(PracticeAction::Discard);
+    case PracticeKey::Undo: return undo();
+    case PracticeKey::Next: return next();
+    default: return std::nullopt;
+    }
+}
+
+std::u16string PracticeSession::newProblem()
+{
+    return readsBack ? problems.nextToReadBack() : problems.next();
+}
+
+std::u16string PracticeSession::summaryNote(const std::u16string &grade, const std::vector<std::u16string> &summary,
+                                            std::size_t whole)
+{
+    std::u16string note = (grade.empty() ? u"" : grade + u"\n") + summary.front();
+    for (std::size_t i = 1; i < summary.size() && i < whole; ++i)
+        note += u"；" + summary[i];
+    if (summary.size() > whole)
+        note += u"；另有 " + decimal(static_cast<std::int64_t>(summary.size() - whole)) + u" 步不对";
+    return note;
+}
+
+std::u16string PracticeSession::summaryHeard(std::size_t step, const std::u16string &grade,
+                                             const std::vector<std::u16string> &summary)
+{
+    return stepNumber(step) + grade + u"。" + joined(summary, u"。");
+}
+
+PracticeShown PracticeSession::show(const PracticeFeedback &feedback)
+{
+    const Practice &p = *current;
+    PracticeShown s;
+    s.method = chosen;
+    s.heading = std::u16string(captions::practice) + u"：" + std::u16string(practiceMethodName(chosen));
+    s.position = p.refusal().empty() ? p.position() : std::u16string(captions::practice);
+    s.acting = p.refusal().empty() && !p.finished();
+    s.learnerShown = s.acting;
+    if (p.refusal().empty()) {
+        s.text = p.text();
+        s.learner.row.action = p.finished() ? std::u16string() : p.prompt();
+        s.learner.stack = walkStackOf(lastCharacters(p.stack()));
+        s.learner.output = walkOutputLine(lastCharacters(p.output()));
+    } else {
+        s.text = walkTextAround(practisedText, 0, walkContext);
+    }
+    s.note = feedback.note;
+    s.announcement = feedback.announcement;
+    if (p.finished()) {
+        const StepWalk walk(practisedText);
+        s.ending = walk.step(walk.conversionStepCount());
+        // The last step's grade, just given, above the count and the first
+        // wrong step.
+        const std::vector<std::u16string> summary = p.summary();
+        s.note = summaryNote(feedback.changed ? feedback.note : u"", summary, 2);
+        if (feedback.changed)
+            s.announcement = summaryHeard(p.stepCount(), feedback.note, summary);
+        if (!readingRefusal()) {
+            s.note += u"。" + std::u16string(readBackHint);
+            if (feedback.changed)
+                s.announcement += u"。" + std::u16string(readBackHint);
+        }
+    }
+    lastShown = s;
+    return s;
+}

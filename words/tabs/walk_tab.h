@@ -1,0 +1,38 @@
+#pragma once
+
+// The walk as a tab of the learning window, the same in every window: its
+// letter, the text it needs, and its moves taken by the cursor; the
+// window's view draws each step and plays the timer (followMove). Base is
+// the window's own kind of tab.
+
+#include "words/tabs/learning_tab.h"
+#include "words/practice/practice_session.h"
+#include "words/walk/step_walk.h"
+
+#include <cstddef>
+#include <string_view>
+
+template <class Base> class WalkTab : public Base {
+public:
+    std::size_t current() const { return cursor.current(); }
+    bool playing() const { return cursor.playing(); }
+
+    bool opensBy(char16_t key) const override { return practiceKey(key, false) == PracticeKey::Walk; }
+    // There is no walk through nothing.
+    bool opensOn(std::u16string_view text) const override { return !text.empty(); }
+    void move(WalkMove how) override { followMove(cursor.move(how)); }
+    bool keyPressed(char16_t, bool) override { return false; }
+    void moveTo(std::size_t step) override { followMove(cursor.moveTo(step)); }
+    void windowHidden() override
+    {
+        cursor.pause();
+        followMove(false);
+    }
+
+protected:
+    // After a move: the play timer and button as the cursor stands, and the
+    // step drawn and said where it changed.
+    virtual void followMove(bool moved) = 0;
+
+    WalkCursor cursor;
+};
