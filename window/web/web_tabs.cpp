@@ -37,6 +37,17 @@ template <class Key, std::size_t N> Key keyNamed(const NamedKey<Key> (&keys)[N],
     return Key::None;
 }
 
+// What a view is told as it gives way: its screen alone.
+template <class Control> std::string leftScreen(const Screen<Control> &screen)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.key("screen");
+    writeScreen(json, screen);
+    json.endObject();
+    return std::move(json.out);
+}
+
 std::u16string decimal(std::uint32_t number)
 {
     const std::string digits = std::to_string(number);
@@ -138,12 +149,7 @@ void WebPractice::enter(std::u16string_view text)
 
 void WebPractice::leave()
 {
-    JsonWriter json;
-    json.beginObject();
-    json.key("screen");
-    writeScreen(json, practiceLeftScreen());
-    json.endObject();
-    tellPage(LearningTabId::Practice, "leave", json.out);
+    tellPage(LearningTabId::Practice, "leave", leftScreen(practiceLeftScreen()));
 }
 
 void WebPractice::converted(std::u16string_view text)
@@ -188,12 +194,7 @@ void WebQuiz::enter(std::u16string_view text)
 
 void WebQuiz::leave()
 {
-    JsonWriter json;
-    json.beginObject();
-    json.key("screen");
-    writeScreen(json, quizLeftScreen());
-    json.endObject();
-    tellPage(LearningTabId::Quiz, "leave", json.out);
+    tellPage(LearningTabId::Quiz, "leave", leftScreen(quizLeftScreen()));
     frame.veilOutput(false);
 }
 
