@@ -97,4 +97,55 @@ inline constexpr std::u16string_view selectAll = u"全选(&A)";
 // nothing else of the window.
 inline constexpr std::u16string_view noWebAssembly = u"这个浏览器不能运行 WebAssembly（或已将其关闭），本页无法转换。";
 
+// The key a caption shows: the letter after '&' ("练习(&L)"), or the one
+// in parentheses at its end ("输出 (S)"); 0 where it shows none.
+constexpr char16_t keyOf(std::u16string_view caption)
+{
+    const std::size_t amp = caption.find(u'&');
+    if (amp != std::u16string_view::npos && amp + 1 < caption.size())
+        return caption[amp + 1];
+    const std::size_t n = caption.size();
+    return n >= 3 && caption[n - 1] == u')' && caption[n - 3] == u'(' ? caption[n - 2] : 0;
+}
+
 } // namespace captions
+
+// The learning window's keys, each written once: the tabs' letters and the
+// practice's as its captions show them, and the quiz's, whose controls
+// show none. The key functions (practiceKey, quizKey) and the page's
+// aria-keyshortcuts read them here.
+namespace keys {
+
+inline constexpr char16_t walk = captions::keyOf(captions::walkSteps);
+inline constexpr char16_t practise = captions::keyOf(captions::practise);
+inline constexpr char16_t quiz = captions::keyOf(captions::takeQuiz);
+inline constexpr char16_t output = captions::keyOf(captions::outputAction);
+inline constexpr char16_t push = captions::keyOf(captions::pushAction);
+inline constexpr char16_t pop = captions::keyOf(captions::popAction);
+inline constexpr char16_t discard = captions::keyOf(captions::discardAction);
+inline constexpr char16_t newProblem = captions::keyOf(captions::newProblem);
+inline constexpr char16_t textbook = captions::keyOf(captions::practiseTextbook);
+inline constexpr char16_t program = captions::keyOf(captions::practiseProgram);
+inline constexpr char16_t readBack = captions::keyOf(captions::practiseReading);
+inline constexpr char16_t result = captions::keyOf(captions::resultCaption);
+// Backspace, and Ctrl with undo's letter, as in a text box.
+inline constexpr char16_t undo = u'\b';
+inline constexpr char16_t controlUndo = u'Z';
+// The quiz's options by their letters (as each option begins, A to D) and
+// by their numbers, the next question, and the box 题组.
+inline constexpr char16_t firstOption = u'A';
+inline constexpr char16_t firstOptionNumber = u'1';
+inline constexpr char16_t nextQuestion = u'N';
+inline constexpr char16_t quizSet = u'G';
+
+// A letter whichever its case; any other key as it is.
+constexpr char16_t upper(char16_t key)
+{
+    return key >= u'a' && key <= u'z' ? static_cast<char16_t>(key - u'a' + u'A') : key;
+}
+
+static_assert(walk != 0 && practise != 0 && quiz != 0 && output != 0 && push != 0 && pop != 0 && discard != 0 &&
+                  newProblem != 0 && textbook != 0 && program != 0 && readBack != 0 && result != 0,
+              "every key's caption shows its key");
+
+} // namespace keys

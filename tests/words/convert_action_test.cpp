@@ -85,3 +85,47 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"a text too long", std::u16string(maxInputLength + 1, u'a')}));
 
 } // namespace
+
+namespace {
+
+struct Form1ScreenCase {
+    const char *behaviour;
+    std::u16string input;
+    bool veiled;
+    std::u16string th, message;
+};
+
+void PrintTo(const Form1ScreenCase &c, std::ostream *os)
+{
+    *os << c.behaviour;
+}
+
+class Form1AfterAPress : public ::testing::TestWithParam<Form1ScreenCase> {};
+
+// Every control shown and enabled, TZ keeping its text (emptied undoably
+// by the window), TH and message as the conversion left them, no focus
+// moved.
+TEST_P(Form1AfterAPress, ShowsTheOutputAndTheMessage)
+{
+    const Form1ScreenCase &c = GetParam();
+    const ConvertShown shown = convertShown(c.input);
+    const Screen<Form1Control> screen = form1Screen(shown.output, shown.message, c.veiled);
+    for (const ControlState &control : screen.controls) {
+        EXPECT_TRUE(control.shown);
+        EXPECT_TRUE(control.enabled);
+    }
+    EXPECT_FALSE(screen[Form1Control::TZ].text);
+    EXPECT_FALSE(screen[Form1Control::Crun].text);
+    EXPECT_EQ(screen[Form1Control::TH].text, c.th);
+    EXPECT_EQ(screen[Form1Control::message].text, c.message);
+    EXPECT_FALSE(screen.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1Screen, Form1AfterAPress,
+                         ::testing::Values(Form1ScreenCase{"valid", u"a-b+c", false, u"abc+-", u""},
+                                           Form1ScreenCase{"invalid character", u"a?b", false, u"b",
+                                                           std::u16string(invalidInputMessage)},
+                                           Form1ScreenCase{"empty", u"", false, u"", u""},
+                                           Form1ScreenCase{"veiled while a question waits", u"a-b+c", true, u"", u""}));
+
+} // namespace

@@ -130,26 +130,35 @@ void LearningWindow::checkTabs(LearningTabId open)
         views[i].button->setChecked(static_cast<LearningTabId>(i) == open);
 }
 
-// As the controls stand, top to bottom: the tabs, the practice's methods
-// and actions in the textbook's column's place; at the reading's last step
-// each tree, above the timeline; the moves, 下一步 and 换一题 in one row;
-// the quiz's options and buttons; the close button.
+// learningTabOrder's.
 void LearningWindow::setFocusOrder()
 {
     std::vector<QWidget *> order;
-    for (const Tab &tab : views)
-        order.push_back(tab.button);
-    for (QWidget *w : practice().choicesAndActions())
-        order.push_back(w);
-    order.push_back(stage->program->trees);
-    order.push_back(stage->textbook->trees);
-    for (QWidget *w : steps().moves())
-        order.push_back(w);
-    order.push_back(stage->next);
-    order.push_back(practice().newProblem());
-    for (QWidget *w : quiz().controlsInOrder())
-        order.push_back(w);
-    order.push_back(closeButton);
+    for (const LearningPart part : learningTabOrder) {
+        switch (part) {
+        case LearningPart::TabButtons:
+            for (const Tab &tab : views)
+                order.push_back(tab.button);
+            break;
+        case LearningPart::PracticeChoicesAndActions:
+            for (QWidget *w : practice().choicesAndActions())
+                order.push_back(w);
+            break;
+        case LearningPart::ProgramTrees: order.push_back(stage->program->trees); break;
+        case LearningPart::TextbookTrees: order.push_back(stage->textbook->trees); break;
+        case LearningPart::WalkMoves:
+            for (QWidget *w : steps().moves())
+                order.push_back(w);
+            break;
+        case LearningPart::Next: order.push_back(stage->next); break;
+        case LearningPart::NewProblem: order.push_back(practice().newProblem()); break;
+        case LearningPart::QuizControls:
+            for (QWidget *w : quiz().controlsInOrder())
+                order.push_back(w);
+            break;
+        case LearningPart::Close: order.push_back(closeButton); break;
+        }
+    }
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

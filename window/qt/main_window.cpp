@@ -5,6 +5,7 @@
 #include "words/convert/convert_action.h"
 #include "words/layout.h"
 #include "window/qt/announcer.h"
+#include "window/qt/apply_screen.h"
 #include "window/qt/background.h"
 #include "window/qt/learning_window.h"
 #include "window/qt/qt_bridge.h"
@@ -60,8 +61,10 @@ Form1::Form1(QWidget *parent)
     message->setPalette(red);
     message->setAutoFillBackground(false);
 
-    setTabOrder(TZ, TH);
-    setTabOrder(TH, Crun);
+    // In the order of Form1Control.
+    controls = {TZ, TH, Crun, message};
+    for (std::size_t i = 1; i < form1TabOrder.size(); ++i)
+        setTabOrder(control(form1TabOrder[i - 1]), control(form1TabOrder[i]));
     TZ->setFocus();
 
     TZ->installEventFilter(this);
@@ -155,13 +158,13 @@ void Form1::convert()
     const ConvertOutcome outcome = convertAction(toView(input));
     if (outcome.inputCleared)
         TZ->clear(); // unlike setText(""), Ctrl+Z brings the text back
-    lastOutput = fromView(outcome.output);
+    lastOutput = outcome.output;
+    lastMessage = outcome.message;
     lastSteps = outcome.steps;
     // A conversion the open quiz asks about is neither shown in TH nor
     // said: the question says what is asked.
     outputVeiled = learning && learning->veilsConversionOf(outcome.converted);
     showOutput();
-    message->setText(fromView(outcome.message));
     attachExplanation(outcome.reason, message);
     // Where-am-I in TZ then says why the message shows.
     TZ->setAccessibleDescription(fromView(outcome.reason.plainText));
@@ -203,7 +206,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 
 void Form1::showOutput()
 {
-    TH->setText(outputVeiled ? QString() : lastOutput);
+    applyScreen(controls, form1Screen(lastOutput, lastMessage, outputVeiled));
     attachExplanation(outputVeiled ? explainBeforeConverting() : lastSteps, TH);
 }
 

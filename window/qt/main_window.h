@@ -17,6 +17,7 @@
 // and gives the focus back to TH when it closes.
 // The captions of the two boxes are part of the background picture.
 
+#include "words/convert/convert_action.h"
 #include "words/explain/explanation.h"
 #include "words/explain/step_table_copy.h"
 #include "words/tabs/learning_tab.h"
@@ -25,6 +26,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 class Announcer;
@@ -68,7 +71,11 @@ private:
     ClearTooltip tooltip; // TH's and message's, clear of the form and the learning window
     LearningWindow *learning = nullptr;
     std::u16string lastConverted; // what the step tables and the walk describe
-    QString lastOutput;           // TH's text after the last conversion
-    Explanation lastSteps;        // and its explanation
+    // Form1's controls, in the order of Form1Control.
+    std::array<QWidget *, Screen<Form1Control>::size> controls{};
+    QWidget *control(Form1Control c) const { return controls[static_cast<std::size_t>(c)]; }
+    std::u16string lastOutput;  // TH's text after the last conversion
+    std::u16string lastMessage; // message's
+    Explanation lastSteps;      // TH's explanation
     bool outputVeiled = false;
 };

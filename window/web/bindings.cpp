@@ -16,6 +16,7 @@
 #include "words/explain/step_table_copy.h"
 #include "words/tooltip_place.h"
 #include "window/web/module_io.h"
+#include "window/web/screen_json.h"
 
 #include <emscripten/emscripten.h>
 
@@ -89,13 +90,15 @@ EMSCRIPTEN_KEEPALIVE const char *page_convert_action(std::size_t length)
     return answerWith(json);
 }
 
-// What a press shows at once.
-EMSCRIPTEN_KEEPALIVE const char *page_convert_shown(std::size_t length)
+// What a press shows at once, and Form1's screen, TH veiled or not.
+EMSCRIPTEN_KEEPALIVE const char *page_convert_shown(std::size_t length, bool veiled)
 {
     const ConvertShown shown = convertShown(inputText(length));
     JsonWriter json;
     json.beginObject();
     shownFields(json, shown.output, shown.message, shown.inputCleared);
+    json.key("screen");
+    writeScreen(json, form1Screen(shown.output, shown.message, veiled));
     json.endObject();
     return answerWith(json);
 }

@@ -1,36 +1,48 @@
 // The functions of the module the walk's window starts, as the page calls
-// them: the walk with its readings and trees, the practice and the quiz.
+// them: the learning window, its tabs run by the module (learning_host.cpp);
+// the walk's steps and the quiz's set, which the page and its tests read
+// as plain values.
 Module.openWalk = (text) => answer(_page_open_walk(give(text)));
 Module.walkStep = (number) => answer(_page_walk_step(number));
-// how: a move's name, or a step's number.
-Module.walkMove = (how) =>
-  answer(typeof how === 'number' ? _page_walk_move(give(''), how) : _page_walk_move(give(String(how)), 0));
 // Centres null where a mark is not shown.
 Module.timelineMarks = ({ parting, partingWidth, reading, readingWidth, arrow, left, right }) =>
   answer(_page_timeline_marks(parting ?? NaN, partingWidth, reading ?? NaN, readingWidth, arrow, left, right));
-// The practice: started on a text; a key's request by name ("" for none);
-// a request ("output", "push", "pop", "discard", "undo", "next",
-// "textbook", "program", "readBack") answered with what to show, or
-// "newProblem" with the text to convert; the box's text graded while
-// reading back. focused: the index of the practice's control the focus is
-// on before, in its screen's order (-1 for none).
-Module.practiceStart = (text, focused = -1) => answer(_page_practice_start(give(text), focused));
-Module.practiceKey = (key, control) => answer(_page_practice_key(give(key), control));
-Module.practice = (asked, focused = -1) => answer(_page_practice(give(asked), focused));
-Module.practiceEnter = (typed, focused = -1) => answer(_page_practice_enter(give(typed), focused));
-// The quiz: opened on a text (the set under way resumed, else a new one);
-// a text converted while it is open; whether a conversion leaves TH empty,
-// the window open or not; whether a question waits; the question saying
-// in its note, by name, why no other tab opens ("waiting"), a copy made
-// ("copiedResult", "copiedLink") or refused ("copyRefused"); a key's request by
-// name ("" for none); a request ("option1" to "option4", "next") answered
-// with what to show; the set a page's address names (0 for none).
-Module.quizResume = (text) => answer(_page_quiz_resume(give(text)));
-Module.quizConverted = (text) => answer(_page_quiz_converted(give(text)));
-Module.quizVeils = (text, open) => Boolean(_page_quiz_veils(give(text), open));
-Module.quizWaits = () => Boolean(_page_quiz_waits());
-Module.quizSay = (words) => answer(_page_quiz_say(give(words)));
-Module.quizChooseSet = (typed) => answer(_page_quiz_choose_set(give(typed)));
-Module.quizKey = (key) => answer(_page_quiz_key(give(key)));
-Module.quiz = (asked) => answer(_page_quiz(give(asked)));
+// The set a page's address names (0 for none).
 Module.quizSetOf = (fragment) => answer(_page_quiz_set_of(give(fragment)));
+
+// What the module tells the page: told(view, what, value), the view a
+// tab's number or -1 for the frame; and what it asks of it: focused(view,
+// table), the index of the element with the focus in the view's table
+// (the walk's own 0, its step stage's 1), or -1.
+let learningTellsTo = null;
+let learningFocusIn = null;
+const learningText = (at, length) => answerDecoder.decode(HEAPU8.subarray(at, at + length));
+function learningTold(view, what, whatLength, json, jsonLength) {
+  learningTellsTo(view, learningText(what, whatLength), JSON.parse(learningText(json, jsonLength)));
+}
+function learningFocused(view, table) {
+  return learningFocusIn(view, table);
+}
+// The learning window, its tabs named by their number in the order their
+// buttons stand: started with whom to tell what to draw and to ask where
+// the focus is; a tab opened on a
+// text (a quiz's set, or 0), whether it shows; a tab's button; a
+// conversion, false where the window is to close; a key by its name, with
+// Ctrl or not, whether it was taken; the window's next button; a view's
+// button by name (with a number: the timeline's step); Enter in a view's
+// box with its text; the window hidden; whether a conversion leaves TH
+// empty, the window open or not.
+Module.learningStart = (told, focused) => {
+  learningTellsTo = told;
+  learningFocusIn = focused;
+  _page_learning_start();
+};
+Module.learningOpen = (tab, text, set = 0) => Boolean(_page_learning_open(tab, give(text), set));
+Module.learningRequest = (tab) => _page_learning_request(tab);
+Module.learningConverted = (text) => Boolean(_page_learning_converted(give(text)));
+Module.learningKey = (key, control) => Boolean(_page_learning_key(give(key), control));
+Module.learningNext = () => _page_learning_next();
+Module.learningAsk = (tab, name, number = 0) => _page_learning_ask(tab, give(name), number);
+Module.learningEnter = (tab, typed) => _page_learning_enter(tab, give(typed));
+Module.learningHidden = () => _page_learning_hidden();
+Module.learningVeils = (text, open) => Boolean(_page_learning_veils(give(text), open));

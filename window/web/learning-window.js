@@ -1,19 +1,24 @@
 // The learning window: a non-modal dialog below Form1 with a row of tabs,
 // Esc and the close button, which gives the focus back to TH when it
-// closes. Each tab is a view of its own (walk.js, practice.js, quiz.js);
-// the window only lists them, shows the one that is open and routes to it
-// the conversion the page makes and the keys no control takes. A view
-// asks the window, its frame, to open another tab or to present itself;
-// the step stage and the announcer are handed to the views that use them.
+// closes. The learning module runs its tabs as the other windows do
+// (learning_host.cpp): which tab opens, where a key, a button or a
+// conversion goes. This keeps the dialog and hands the module the page's
+// events; each tab's view (walk.js, practice.js, quiz.js) draws what the
+// module sends it, and the window, the frame, what it sends the frame.
+// Until a tab is first asked for, the module is not started and the window
+// is closed. The step stage and the announcer are handed to the views that
+// use them.
 class LearningWindow {
-  constructor(element, stage, { onClose }) {
+  // engine: the page's modules; convertProblem(text) converts a made-up
+  // problem as if typed, veilOutput(veiled) empties TH while a question
+  // waits and gives it back.
+  constructor(element, stage, engine, { onClose, convertProblem, veilOutput }) {
     this.element = element;
-    this.onClose = onClose;
-    this.tabs = new Map(); // by name, in the order their buttons stand
-    this.current = null;
-    this.text = ''; // what the open tab is about
+    Object.assign(this, { engine, onClose, convertProblem, veilOutput });
+    this.tabs = []; // { name, view, button }, in the order their buttons stand
+    this.started = false;
     element.querySelector('#walk-close').addEventListener('click', () => this.close());
-    stage.parts.next.addEventListener('click', () => this.view().goOn());
+    stage.parts.next.addEventListener('click', () => this.module().learningNext());
     this.listen();
   }
 
@@ -22,76 +27,69 @@ class LearningWindow {
   }
 
   addTab(name, view, button) {
-    this.tabs.set(name, { view, button });
-    this.current ??= name;
-    view.leave();
-    button.addEventListener('click', () => this.openTab(name));
+    const tab = this.tabs.push({ name, view, button }) - 1;
+    button.addEventListener('click', () => this.module().learningRequest(tab));
   }
 
-  view(name = this.current) {
-    return this.tabs.get(name).view;
+  // The module, its tabs started the first time the window is asked for.
+  module() {
+    if (!this.started) {
+      this.started = true;
+      this.engine.learningStart(
+        (view, what, value) => this.told(view, what, value),
+        (view, table) => this.tabs[view].view.focused(table),
+      );
+    }
+    return this.engine;
+  }
+
+  // What the module tells a view, or the frame, to do.
+  told(view, what, value) {
+    if (view >= 0) {
+      this.tabs[view].view[what](value);
+      return;
+    }
+    const frame = {
+      selected: (open) => this.selectTab(open),
+      present: () => this.present(),
+      bringIntoView: () => this.bringIntoView(),
+      convertProblem: (problem) => this.convertProblem(problem),
+      veilOutput: (veiled) => this.veilOutput(veiled),
+    };
+    frame[what](value);
   }
 
   // Shows the tab on `converted`, with the focus in it; nothing where the
-  // tab cannot show that text. Options go to the tab (the quiz's set).
-  // While the open tab holds the window (a question waiting for its
-  // answer), that tab shows instead and says why. Whether a tab shows.
-  show(name, converted, options = {}) {
-    if (!(name !== this.current && this.holds()) && !this.view(name).opensOn(converted)) return false;
-    this.text = converted;
-    if (this.keptByHolder(name)) return true;
-    if (name !== this.current) {
-      this.view().leave();
-      this.current = name;
-    }
-    this.selectTab();
-    this.view().enter(converted, options);
-    return true;
+  // tab cannot show that text. A class's link names the quiz's set. Whether
+  // a tab shows.
+  show(name, converted, { set = 0 } = {}) {
+    return this.module().learningOpen(this.tabs.findIndex((tab) => tab.name === name), converted, set);
   }
 
-  // A tab's button or letter, or a view's request: the open tab stays
-  // open, and so does any where the other cannot show the text or the
-  // open one holds the window. A tab may say at which step the other
-  // opens.
-  openTab(name, step = this.view().stepFor?.(name) ?? 0) {
-    if (this.keptByHolder(name)) return;
-    if (name === this.current || !this.show(name, this.text)) {
-      this.selectTab();
-      return;
-    }
-    if (step > 1) this.view().moveTo(step);
+  // A view's button or timer, by name, to the module's tab.
+  ask(name, request, number) {
+    this.module().learningAsk(this.tabs.findIndex((tab) => tab.name === name), request, number);
   }
 
-  // Whether the open tab keeps the window to itself: a question waiting.
-  holds() {
-    return Boolean(this.view().holdsWindow?.());
-  }
-
-  // Another tab asked for while the open one holds the window: the open
-  // one shown again, saying why. Whether it was.
-  keptByHolder(name) {
-    if (name === this.current || !this.holds()) return false;
-    this.selectTab();
-    this.view().keptOpen();
-    return true;
+  // Enter in a view's box, or its button that takes the box's text.
+  enter(name, typed) {
+    this.module().learningEnter(this.tabs.findIndex((tab) => tab.name === name), typed);
   }
 
   // Whether converting the text now leaves TH empty: the open tab asks
   // about it, or, the window closed, the quiz's waiting question is on it.
   veilsConversionOf(text) {
-    return Boolean(this.view().veilsConversionOf?.(text, this.open));
+    return this.started && this.engine.learningVeils(text, this.open);
   }
 
   // A new conversion while the window is open: the open tab's; a text the
   // tab cannot show closes the window.
   follow(converted) {
-    this.text = converted;
-    if (!this.view().opensOn(converted)) this.close(false);
-    else this.view().converted(converted);
+    if (!this.module().learningConverted(converted)) this.close(false);
   }
 
-  selectTab() {
-    for (const [name, { button }] of this.tabs) button.setAttribute('aria-selected', String(name === this.current));
+  selectTab(open) {
+    this.tabs.forEach(({ button }, i) => button.setAttribute('aria-selected', String(i === open)));
   }
 
   // Shown where it was not.
@@ -122,33 +120,29 @@ class LearningWindow {
 
   close(returnFocus = true) {
     if (!this.open) return;
-    this.view().hidden();
+    this.module().learningHidden();
     this.element.close();
     if (returnFocus) this.onClose();
   }
 
   listen() {
-    // Wherever the focus is in the window, before the control's own keys:
-    // the open tab's, then, plain, the tabs' letters.
+    // Wherever the focus is in the window, before the control's own keys,
+    // each key no control takes goes to the module; a box the learner
+    // types in keeps its keys, and its view takes its Enter.
     this.element.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') {
         event.preventDefault();
         this.close();
         return;
       }
-      if (this.view().key(event)) {
-        event.preventDefault();
-        return;
-      }
-      // A box the learner types in keeps its letters.
+      if (event.defaultPrevented || event.altKey || event.metaKey) return;
       if (event.target instanceof HTMLInputElement && event.target.type === 'text') return;
-      if (event.altKey || event.ctrlKey || event.metaKey || event.key.length !== 1) return;
-      for (const [name, { view }] of this.tabs)
-        if (view.opensBy(event.key)) {
-          event.preventDefault();
-          this.openTab(name);
-          return;
-        }
+      if (this.module().learningKey(event.key, event.ctrlKey)) event.preventDefault();
     });
+  }
+
+  // Enter in a view's box, not while an input method composes.
+  static entered(event) {
+    return event.key === 'Enter' && !event.isComposing && !event.altKey && !event.metaKey;
   }
 }

@@ -3,7 +3,8 @@
 // page is built from.
 Module.pageSetup = () => answer(_page_setup());
 Module.convertAction = (text) => answer(_page_convert_action(give(text)));
-Module.convertShown = (text) => answer(_page_convert_shown(give(text)));
+// veiled: TH empty while the quiz's waiting question asks about the text.
+Module.convertShown = (text, veiled = false) => answer(_page_convert_shown(give(text), veiled));
 // touch: TH's menu is named by the long press first.
 Module.explainConversion = (text, touch) => answer(_page_explain_conversion(give(text), !!touch));
 Module.copyStepTable = (text, textbook, crlf) => answer(_page_copy_step_table(give(text), textbook, crlf));

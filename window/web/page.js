@@ -20,6 +20,8 @@ function startPage() {
   const TH = byId('TH');
   const Crun = byId('Crun');
   const message = byId('message');
+  // In the order of Form1Control.
+  const form1Controls = [TZ, TH, Crun, message];
 
   // Centred on a fraction of a pixel, the picture would be resampled and
   // blurred: Form1 starts on a whole device pixel.
@@ -81,7 +83,7 @@ function startPage() {
   });
 
   let lastConverted = ''; // the text the step tables describe, kept here as typed
-  let lastOutcome = { message: '', reason: null, output: '', steps: null }; // what message and TH show
+  let lastOutcome = { message: '', reason: null, steps: null }; // what message and TH's tooltip show
   // While a question of the quiz waits for its answer TH holds nothing of
   // the text asked about: empty, its tooltip and description its menu's
   // line alone.
@@ -121,30 +123,28 @@ function startPage() {
   let walkReturning = false; // the focus given back to TH opens no tooltip
   const walkElement = byId('walk');
   const stage = new StepStage(walkElement, engine);
-  const learning = new LearningWindow(walkElement, stage, {
+  // The tabs, in the order their buttons stand. A new problem, the
+  // practice's or the quiz's, is typed into TZ as a person would (Ctrl+Z
+  // brings the text before back), and converted. The quiz's result and
+  // link are copied as every other copy is, and said in the quiz's note,
+  // copied or not.
+  const learning = new LearningWindow(walkElement, stage, engine, {
     onClose: () => {
       walkReturning = true;
       TH.focus();
       walkReturning = false;
     },
+    convertProblem: (problem) => {
+      replaceUndoably(TZ, problem);
+      convert();
+    },
+    veilOutput,
   });
-
-  // A new problem, the practice's or the quiz's: typed into TZ as a person
-  // would (Ctrl+Z brings the text before back), and converted.
-  function typeProblem(problem) {
-    replaceUndoably(TZ, problem);
-    convert();
-  }
-  // The tabs, in the order their buttons stand. The quiz's result and link
-  // are copied as every other copy is, and said in the quiz's note, copied
-  // or not.
   const shared = { engine, stage, announcer, frame: learning };
   const views = [
     ['walk', new Walk(walkElement, shared)],
-    ['practice', new Practice(walkElement, shared, { newProblem: typeProblem })],
+    ['practice', new Practice(walkElement, shared)],
     ['quiz', new Quiz(walkElement, shared, {
-      newProblem: typeProblem,
-      veilOutput,
       copy: (text, then) => copy(text, null, () => then(true), () => then(false)),
     })],
   ];
@@ -224,7 +224,8 @@ function startPage() {
   function veilOutput(veil) {
     if (veil === veiled) return;
     veiled = veil;
-    TH.value = veiled ? '' : lastOutcome.output;
+    // TH alone: message may hold a copy's notice.
+    applyScreen([null, TH, null, null], engine.convertShown(lastConverted, veiled).screen);
     if (waiting === null) tooltip.explain(TH, byId('TH-description'), (!veiled && lastOutcome.steps) || beforeConverting);
   }
 
@@ -234,7 +235,10 @@ function startPage() {
     TH.value = '';
     message.textContent = '';
     const input = TZ.value;
-    const shown = engine.convertShown(input);
+    // A conversion the open quiz asks about is neither shown in TH nor
+    // said: the question says what is asked.
+    veiled = learning.veilsConversionOf(input);
+    const shown = engine.convertShown(input, veiled);
     // Forgotten first: nothing that opens from now on can show the last
     // conversion's steps.
     tooltip.explain(TH, byId('TH-description'), null);
@@ -244,17 +248,13 @@ function startPage() {
       emptyUndoably(TZ);
       restoringFocus = false;
     }
-    // A conversion the open quiz asks about is neither shown in TH nor
-    // said: the question says what is asked.
-    veiled = learning.veilsConversionOf(input);
-    TH.value = veiled ? '' : shown.output;
-    message.textContent = shown.message;
+    applyScreen(form1Controls, shown.screen);
     copyFailureShown = false;
     if (shown.message) TZ.setAttribute('aria-describedby', 'message-description');
     else TZ.removeAttribute('aria-describedby');
     lastConverted = input;
     offerTheWalk();
-    lastOutcome = { message: shown.message, reason: null, announcement: '', output: shown.output, steps: null };
+    lastOutcome = { message: shown.message, reason: null, announcement: '', steps: null };
     waiting = input;
     explainSoon();
     // Said at the announcer's usual moment, explained by then.

@@ -1,17 +1,15 @@
 // The learning window's practice: the learner converts the text by hand,
 // or reads its form back. The learner's own column stands in this
 // program's column's place on the step stage, the actions in the
-// textbook's; the module keeps the practice, and each key and button asks
-// it for what to show, which is drawn and said through the announcer. A
-// new problem is converted by the page, as if typed. The result box keeps
-// the keys it types with; Enter in it grades.
+// textbook's; the module keeps the practice, takes each button and key,
+// and sends what to show, which is drawn here and said through the
+// announcer. The result box keeps the keys it types with; Enter in it
+// grades.
 class Practice {
-  // shared: the engine, the step stage, the announcer and the frame;
-  // newProblem(text) converts a made-up problem as if typed.
-  constructor(element, shared, { newProblem }) {
+  // shared: the engine, the step stage, the announcer and the frame.
+  constructor(element, shared) {
     this.element = element;
     Object.assign(this, shared);
-    this.newProblem = newProblem;
     const part = (id) => element.querySelector(`#${id}`);
     this.parts = {
       methods: part('practice-methods'), textbook: part('practise-textbook'), program: part('practise-program'),
@@ -24,93 +22,32 @@ class Practice {
     this.listen();
   }
 
-  opensBy(key) {
-    return this.engine.practiceKey(key, false) === 'practise';
-  }
-
-  opensOn() {
-    return true;
-  }
-
-  // The practice of `converted` at its first step, with the focus in it.
-  enter(converted) {
+  // The practice of a text at its first step, with the focus in it as
+  // its screen says.
+  enter(shown) {
     this.element.classList.add('practising');
-    this.parts.methods.hidden = false;
-    this.parts.newProblem.hidden = false;
-    this.parts.actions.hidden = true;
     this.stage.showColumns();
-    this.frame.present();
-    this.converted(converted);
-    this.firstAction().focus({ preventScroll: true });
+    this.draw(shown);
     // On a phone the marked text, the stack, the output and the actions
     // together, from the window's top.
     this.frame.bringIntoView();
   }
 
-  leave() {
+  leave({ screen }) {
     this.element.classList.remove('practising', 'reading', 'reading-back', 'reading-step');
-    const { methods, newProblem, actions, readingHeading, readingActions } = this.parts;
-    for (const hidden of [methods, newProblem, actions, readingHeading, readingActions]) hidden.hidden = true;
+    applyScreen(this.table, screen);
   }
 
-  // Where the practice starts: its first action, or the new problem's
-  // button where there is none to take.
-  firstAction() {
-    if (!this.shown.acting) return this.parts.newProblem;
-    return this.shown.reading ? this.parts.readPush : this.buttons[0][1];
+  // A new problem's practice starts at its first action, as its screen
+  // says.
+  converted(shown) {
+    this.draw(shown);
   }
 
-  hidden() {}
-
-  converted(converted) {
-    this.draw(this.engine.practiceStart(converted, this.focusedControl()));
-    // A new problem's practice starts at its first action.
-    if (this.shown.acting && document.activeElement === this.parts.newProblem) this.firstAction().focus();
-  }
-
-  goOn() {
-    this.request('next');
-  }
-
-  // A request by name, as the module takes it; E is the box's.
-  request(name) {
-    if (name === 'newProblem') this.newProblem(this.engine.practice('newProblem'));
-    else if (name === 'result') this.focusResult();
-    else this.draw(this.engine.practice(name, this.focusedControl()));
-  }
-
-  // E: the focus in the box, where a step of reading back waits for it.
+  // E, where a step of reading back waits for the box.
   focusResult() {
-    if (!this.shown.reading || !this.shown.acting) return;
     this.parts.result.focus();
     this.parts.result.select();
-  }
-
-  // The compute button, or Enter in the box.
-  enterResult() {
-    this.draw(this.engine.practiceEnter(this.parts.result.value, this.focusedControl()));
-  }
-
-  // A key anywhere in the window while practising; whether it was the
-  // practice's. The walk's moves do nothing here; the tabs' letters are
-  // the window's.
-  key(event) {
-    if (event.altKey || event.metaKey) return false;
-    if (event.target === this.parts.result) {
-      if (event.key !== 'Enter' || event.isComposing) return false;
-      this.enterResult();
-      return true;
-    }
-    if (['ArrowLeft', 'Home', 'End'].includes(event.key)) return true;
-    if (event.key === 'ArrowRight') {
-      this.request('next');
-      return true;
-    }
-    const key = event.key === 'Backspace' ? '\b' : event.key.length === 1 ? event.key : '';
-    const asked = key ? this.engine.practiceKey(key, event.ctrlKey) : '';
-    if (!asked || asked === 'practise' || asked === 'walk') return false;
-    this.request(asked);
-    return true;
   }
 
   // The controls by name in the order of the module's screen (its
@@ -140,7 +77,7 @@ class Practice {
 
   // The index of the control the focus is on, for the module to hand it
   // on; -1 for none of the practice's.
-  focusedControl() {
+  focused() {
     return document.activeElement ? this.table.indexOf(document.activeElement) : -1;
   }
 
@@ -177,18 +114,25 @@ class Practice {
 
   listen() {
     const { parts } = this;
-    parts.textbook.addEventListener('click', () => this.request('textbook'));
-    parts.program.addEventListener('click', () => this.request('program'));
-    parts.reading.addEventListener('click', () => this.request('readBack'));
-    parts.readPush.addEventListener('click', () => this.request('push'));
-    parts.compute.addEventListener('click', () => this.enterResult());
+    const ask = (name) => this.frame.ask('practice', name);
+    parts.textbook.addEventListener('click', () => ask('textbook'));
+    parts.program.addEventListener('click', () => ask('program'));
+    parts.reading.addEventListener('click', () => ask('readBack'));
+    parts.readPush.addEventListener('click', () => ask('push'));
+    // 计算, or Enter in the box.
+    parts.compute.addEventListener('click', () => this.frame.enter('practice', parts.result.value));
+    parts.result.addEventListener('keydown', (event) => {
+      if (!LearningWindow.entered(event)) return;
+      event.preventDefault();
+      this.frame.enter('practice', parts.result.value);
+    });
     // The on-screen keyboard comes up for the box, and takes the room
     // under it.
     parts.result.addEventListener('focus', () => this.keepReadingInView());
     window.visualViewport?.addEventListener('resize', () => {
       if (document.activeElement === parts.result) this.keepReadingInView();
     });
-    parts.newProblem.addEventListener('click', () => this.request('newProblem'));
-    for (const [name, button] of this.buttons) button.addEventListener('click', () => this.request(name));
+    parts.newProblem.addEventListener('click', () => ask('newProblem'));
+    for (const [name, button] of this.buttons) button.addEventListener('click', () => ask(name));
   }
 }

@@ -1,45 +1,16 @@
-// The practice of the page's last conversion, kept here between the
-// learner's actions: each answer is what the window shows and says after
-// it, as plain values, with the screen of the practice's controls.
+// What the page's practice shows and says after each of the learner's
+// actions, as plain values, with the screen of the practice's controls.
 
 #include "words/practice/practice_screen.h"
 #include "words/practice/practice_session.h"
 #include "window/web/module_io.h"
 #include "window/web/screen_json.h"
+#include "window/web/tab_answers.h"
 #include "window/web/walk_json.h"
 
-#include <emscripten/emscripten.h>
-
-#include <algorithm>
-#include <chrono>
-#include <iterator>
-#include <optional>
 #include <string_view>
 
-namespace {
-
-// The keys' names as the page's script knows them, in PracticeKey's order.
-constexpr std::string_view keyNames[] = {"",         "output", "push",       "pop",      "discard",
-                                         "undo",     "next",   "newProblem", "textbook", "program",
-                                         "readBack", "result", "walk",       "practise"};
-
-PracticeSession &session()
-{
-    static PracticeSession kept(
-        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return kept;
-}
-
-// The control of the page's table the focus is on, by its index in
-// PracticeScreenControl; none for any other number.
-std::optional<PracticeScreenControl> focusedControl(int index)
-{
-    if (index < 0 || index >= static_cast<int>(PracticeScreen::size))
-        return std::nullopt;
-    return static_cast<PracticeScreenControl>(index);
-}
-
-const char *shown(const PracticeShown &s, int focused, PracticeEvent event = PracticeEvent::Answered)
+std::string_view practiceAnswer(const PracticeShown &s, const PracticeScreen &screen)
 {
     JsonWriter json;
     json.beginObject();
@@ -63,60 +34,7 @@ const char *shown(const PracticeShown &s, int focused, PracticeEvent event = Pra
     json.key("entryKept").value(s.entryKept);
     json.key("learnerShown").value(s.learnerShown);
     json.key("screen");
-    writeScreen(json, practiceScreen(s, focusedControl(focused), event));
+    writeScreen(json, screen);
     json.endObject();
     return answerWith(json);
 }
-
-} // namespace
-
-extern "C" {
-
-// Each answer takes the control the focus is on before it (its index in
-// the page's table, or -1), for where the screen hands it on.
-
-// Starts the practice of the text by the method chosen last.
-EMSCRIPTEN_KEEPALIVE const char *page_practice_start(std::size_t length, int focused)
-{
-    return shown(session().start(inputText(length)), focused, PracticeEvent::Started);
-}
-
-// What a key asks of the practice, by its name ("output", "next", …), or
-// "" for nothing: the key's one character, or "\b" for Backspace.
-EMSCRIPTEN_KEEPALIVE const char *page_practice_key(std::size_t length, bool control)
-{
-    const std::u16string_view key = inputText(length);
-    const PracticeKey asked = key.size() == 1 ? practiceKey(key.front(), control) : PracticeKey::None;
-    JsonWriter json;
-    json.utf8(keyNames[static_cast<int>(asked)]);
-    return answerWith(json);
-}
-
-// The learner's request by the same names; "newProblem" answers with the
-// text to convert instead.
-EMSCRIPTEN_KEEPALIVE const char *page_practice(std::size_t length, int focused)
-{
-    const std::u16string_view asked = inputText(length);
-    PracticeSession &s = session();
-    if (asked == u"newProblem") {
-        JsonWriter json;
-        json.value(s.newProblem());
-        return answerWith(json);
-    }
-    PracticeKey key = PracticeKey::None;
-    for (std::size_t i = 1; i < std::size(keyNames); ++i)
-        if (std::equal(asked.begin(), asked.end(), keyNames[i].begin(), keyNames[i].end()))
-            key = static_cast<PracticeKey>(i);
-    const std::optional<PracticeShown> answered = s.answer(key);
-    return shown(answered ? *answered : s.shown(), focused);
-}
-
-// 计算 with the box's text, while reading back.
-EMSCRIPTEN_KEEPALIVE const char *page_practice_enter(std::size_t length, int focused)
-{
-    PracticeSession &s = session();
-    const std::optional<PracticeShown> answered = s.enter(inputText(length));
-    return shown(answered ? *answered : s.shown(), focused);
-}
-
-} // extern "C"

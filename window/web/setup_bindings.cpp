@@ -12,6 +12,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -211,6 +212,29 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
     json.key("stepTableHeader").texts(stepTableHeader);
     json.key("menuHintMouse").value(menuHintLine(PointerKind::Mouse));
     json.key("menuHintTouch").value(menuHintLine(PointerKind::Touch));
+    json.endObject();
+
+    // Each control's keys as aria-keyshortcuts names them, from the keys
+    // the windows take.
+    json.key("keys").beginObject();
+    const auto key = [](char16_t letter) { return std::u16string(1, letter); };
+    const std::pair<std::string_view, std::u16string> shortcuts[] = {
+        {"output", key(keys::output)},
+        {"push", key(keys::push)},
+        {"pop", key(keys::pop)},
+        {"discard", key(keys::discard)},
+        {"undo", u"Backspace Control+" + key(keys::controlUndo)},
+        {"newProblem", key(keys::newProblem)},
+        {"result", key(keys::result)},
+        {"quizSet", key(keys::quizSet)},
+        {"nextQuestion", u"ArrowRight " + key(keys::nextQuestion)},
+    };
+    for (const auto &[name, keysOf] : shortcuts)
+        json.key(name).value(keysOf);
+    json.key("options").beginArray();
+    for (char16_t option = 0; option < 4; ++option)
+        json.value(key(keys::firstOption + option) + u" " + key(keys::firstOptionNumber + option));
+    json.endArray();
     json.endObject();
     json.key("maxInputLength").value(maxInputLength);
     json.endObject();

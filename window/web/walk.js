@@ -3,9 +3,10 @@
 // step, each form's expression trees), their rules and outputs, the note
 // where they part or where the message's reason arises, a timeline with
 // the parting step marked and the buttons. The module keeps the walk and
-// gives any step as plain values; this only draws the step on the stage
-// and routes keys, buttons, the timeline and the play timer to it. Every
-// move is said through the page's announcer.
+// its cursor, and sends the step to draw after each move; this draws it on
+// the stage, plays the timer as the module says, and hands it the buttons,
+// the timeline and the timer's beats. Every move is said through the
+// page's announcer.
 class Walk {
   // shared: the engine, the step stage, the announcer and the frame.
   constructor(element, shared) {
@@ -23,59 +24,30 @@ class Walk {
     this.listen();
   }
 
-  opensBy(key) {
-    return this.engine.practiceKey(key, false) === 'walk';
-  }
-
-  // There is no walk through nothing.
-  opensOn(text) {
-    return text !== '';
-  }
-
-  // The walk through `converted` at its first step, with the focus in it.
-  enter(converted) {
-    this.converted(converted);
-    this.frame.present();
+  // The walk through a text at its first step, with the focus in it.
+  enter(opened) {
+    this.converted(opened);
     this.placeMark();
     this.frame.bringIntoView();
     // On the timeline: a screen reader passes a slider's arrows, Home and
     // End to the page, where on a button it would read the text instead.
     this.parts.timeline.focus();
-    this.announcer.announce(this.engine.walkStep(1).announcement);
+    this.announcer.announce(opened.step.announcement);
   }
 
   // The practice's and the quiz's parts take the timeline's place. Before
-  // the walk first opens, its own parts are as the page starts, hidden,
-  // and the module that knows its screen may not be loaded yet.
-  leave() {
-    if (this.walk) this.followMove(this.engine.walkMove('leave'));
-  }
-
-  hidden() {
-    this.move('pause');
+  // the walk first opens, its own parts are as the page starts, hidden.
+  leave({ screen }) {
+    this.show(screen, null);
   }
 
   // A new conversion while the walk is open: its first step, quietly, as
   // the conversion itself is announced.
-  converted(converted) {
-    this.walk = this.engine.openWalk(converted);
-    this.parts.timeline.max = String(this.walk.steps);
-    this.show(this.walk.screen, this.engine.walkStep(1));
+  converted({ walk, step, screen }) {
+    this.walk = walk;
+    this.parts.timeline.max = String(walk.steps);
+    this.show(screen, step);
     this.placeMark();
-  }
-
-  goOn() {
-    this.move('next');
-  }
-
-  moveTo(step) {
-    this.move(step);
-  }
-
-  // A move of the walk's, as the module's cursor takes it: a name, or a
-  // step's number.
-  move(how) {
-    if (this.walk) this.followMove(this.engine.walkMove(how));
   }
 
   // After a move: the screen as the walk stands, and the step said where
@@ -86,22 +58,25 @@ class Walk {
   }
 
   // The module's screen: the play timer started or stopped as it says,
-  // the focus handed on from a control that hides or is disabled, every
-  // control through the tables; then what the step draws, where it moved.
+  // every control through the tables, the focus handed on as it says;
+  // then what the step draws, where it moved.
   show(screen, step) {
     const { running, interval } = screen.player;
-    if (running && !this.player) this.player = setInterval(() => this.move('beat'), interval);
+    if (running && !this.player) this.player = setInterval(() => this.frame.ask('walk', 'beat'), interval);
     if (!running && this.player) {
       clearInterval(this.player);
       this.player = 0;
     }
-    const held = document.activeElement;
-    const { own, stage } = screen.handOff;
-    const to = own[this.table.indexOf(held)] ?? stage[this.stage.table.indexOf(held)] ?? null;
-    if (to !== null) screen.own.focus = to;
     applyScreen(this.table, screen.own);
     if (screen.stage) this.stage.apply(screen.stage);
     if (step) this.draw(step);
+  }
+
+  // The index of the element with the focus in the walk's own table (0)
+  // or the step stage's (1), for the module to hand it on; -1 for none.
+  focused(table) {
+    const held = document.activeElement;
+    return held ? [this.table, this.stage.table][table].indexOf(held) : -1;
   }
 
   // What is drawn rather than a control: the stacks or the trees, and the
@@ -135,20 +110,11 @@ class Walk {
     readingMark.style.left = `${places.reading}px`;
   }
 
-  // A key anywhere in the window while the walk is open; whether it was
-  // the walk's.
-  key(event) {
-    const moves = { ArrowLeft: 'previous', ArrowRight: 'next', Home: 'first', End: 'last' };
-    if (!moves[event.key] || event.altKey || event.ctrlKey || event.metaKey) return false;
-    this.move(moves[event.key]);
-    return true;
-  }
-
   listen() {
     const { parts } = this;
-    parts.previous.addEventListener('click', () => this.move('previous'));
-    parts.play.addEventListener('click', () => this.move(this.player ? 'pause' : 'play'));
-    parts.timeline.addEventListener('input', () => this.move(Number(parts.timeline.value)));
+    parts.previous.addEventListener('click', () => this.frame.ask('walk', 'previous'));
+    parts.play.addEventListener('click', () => this.frame.ask('walk', 'play'));
+    parts.timeline.addEventListener('input', () => this.frame.ask('walk', 'step', Number(parts.timeline.value)));
     window.addEventListener('resize', () => this.placeMark());
   }
 }

@@ -1,6 +1,6 @@
-// The walk through the page's last conversion, kept here between its steps
-// so that a step costs the same whatever the text's length: each step as
-// plain values, and the moves of the walk's cursor.
+// The walk's steps and screen as plain values, as the learning window's
+// walk (web_tabs.cpp) sends them; and a walk through a text kept here for
+// the tests and the benchmarks to read its steps from.
 
 #include "words/walk/step_walk.h"
 #include "words/walk/walk_screen.h"
@@ -18,7 +18,6 @@
 namespace {
 
 std::optional<StepWalk> pageWalk;
-WalkCursor pageCursor;
 
 void box(JsonWriter &json, const layout::Rect &r)
 {
@@ -85,6 +84,33 @@ void writeWalkMethod(JsonWriter &json, const WalkMethod &method)
     json.endObject();
 }
 
+void writeWalkOpened(JsonWriter &json, const StepWalk &walk)
+{
+    json.beginObject();
+    json.key("steps").value(walk.stepCount());
+    json.key("compared").value(walk.compared());
+    json.key("parting").value(walk.partingStep().value_or(0));
+    json.key("readingStart").value(walk.readingStart().value_or(0));
+    json.endObject();
+}
+
+void writeWalkScreen(JsonWriter &json, const WalkScreen &screen)
+{
+    json.beginObject();
+    json.key("own");
+    writeScreen(json, screen.own);
+    json.key("stage");
+    if (screen.stage)
+        writeScreen(json, *screen.stage);
+    else
+        json.null();
+    json.key("player").beginObject();
+    json.key("running").value(screen.player.running);
+    json.key("interval").value(screen.player.interval);
+    json.endObject();
+    json.endObject();
+}
+
 void writeWalkStep(JsonWriter &json, const WalkStep &step, std::u16string_view timelineText)
 {
     json.beginObject();
@@ -111,52 +137,6 @@ void writeWalkStep(JsonWriter &json, const WalkStep &step, std::u16string_view t
 
 namespace {
 
-// For each control of a screen, where the focus goes if that control holds
-// it before the screen is applied (null: it stays); the page asks the
-// focus of the document, not of the module.
-template <class Control, class Focus> void handOff(JsonWriter &json, const WalkScreen &screen, Focus focusOf)
-{
-    json.beginArray();
-    for (std::size_t i = 0; i < static_cast<std::size_t>(Control::Count); ++i) {
-        const std::optional<WalkScreenControl> to = walkFocusAfter(screen, focusOf(static_cast<Control>(i)));
-        if (to)
-            json.value(static_cast<std::size_t>(*to));
-        else
-            json.null();
-    }
-    json.endArray();
-}
-
-// The walk's screen as it stands: "own" and "stage" (null where the walk
-// has given the stage to another tab) as writeScreen writes them, the
-// play timer ("running", "interval") and "handOff", where the focus goes
-// from each control ("own", "stage").
-void walkScreenOf(JsonWriter &json, bool closed)
-{
-    const std::optional<WalkStep> step =
-        pageWalk && !closed ? std::optional<WalkStep>(pageWalk->step(pageCursor.current())) : std::nullopt;
-    const WalkScreen screen = step ? walkScreen(*pageWalk, *step, pageCursor.playing()) : closedWalkScreen();
-    json.beginObject();
-    json.key("own");
-    writeScreen(json, screen.own);
-    json.key("stage");
-    if (screen.stage)
-        writeScreen(json, *screen.stage);
-    else
-        json.null();
-    json.key("player").beginObject();
-    json.key("running").value(screen.player.running);
-    json.key("interval").value(screen.player.interval);
-    json.endObject();
-    json.key("handOff").beginObject();
-    json.key("own");
-    handOff<WalkScreenControl>(json, screen, [](WalkScreenControl c) { return WalkFocus{.own = c}; });
-    json.key("stage");
-    handOff<StepStageControl>(json, screen, [](StepStageControl c) { return WalkFocus{.stage = c}; });
-    json.endObject();
-    json.endObject();
-}
-
 void walkStep(JsonWriter &json, std::size_t number)
 {
     writeWalkStep(json, pageWalk->step(number), pageWalk->timelineText(number));
@@ -171,22 +151,13 @@ std::size_t stepNumber(double number)
 
 extern "C" {
 
-// Starts walking the text; says how many steps it has, whether the textbook
-// walks beside it, where the two part and where reading the forms back
-// begins (0 where they never do, or where there is nothing to read).
+// Starts walking the text, for the tests and the benchmarks to read its
+// steps from: what the learning window's walk is sent on opening it.
 EMSCRIPTEN_KEEPALIVE const char *page_open_walk(std::size_t length)
 {
     pageWalk.emplace(inputText(length));
-    pageCursor = WalkCursor(pageWalk->stepCount());
     JsonWriter json;
-    json.beginObject();
-    json.key("steps").value(pageWalk->stepCount());
-    json.key("compared").value(pageWalk->compared());
-    json.key("parting").value(pageWalk->partingStep().value_or(0));
-    json.key("readingStart").value(pageWalk->readingStart().value_or(0));
-    json.key("screen");
-    walkScreenOf(json, false);
-    json.endObject();
+    writeWalkOpened(json, *pageWalk);
     return answerWith(json);
 }
 
@@ -197,46 +168,6 @@ EMSCRIPTEN_KEEPALIVE const char *page_walk_step(double number)
         walkStep(json, stepNumber(number));
     else
         json.null();
-    return answerWith(json);
-}
-
-// A move of the walk's, named by the input text: "previous", "next",
-// "first", "last", "play", "pause", "beat" (the play timer's) or "leave"
-// (another tab takes the window); or, with no text, to step number (the
-// timeline). Says whether the walk plays on, the step it moved to, if it
-// moved, and the screen after it.
-EMSCRIPTEN_KEEPALIVE const char *page_walk_move(std::size_t length, double number)
-{
-    const std::u16string_view name = inputText(length);
-    const bool leaving = name == u"leave";
-    bool moved = false;
-    if (name.empty())
-        moved = pageCursor.moveTo(stepNumber(number));
-    else if (name == u"previous")
-        moved = pageCursor.move(WalkMove::Previous);
-    else if (name == u"next")
-        moved = pageCursor.move(WalkMove::Next);
-    else if (name == u"first")
-        moved = pageCursor.move(WalkMove::First);
-    else if (name == u"last")
-        moved = pageCursor.move(WalkMove::Last);
-    else if (name == u"play")
-        moved = pageCursor.play();
-    else if (name == u"pause" || leaving)
-        pageCursor.pause();
-    else if (name == u"beat")
-        moved = pageCursor.beat();
-    JsonWriter json;
-    json.beginObject();
-    json.key("playing").value(pageCursor.playing());
-    json.key("step");
-    if (moved && pageWalk)
-        walkStep(json, pageCursor.current());
-    else
-        json.null();
-    json.key("screen");
-    walkScreenOf(json, leaving);
-    json.endObject();
     return answerWith(json);
 }
 

@@ -71,27 +71,35 @@ void LearningWindow::place()
     SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The tab order is the controls' order: as they stand, top to bottom. The
-// tabs, the practice's methods and actions in the textbook's column's
-// place; at the reading's last step each tree, above the trackbar; the
-// moves, 下一步 and 换一题 in one row; the quiz's options and buttons; the
-// close button.
+// The tab order is the controls' order, learningTabOrder's.
 void LearningWindow::setTabOrder() const
 {
     std::vector<HWND> order;
-    for (const Tab &tab : views)
-        order.push_back(tab.button);
-    for (HWND control : practice().choicesAndActions())
-        order.push_back(control);
-    order.push_back(stage->program.trees);
-    order.push_back(stage->textbook.trees);
-    for (HWND control : steps().moves())
-        order.push_back(control);
-    order.push_back(stage->next);
-    order.push_back(practice().newProblem());
-    for (HWND control : quiz().controlsInOrder())
-        order.push_back(control);
-    order.push_back(closeButton);
+    for (const LearningPart part : learningTabOrder) {
+        switch (part) {
+        case LearningPart::TabButtons:
+            for (const Tab &tab : views)
+                order.push_back(tab.button);
+            break;
+        case LearningPart::PracticeChoicesAndActions:
+            for (HWND control : practice().choicesAndActions())
+                order.push_back(control);
+            break;
+        case LearningPart::ProgramTrees: order.push_back(stage->program.trees); break;
+        case LearningPart::TextbookTrees: order.push_back(stage->textbook.trees); break;
+        case LearningPart::WalkMoves:
+            for (HWND control : steps().moves())
+                order.push_back(control);
+            break;
+        case LearningPart::Next: order.push_back(stage->next); break;
+        case LearningPart::NewProblem: order.push_back(practice().newProblem()); break;
+        case LearningPart::QuizControls:
+            for (HWND control : quiz().controlsInOrder())
+                order.push_back(control);
+            break;
+        case LearningPart::Close: order.push_back(closeButton); break;
+        }
+    }
     for (HWND control : order)
         SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -9,6 +9,7 @@
 #include "words/captions.h"
 #include "words/layout.h"
 #include "window/win32/accessible_name.h"
+#include "window/win32/apply_screen.h"
 #include "window/win32/dpi.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/wide_text.h"
@@ -161,7 +162,7 @@ void Form1::convert()
 
 void Form1::showOutput()
 {
-    SetWindowTextW(TH, outputVeiled ? L"" : wide(last.output));
+    applyScreen(controls, form1Screen(last.output, last.message, outputVeiled));
     tips->explain(TH, outputVeiled || last.converted.empty() ? explainBeforeConverting() : last.steps);
 }
 

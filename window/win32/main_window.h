@@ -36,6 +36,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,6 +132,7 @@ private:
     HWND TH = nullptr;
     HWND Crun = nullptr;
     HWND message = nullptr;
+    std::array<HWND, Screen<Form1Control>::size> controls{}; // in the order of Form1Control
     std::unique_ptr<ExplanationTooltip> tips; // its control made once the window has painted
     bool painted = false;
     std::unique_ptr<Announcer> announcer;

@@ -33,6 +33,16 @@ void Form1::createControls()
     Crun = create(L"BUTTON", captions::convertButton, WS_TABSTOP | BS_DEFPUSHBUTTON, 0, idCrun);
     // SS_NOTIFY: without it a static gets no mouse messages, so no tooltip.
     message = create(L"STATIC", u"", SS_LEFT | SS_CENTERIMAGE | SS_NOTIFY, 0, idMessage);
+    // In the order of Form1Control. message, a see-through label, is given
+    // its text by showMessage, which repaints the picture under it.
+    controls = {TZ, TH, Crun, nullptr};
+    // Tab takes the controls in their z-order: Form1's tab order.
+    HWND above = HWND_TOP;
+    for (const Form1Control c : form1TabOrder) {
+        const HWND control = controls[static_cast<std::size_t>(c)];
+        SetWindowPos(control, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = control;
+    }
     // The box holds what a conversion accepts; WM_SETTEXT from another
     // program can still put more in, which converts to the message for a
     // text too long.

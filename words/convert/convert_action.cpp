@@ -72,3 +72,13 @@ Explanation explainBeforeConverting(PointerKind pointer)
 {
     return withMenuHint({}, pointer);
 }
+
+Screen<Form1Control> form1Screen(std::u16string_view output, std::u16string_view message, bool veiled)
+{
+    Screen<Form1Control> screen;
+    for (ControlState &control : screen.controls)
+        control.shown = true;
+    screen[Form1Control::TH].text = veiled ? std::u16string() : std::u16string(output);
+    screen[Form1Control::message].text = std::u16string(message);
+    return screen;
+}

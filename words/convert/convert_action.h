@@ -7,7 +7,9 @@
 
 #include "words/explain/explanation.h"
 #include "words/explain/menu_hint.h"
+#include "words/screen.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -52,3 +54,14 @@ struct ConvertExplained {
     std::u16string announcement;
 };
 ConvertExplained explainConversion(std::u16string_view input, PointerKind pointer = PointerKind::Mouse);
+
+// Form1's controls, and the order Tab takes them in; message takes no
+// focus.
+enum class Form1Control { TZ, TH, Crun, message, Count };
+inline constexpr std::array<Form1Control, 3> form1TabOrder = {Form1Control::TZ, Form1Control::TH, Form1Control::Crun};
+
+// What Form1 shows after a press, every control shown and enabled: TZ
+// keeps what it holds (the window empties it, undoably, where inputCleared
+// says so), TH the output, or nothing while the quiz's waiting question
+// asks about the text (veiled), and message the message.
+Screen<Form1Control> form1Screen(std::u16string_view output, std::u16string_view message, bool veiled);

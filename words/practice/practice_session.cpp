@@ -4,6 +4,8 @@
 #include "words/explain/step_table.h"
 #include "words/u16text.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::u16string_view readBackHint = u"按 D 读回刚得到的后缀式";
@@ -12,34 +14,27 @@ constexpr std::u16string_view readBackHint = u"按 D 读回刚得到的后缀式
 
 PracticeKey practiceKey(char16_t key, bool control)
 {
+    const char16_t asked = keys::upper(key);
     if (control)
-        return key == u'z' || key == u'Z' ? PracticeKey::Undo : PracticeKey::None;
-    switch (key) {
-    case u's':
-    case u'S': return PracticeKey::Output;
-    case u'r':
-    case u'R': return PracticeKey::Push;
-    case u'c':
-    case u'C': return PracticeKey::Pop;
-    case u'q':
-    case u'Q': return PracticeKey::Discard;
-    case u'h':
-    case u'H': return PracticeKey::NewProblem;
-    case u'j':
-    case u'J': return PracticeKey::Textbook;
-    case u'b':
-    case u'B': return PracticeKey::Program;
-    case u'z':
-    case u'Z': return PracticeKey::Walk;
-    case u'l':
-    case u'L': return PracticeKey::Practise;
-    case u'd':
-    case u'D': return PracticeKey::ReadBack;
-    case u'e':
-    case u'E': return PracticeKey::Result;
-    case u'\b': return PracticeKey::Undo;
-    default: return PracticeKey::None;
-    }
+        return asked == keys::controlUndo ? PracticeKey::Undo : PracticeKey::None;
+    constexpr std::pair<char16_t, PracticeKey> letters[] = {
+        {keys::output, PracticeKey::Output},
+        {keys::push, PracticeKey::Push},
+        {keys::pop, PracticeKey::Pop},
+        {keys::discard, PracticeKey::Discard},
+        {keys::newProblem, PracticeKey::NewProblem},
+        {keys::textbook, PracticeKey::Textbook},
+        {keys::program, PracticeKey::Program},
+        {keys::walk, PracticeKey::Walk},
+        {keys::practise, PracticeKey::Practise},
+        {keys::readBack, PracticeKey::ReadBack},
+        {keys::result, PracticeKey::Result},
+        {keys::undo, PracticeKey::Undo},
+    };
+    for (const auto &[letter, practiced] : letters)
+        if (asked == letter)
+            return practiced;
+    return PracticeKey::None;
 }
 
 PracticeKey practiceActionKey(char16_t key, bool control)

@@ -1,32 +1,23 @@
 #include "words/quiz/quiz_keys.h"
 
+#include "words/captions.h"
+
+#include <utility>
+
 QuizKey quizKey(char16_t key)
 {
-    switch (key) {
-    case u'a':
-    case u'A':
-    case u'1': return QuizKey::Option1;
-    case u'b':
-    case u'B':
-    case u'2': return QuizKey::Option2;
-    case u'c':
-    case u'C':
-    case u'3': return QuizKey::Option3;
-    case u'd':
-    case u'D':
-    case u'4': return QuizKey::Option4;
-    case u'n':
-    case u'N': return QuizKey::Next;
-    case u'g':
-    case u'G': return QuizKey::SetBox;
-    case u'z':
-    case u'Z': return QuizKey::Walk;
-    case u'l':
-    case u'L': return QuizKey::Practise;
-    case u'k':
-    case u'K': return QuizKey::Quiz;
-    default: return QuizKey::None;
-    }
+    const char16_t asked = keys::upper(key);
+    for (int option = 0; option < 4; ++option)
+        if (asked == keys::firstOption + option || asked == keys::firstOptionNumber + option)
+            return static_cast<QuizKey>(static_cast<int>(QuizKey::Option1) + option);
+    constexpr std::pair<char16_t, QuizKey> letters[] = {
+        {keys::nextQuestion, QuizKey::Next}, {keys::quizSet, QuizKey::SetBox}, {keys::walk, QuizKey::Walk},
+        {keys::practise, QuizKey::Practise}, {keys::quiz, QuizKey::Quiz},
+    };
+    for (const auto &[letter, quizzed] : letters)
+        if (asked == letter)
+            return quizzed;
+    return QuizKey::None;
 }
 
 std::optional<LearningTabId> quizTabKey(QuizKey key)

@@ -10,9 +10,35 @@
 #include "words/learning_tab_id.h"
 #include "words/walk/step_walk.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
+
+// The window's parts in the order Tab takes them, as they stand top to
+// bottom: the tabs' buttons, the practice's methods and actions in the
+// textbook's column's place; at the reading's last step each tree (this
+// program's, then the textbook's), above the timeline; the walk's moves,
+// the next button and 换一题 in one row; the quiz's box, options and
+// buttons; the close button. Each window lists its controls of each part.
+enum class LearningPart {
+    TabButtons,
+    PracticeChoicesAndActions,
+    ProgramTrees,
+    TextbookTrees,
+    WalkMoves,
+    Next,
+    NewProblem,
+    QuizControls,
+    Close
+};
+inline constexpr std::array<LearningPart, 9> learningTabOrder = {
+    LearningPart::TabButtons,   LearningPart::PracticeChoicesAndActions,
+    LearningPart::ProgramTrees, LearningPart::TextbookTrees,
+    LearningPart::WalkMoves,    LearningPart::Next,
+    LearningPart::NewProblem,   LearningPart::QuizControls,
+    LearningPart::Close,
+};
 
 class LearningFrame {
 public:
