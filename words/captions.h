@@ -71,6 +71,9 @@ inline constexpr std::u16string_view copyResult = u"复制成绩";
 inline constexpr std::u16string_view copyLink = u"复制链接";
 inline constexpr std::u16string_view copiedResult = u"成绩已复制";
 inline constexpr std::u16string_view copiedLink = u"链接已复制";
+// The set on paper, its ten questions and, once the set is done, its key.
+inline constexpr std::u16string_view copySheet = u"复制试卷";
+inline constexpr std::u16string_view copiedSheet = u"试卷已复制";
 
 // The page's row under Form1 that opens the walk's window on each tab, and
 // why the walk cannot open before a conversion; last in it, the link to
@@ -93,3 +96,11 @@ inline constexpr std::u16string_view selectAll = u"全选(&A)";
 inline constexpr std::u16string_view noWebAssembly = u"这个浏览器不能运行 WebAssembly（或已将其关闭），本页无法转换。";
 
 } // namespace captions
+
+// The keys' letters, in capitals; a key is taken in either case.
+namespace keys {
+
+// The quiz's 复制试卷.
+inline constexpr char16_t copySheet = u'P';
+
+} // namespace keys

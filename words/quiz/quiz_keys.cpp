@@ -1,7 +1,11 @@
 #include "words/quiz/quiz_keys.h"
 
+#include "words/captions.h"
+
 QuizKey quizKey(char16_t key)
 {
+    if (key == keys::copySheet || key == keys::copySheet - u'A' + u'a')
+        return QuizKey::CopySheet;
     switch (key) {
     case u'a':
     case u'A':
