@@ -2,8 +2,8 @@
 
 // The quiz's own controls: the set's name, the question, the four options,
 // the grade, the next question, the result's copy and the set's on paper,
-// in a table in the
-// order of the quiz's screen. What they do is the quiz's (QuizView).
+// in a table in the order of the quiz's screen. What they do is the quiz's
+// (QuizView).
 
 #include "words/quiz/quiz_screen.h"
 #include "words/walk_layout.h"
