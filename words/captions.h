@@ -76,6 +76,9 @@ inline constexpr std::u16string_view copyResult = u"复制成绩";
 inline constexpr std::u16string_view copyLink = u"复制链接";
 inline constexpr std::u16string_view copiedResult = u"成绩已复制";
 inline constexpr std::u16string_view copiedLink = u"链接已复制";
+// The set on paper, its ten questions and, once the set is done, its key.
+inline constexpr std::u16string_view copySheet = u"复制试卷";
+inline constexpr std::u16string_view copiedSheet = u"试卷已复制";
 
 // The page's row under Form1 that opens the walk's window on each tab, and
 // why the walk cannot open before a conversion; last in it, the link to
@@ -137,6 +140,8 @@ inline constexpr char16_t firstOption = u'A';
 inline constexpr char16_t firstOptionNumber = u'1';
 inline constexpr char16_t nextQuestion = u'N';
 inline constexpr char16_t quizSet = u'G';
+// The quiz's 复制试卷.
+inline constexpr char16_t copySheet = u'P';
 
 // A letter whichever its case; any other key as it is.
 constexpr char16_t upper(char16_t key)

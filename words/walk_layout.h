@@ -136,6 +136,12 @@ inline constexpr Rect nextButton{240, 7050, 1500, 480};
 inline constexpr Rect copyResultButton{1860, 7050, 1740, 480};
 // The page's alone: its address with the set's number.
 inline constexpr Rect copyLinkButton{3720, 7050, 1740, 480};
+// The teacher's 复制试卷 at the row's right end, under the options' right
+// edge, clear of the page's 复制链接 so that every window has it in one
+// place.
+inline constexpr Rect copySheetButton{7620, 7050, 1740, 480};
+static_assert(copySheetButton.left + copySheetButton.width == firstOption.left + firstOption.width);
+static_assert(copySheetButton.left >= copyLinkButton.left + copyLinkButton.width);
 inline constexpr Rect optionAt(int option)
 {
     return {firstOption.left, firstOption.top + option * optionStep, firstOption.width, firstOption.height};

@@ -107,6 +107,11 @@ private slots:
     void quizWaitingQuestionKeepsTheWindow_data();
     void quizWaitingQuestionKeepsTheWindow();
 
+    // quiz_copy_test.cpp
+    void quizCopiesTheSetOnPaperWithItsKeyOnceTheSetIsDone_data();
+    void quizCopiesTheSetOnPaperWithItsKeyOnceTheSetIsDone();
+    void quizCopiesTheResultAsASpreadsheetsRow();
+
     // reading_and_trees_test.cpp
     void walkReadsBothFormsBackAfterTheConversion();
     void walkDrawsBothTreesAtTheLastStep_data();

@@ -122,10 +122,10 @@ void MainWindowTest::quizGradesChoicesByKeysThroughASet()
     QCOMPARE(position->text(), QStringLiteral("测验 第 10 / 10 题，对 6"));
     QVERIFY(!walk->findChild<QPushButton *>(QStringLiteral("optionA"))->isVisible());
     QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
-    // The result copied as one line.
+    // The result copied as a spreadsheet's row.
     walk->findChild<QPushButton *>(QStringLiteral("copyResult"))->click();
     QVERIFY2(QApplication::clipboard()->text().startsWith(
-                 QStringLiteral("题组 %1，对 6 / 10：1 错（").arg(walk->quiz().session().set())),
+                 QStringLiteral("题组%1\t出题2\t自选\t对6/10\t1错（").arg(walk->quiz().session().set())),
              qPrintable(QApplication::clipboard()->text()));
     // Said in the note, under the summary, and heard.
     QVERIFY2(note->text().startsWith(QStringLiteral("测验完成：")) &&
@@ -212,7 +212,7 @@ void MainWindowTest::quizSetBoxChoosesASetByItsNumber()
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(walk->quiz().session().set(), 4242u);
     walk->findChild<QPushButton *>(QStringLiteral("copyResult"))->click();
-    QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("题组 4242（按编号选定，出题 2）")),
+    QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("题组4242\t出题2\t按编号\t")),
              qPrintable(QApplication::clipboard()->text()));
 }
 

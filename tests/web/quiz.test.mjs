@@ -1,6 +1,6 @@
 // The quiz: opened from TH's menu and by a class's link, answered by the
 // keyboard alone, each choice graded and heard, every question after the
-// first a made-up problem typed into TZ, its result and link copied, and on
+// first a made-up problem typed into TZ, its result's row and link copied, and on
 // a phone the question and its four options on the screen together.
 import { pathToFileURL } from 'node:url';
 import { test, expect, convertText, settles, heard } from './fixtures.mjs';
@@ -241,7 +241,7 @@ test.describe('the quiz', () => {
       expect(await form.visible('#quiz-option1')).toBe(false);
       expect(await form.text('#walk-position')).toMatch(/^测验 第 10 \/ 10 题，对 \d+$/);
       await form.click('#quiz-copy-result');
-      await settles(async () => (await form.copied()).event?.plain).toMatch(/^题组 4242（按编号选定，出题 2），对 \d+ \/ 10：1 错（/);
+      await settles(async () => (await form.copied()).event?.plain).toMatch(/^题组4242\t出题2\t按编号\t对\d+\/10\t1错（/);
       await settles(() => heard(form)).toBe('成绩已复制');
       // Said in the note too, under the summary.
       expect(await form.text('#quiz-note')).toMatch(/^测验完成：对 \d+ \/ 10 题[^]*\n成绩已复制$/);

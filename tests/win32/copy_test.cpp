@@ -2,6 +2,9 @@
 
 #include "tests/win32/main_window_fixture.h"
 
+#include "words/quiz/quiz_result_row.h"
+#include "words/quiz/quiz_sheet.h"
+
 namespace {
 
 std::string clipboardHtml(HWND owner)
@@ -218,7 +221,7 @@ TEST_F(Win32Walk, TheQuizsResultCopyWaitsForABusyClipboardAndSaysSoWhenItStaysBu
     ASSERT_TRUE(walk);
     const HWND note = part(walk, QuizControls::idNote), copy = part(walk, QuizControls::idCopyResult);
     const std::u16string graded = textOf(note);
-    const std::u16string line = walk->quiz().session().resultLine();
+    const QuizResultRow row = quizResultRow(walk->quiz().session());
     setClipboardText(form, u"before");
     {
         // Busy for half a second: the copy lands once the clipboard is free.
@@ -230,7 +233,8 @@ TEST_F(Win32Walk, TheQuizsResultCopyWaitsForABusyClipboardAndSaysSoWhenItStaysBu
         // Meanwhile the quiz answers; the line copied is the one asked for.
         EXPECT_TRUE(press(walk, GetFocus(), '1' + walk->quiz().session().question()->right));
         EXPECT_EQ(textOf(note), u"对");
-        EXPECT_TRUE(pumpUntil([&] { return clipboardText(form) == line; }));
+        EXPECT_TRUE(pumpUntil([&] { return clipboardText(form) == row.plainText; }));
+        EXPECT_NE(clipboardHtml(form).find(row.htmlFragment), std::string::npos) << "a spreadsheet's row";
         EXPECT_TRUE(pumpUntil([&] { return textOf(note).ends_with(u"成绩已复制"); }, 500))
             << toUtf8ForDisplay(textOf(note));
     }
@@ -239,6 +243,61 @@ TEST_F(Win32Walk, TheQuizsResultCopyWaitsForABusyClipboardAndSaysSoWhenItStaysBu
         ClipboardHolder holder(2500);
         ASSERT_TRUE(holder.started);
         SendMessageW(copy, BM_CLICK, 0, 0);
+        const CopyFailureNotice notice = copyFailureNotice(CopyFailure::ClipboardBusy);
+        EXPECT_TRUE(
+            pumpUntil([&] { return textOf(note).ends_with(notice.message + u"\n" + notice.reason.plainText); }, 2000))
+            << toUtf8ForDisplay(textOf(note));
+    }
+}
+
+// The quiz's 复制试卷, by P while a question waits, or by its button:
+// the set 题组 shows as text and as HTML, its key once each question is
+// answered or skipped; a held clipboard waited out, or said.
+TEST_F(Win32Walk, TheQuizCopiesTheSetOnPaperItsKeyOnceTheSetIsDoneWaitingOutAHeldClipboard)
+{
+    convert(u"a-b+c*d");
+    SendMessageW(form, WM_COMMAND, Form1::idQuiz, 0);
+    LearningWindow *walk = window->learningWindow();
+    ASSERT_TRUE(walk);
+    const HWND note = part(walk, QuizControls::idNote), copy = part(walk, QuizControls::idCopySheet);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(textOf(copy), u"复制试卷");
+    EXPECT_TRUE(IsWindowVisible(copy));
+    const QuizSession &session = walk->quiz().session();
+    const auto expectCopied = [&](bool keyShown) {
+        const QuizSheet sheet = quizSheet(session.set(), false, keyShown, LineEnd::CrLf);
+        EXPECT_TRUE(pumpUntil([&] { return clipboardText(form) == sheet.plainText; }))
+            << toUtf8ForDisplay(clipboardText(form));
+        EXPECT_NE(clipboardHtml(form).find(sheet.htmlFragment), std::string::npos);
+        EXPECT_TRUE(textOf(note).ends_with(u"试卷已复制")) << toUtf8ForDisplay(textOf(note));
+    };
+    EXPECT_TRUE(press(walk, GetFocus(), 'P'));
+    expectCopied(false);
+    EXPECT_TRUE(session.waits()) << "copying answers nothing";
+    EXPECT_TRUE(session.records().empty());
+    for (int i = 0; i < 9; ++i) {
+        press(walk, GetFocus(), VK_RIGHT); // skipped
+        press(walk, GetFocus(), VK_RIGHT);
+    }
+    SendMessageW(copy, BM_CLICK, 0, 0);
+    expectCopied(false);
+    EXPECT_TRUE(press(walk, GetFocus(), 'A'));
+    setClipboardText(form, u"before");
+    {
+        // Busy for half a second: the set lands, with its key, once the
+        // clipboard is free.
+        ClipboardHolder holder(500);
+        ASSERT_TRUE(holder.started);
+        SendMessageW(copy, BM_CLICK, 0, 0);
+        EXPECT_EQ(clipboardText(form), u"(clipboard busy)");
+        EXPECT_FALSE(textOf(note).ends_with(u"试卷已复制")) << "nothing said before the copy is made";
+        expectCopied(true);
+    }
+    {
+        // Busy for longer than the copy waits: it fails and says why.
+        ClipboardHolder holder(2500);
+        ASSERT_TRUE(holder.started);
+        EXPECT_TRUE(press(walk, GetFocus(), 'P'));
         const CopyFailureNotice notice = copyFailureNotice(CopyFailure::ClipboardBusy);
         EXPECT_TRUE(
             pumpUntil([&] { return textOf(note).ends_with(notice.message + u"\n" + notice.reason.plainText); }, 2000))

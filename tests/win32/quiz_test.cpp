@@ -99,11 +99,11 @@ TEST_F(Win32Quiz, GradesChoicesByKeysThroughASet)
     EXPECT_EQ(textOf(part(walk, StepStage::idPosition)), u"测验 第 10 / 10 题，对 6");
     EXPECT_FALSE(shown(walk, QuizControls::idFirstOption));
     EXPECT_TRUE(IsWindowVisible(GetFocus()));
-    // The result copied as one line.
+    // The result copied as a spreadsheet's row.
     SendMessageW(part(walk, QuizControls::idCopyResult), BM_CLICK, 0, 0);
     const std::u16string copied = clipboardText(form);
-    EXPECT_EQ(copied.substr(0, 3), u"题组 ");
-    EXPECT_NE(copied.find(u"，对 6 / 10：1 错（"), std::u16string::npos);
+    EXPECT_EQ(copied.substr(0, 2), u"题组");
+    EXPECT_NE(copied.find(u"\t出题2\t自选\t对6/10\t1错（"), std::u16string::npos) << toUtf8(copied);
     // Said in the note, under the summary.
     EXPECT_TRUE(textOf(note).starts_with(u"测验完成：对 6 / 10 题"));
     EXPECT_TRUE(textOf(note).ends_with(u"\n成绩已复制")) << toUtf8(textOf(note));

@@ -29,7 +29,8 @@ QuizControls::QuizControls(QWidget *walk, QLabel *position)
     : setCaption(plainLabel(walk, false)), setBox(new QLineEdit(walk)), question(plainLabel(walk, true)),
       note(plainLabel(walk, true)), options{},
       next(button(walk, captions::nextQuestion, QStringLiteral("nextQuestion"))),
-      copyResult(button(walk, captions::copyResult, QStringLiteral("copyResult")))
+      copyResult(button(walk, captions::copyResult, QStringLiteral("copyResult"))),
+      copySheet(button(walk, captions::copySheet, QStringLiteral("copySheet")))
 {
     setCaption->setObjectName(QStringLiteral("quizSetCaption"));
     setCaption->setText(fromView(captions::quizSet));
@@ -41,8 +42,8 @@ QuizControls::QuizControls(QWidget *walk, QLabel *position)
     note->setObjectName(QStringLiteral("quizNote"));
     for (std::size_t i = 0; i < options.size(); ++i)
         options[i] = button(walk, u"", QStringLiteral("option%1").arg(QChar(optionLetter(i))));
-    table = {setCaption, setBox, question, options[0], options[1], options[2],
-             options[3], note,   next,     copyResult, nullptr,    position};
+    table = {setCaption, setBox, question,   options[0], options[1], options[2], options[3],
+             note,       next,   copyResult, nullptr,    position,   copySheet};
     applyScreen(table, quizLeftScreen());
 }
 
@@ -50,9 +51,10 @@ void QuizControls::layOut(const std::function<QRect(const layout::Rect &)> &plac
 {
     namespace at = layout::walk::quiz;
     std::vector<std::pair<QWidget *, layout::Rect>> places = {
-        {setCaption, at::setCaption}, {setBox, at::setBox},
-        {question, at::question},     {note, at::note},
-        {next, at::nextButton},       {copyResult, at::copyResultButton}};
+        {setCaption, at::setCaption},    {setBox, at::setBox},
+        {question, at::question},        {note, at::note},
+        {next, at::nextButton},          {copyResult, at::copyResultButton},
+        {copySheet, at::copySheetButton}};
     for (std::size_t i = 0; i < options.size(); ++i)
         places.push_back({options[i], at::optionAt(static_cast<int>(i))});
     for (const auto &[control, r] : places) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The quiz's own controls: the box 题组 with the set's number, the
-// question, the four options, the grade, the next question and the
-// result's copy, in a table in the order of the quiz's screen. What they
-// do is the quiz's (QuizView).
+// question, the four options, the grade, the next question, the result's
+// copy and the set's on paper, in a table in the order of the quiz's
+// screen. What they do is the quiz's (QuizView).
 
 #include "words/quiz/quiz_screen.h"
 #include "words/walk_layout.h"
@@ -34,7 +34,7 @@ struct QuizControls {
     QLineEdit *setBox;
     QLabel *question, *note;
     std::array<QPushButton *, quizOptionCount> options;
-    QPushButton *next, *copyResult;
+    QPushButton *next, *copyResult, *copySheet;
 
     // The screen's controls, the stage's position among them; the page's
     // 复制链接 none.

@@ -1,6 +1,8 @@
 #include "window/qt/quiz_view.h"
 
 #include "words/captions.h"
+#include "words/quiz/quiz_result_row.h"
+#include "words/quiz/quiz_sheet.h"
 #include "window/qt/announcer.h"
 #include "window/qt/qt_bridge.h"
 #include "window/qt/quiz_controls.h"
@@ -9,9 +11,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 
 #include <random>
+#include <string>
 
 QuizView::QuizView(QWidget *window, StepStage &shared, Announcer &voice, LearningFrame &owner)
     : QuizTab(owner, std::random_device{}()), stage(shared), announcer(voice),
@@ -23,9 +27,11 @@ QuizView::QuizView(QWidget *window, StepStage &shared, Announcer &voice, Learnin
     connect(controls->next, &QPushButton::clicked, this, [this] { route(QuizKey::Next); });
     connect(controls->setBox, &QLineEdit::returnPressed, this, [this] { chooseSet(toView(controls->setBox->text())); });
     connect(controls->copyResult, &QPushButton::clicked, this, [this] {
-        QApplication::clipboard()->setText(fromView(quiz.resultLine()));
+        const QuizResultRow row = quizResultRow(quiz);
+        copy(row.plainText, row.html);
         display(quiz.saying(captions::copiedResult));
     });
+    connect(controls->copySheet, &QPushButton::clicked, this, [this] { route(QuizKey::CopySheet); });
 }
 
 QuizView::~QuizView() = default;
@@ -57,6 +63,23 @@ void QuizView::leave()
 void QuizView::paint(const QuizScreen &screen)
 {
     controls->apply(screen);
+}
+
+void QuizView::copySheet()
+{
+    const QuizSheet sheet = quizSheet(quiz, LineEnd::Lf);
+    copy(sheet.plainText, sheet.html);
+    display(quiz.saying(captions::copiedSheet));
+}
+
+// Both forms at once: a word processor or a spreadsheet takes the HTML, an
+// editor the text.
+void QuizView::copy(std::u16string_view plainText, const std::string &html)
+{
+    auto *mime = new QMimeData;
+    mime->setText(fromView(plainText));
+    mime->setData(QStringLiteral("text/html"), QByteArray::fromStdString(html));
+    QApplication::clipboard()->setMimeData(mime);
 }
 
 void QuizView::say(std::u16string_view announcement)

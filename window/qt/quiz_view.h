@@ -12,6 +12,8 @@
 #include <QObject>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class Announcer;
@@ -26,7 +28,7 @@ public:
     QuizView(QWidget *window, StepStage &stage, Announcer &announcer, LearningFrame &frame);
     ~QuizView() override;
 
-    // The options, 下一题 and 复制成绩, in the window's tab order.
+    // The options, 下一题, 复制成绩 and 复制试卷, in the window's tab order.
     std::vector<QWidget *> controlsInOrder() const;
 
     void leave() override;
@@ -36,7 +38,9 @@ private:
     void present() override;
     void paint(const QuizScreen &screen) override;
     void say(std::u16string_view announcement) override;
+    void copySheet() override;
     std::optional<QuizScreenControl> focusedControl() const override;
+    static void copy(std::u16string_view plainText, const std::string &html);
 
     StepStage &stage;
     Announcer &announcer;

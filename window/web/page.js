@@ -125,9 +125,9 @@ function startPage() {
   const stage = new StepStage(walkElement, engine);
   // The tabs, in the order their buttons stand. A new problem, the
   // practice's or the quiz's, is typed into TZ as a person would (Ctrl+Z
-  // brings the text before back), and converted. The quiz's result and
-  // link are copied as every other copy is, and said in the quiz's note,
-  // copied or not.
+  // brings the text before back), and converted. The quiz's result, its
+  // link and its set on paper are copied as every other copy is, and said
+  // in the quiz's note, copied or not.
   const learning = new LearningWindow(walkElement, stage, engine, {
     onClose: () => {
       walkReturning = true;
@@ -145,7 +145,7 @@ function startPage() {
     ['walk', new Walk(walkElement, shared)],
     ['practice', new Practice(walkElement, shared)],
     ['quiz', new Quiz(walkElement, shared, {
-      copy: (text, then) => copy(text, null, () => then(true), () => then(false)),
+      copy: (text, html, then) => copy(text, html, () => then(true), () => then(false)),
     })],
   ];
   for (const [name, view] of views) learning.addTab(name, view, byId(`${name}-tab`));

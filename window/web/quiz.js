@@ -6,20 +6,21 @@
 // page's address: "#quiz=N" opens the quiz on set N.
 class Quiz {
   // shared: the engine, the step stage, the announcer and the frame;
-  // copy(text, then) copies a text, then tells then(copied) whether it was.
+  // copy(text, html, then) copies a text, with its HTML where there is one,
+  // then tells then(copied) whether it was.
   constructor(element, shared, { copy }) {
     this.element = element;
     Object.assign(this, shared, { copy });
     const part = (id) => element.querySelector(`#${id}`);
     this.parts = {
       set: part('quiz-set'), question: part('quiz-question'), note: part('quiz-note'), next: part('quiz-next'),
-      copyResult: part('quiz-copy-result'), copyLink: part('quiz-copy-link'),
+      copyResult: part('quiz-copy-result'), copyLink: part('quiz-copy-link'), copySheet: part('quiz-copy-sheet'),
     };
     this.options = [1, 2, 3, 4].map((n) => part(`quiz-option${n}`));
     // The screen's controls, in the order of the module's.
     this.table = [
       part('quiz-set-caption'), this.parts.set, this.parts.question, ...this.options, this.parts.note,
-      this.parts.next, this.parts.copyResult, this.parts.copyLink, this.stage.parts.position,
+      this.parts.next, this.parts.copyResult, this.parts.copyLink, this.stage.parts.position, this.parts.copySheet,
     ];
     this.shown = null;
     this.listen();
@@ -59,6 +60,16 @@ class Quiz {
     return document.activeElement ? this.table.indexOf(document.activeElement) : -1;
   }
 
+  // The set on paper (P or 复制试卷), copied while the key's or the
+  // click's activation lasts; said in the note, copied or not.
+  copySheet({ plainText, html }) {
+    this.copyAndSay(plainText, html, 'copiedSheet');
+  }
+
+  copyAndSay(text, html, copied) {
+    this.copy(text, html, (done) => this.frame.ask('quiz', done ? copied : 'copyRefused'));
+  }
+
   // The page's own address with the set's number.
   link() {
     return `${location.href.replace(/#.*$/, '')}${this.shown.fragment}`;
@@ -76,8 +87,11 @@ class Quiz {
       this.frame.enter('quiz', parts.set.value);
     });
     // Said in the note: copied, or why not.
-    const copy = (text, copied) => this.copy(text, (done) => ask(done ? copied : 'copyRefused'));
-    parts.copyResult.addEventListener('click', () => copy(this.shown.result, 'copiedResult'));
-    parts.copyLink.addEventListener('click', () => copy(this.link(), 'copiedLink'));
+    parts.copyResult.addEventListener('click', () => {
+      const { plainText, html } = this.shown.result;
+      this.copyAndSay(plainText, html, 'copiedResult');
+    });
+    parts.copyLink.addEventListener('click', () => this.copyAndSay(this.link(), null, 'copiedLink'));
+    parts.copySheet.addEventListener('click', () => ask('copySheet'));
   }
 }

@@ -1,6 +1,7 @@
 // What the page's quiz shows and says after each of the learner's
 // choices, as plain values, and the set a class's link names.
 
+#include "words/quiz/quiz_result_row.h"
 #include "words/quiz/quiz_screen.h"
 #include "words/quiz/quiz_session.h"
 #include "window/web/module_io.h"
@@ -41,7 +42,12 @@ std::string_view quizAnswer(const QuizShown &s, const QuizScreen &screen)
     json.key("problem").value(s.problem);
     json.key("walkStep").value(s.walkStep);
     json.key("fragment").value(quizFragment(pageQuiz().set()));
-    json.key("result").value(pageQuiz().resultLine());
+    // 复制成绩's row, as a spreadsheet takes it and as an editor does.
+    const QuizResultRow row = quizResultRow(pageQuiz());
+    json.key("result").beginObject();
+    json.key("plainText").value(row.plainText);
+    json.key("html").utf8(row.html);
+    json.endObject();
     json.key("screen");
     writeScreen(json, screen);
     json.endObject();

@@ -119,7 +119,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"option2", quiz::optionAt(1)},     {"option3", quiz::optionAt(2)},
         {"option4", quiz::optionAt(3)},     {"note", quiz::note},
         {"nextButton", quiz::nextButton},   {"copyResult", quiz::copyResultButton},
-        {"copyLink", quiz::copyLinkButton},
+        {"copyLink", quiz::copyLinkButton}, {"copySheet", quiz::copySheetButton},
     };
     for (const auto &[name, place] : quizzing)
         cssPlace(json.key(name), place);
@@ -203,6 +203,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"nextQuestion", captions::nextQuestion},
         {"copyResult", captions::copyResult},
         {"copyLink", captions::copyLink},
+        {"copySheet", captions::copySheet},
         {"learning", captions::learning},
         {"walkNeedsConversion", captions::walkNeedsConversion},
         {"guide", captions::guide},
@@ -228,6 +229,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"result", key(keys::result)},
         {"quizSet", key(keys::quizSet)},
         {"nextQuestion", u"ArrowRight " + key(keys::nextQuestion)},
+        {"copySheet", key(keys::copySheet)},
     };
     for (const auto &[name, keysOf] : shortcuts)
         json.key(name).value(keysOf);

@@ -2,6 +2,7 @@
 
 #include "words/captions.h"
 #include "words/explain/copy_failure.h"
+#include "words/quiz/quiz_sheet.h"
 #include "window/web/json_writer.h"
 #include "window/web/page_tell.h"
 #include "window/web/screen_json.h"
@@ -26,7 +27,7 @@ constexpr NamedKey<PracticeKey> practiceButtons[] = {
 };
 constexpr NamedKey<QuizKey> quizButtons[] = {
     {u"option1", QuizKey::Option1}, {u"option2", QuizKey::Option2}, {u"option3", QuizKey::Option3},
-    {u"option4", QuizKey::Option4}, {u"next", QuizKey::Next},
+    {u"option4", QuizKey::Option4}, {u"next", QuizKey::Next},       {u"copySheet", QuizKey::CopySheet},
 };
 
 template <class Key, std::size_t N> Key keyNamed(const NamedKey<Key> (&keys)[N], std::u16string_view name)
@@ -208,6 +209,8 @@ void WebQuiz::ask(std::u16string_view name, double)
 {
     if (name == u"copiedResult") {
         display(quiz.saying(captions::copiedResult));
+    } else if (name == u"copiedSheet") {
+        display(quiz.saying(captions::copiedSheet));
     } else if (name == u"copiedLink") {
         display(quiz.saying(captions::copiedLink));
     } else if (name == u"copyRefused") {
@@ -234,6 +237,17 @@ void WebQuiz::say(std::u16string_view announcement)
     JsonWriter json;
     json.value(announcement);
     tellPage(LearningTabId::Quiz, "say", json.out);
+}
+
+void WebQuiz::copySheet()
+{
+    const QuizSheet sheet = quizSheet(quiz, LineEnd::Lf);
+    JsonWriter json;
+    json.beginObject();
+    json.key("plainText").value(sheet.plainText);
+    json.key("html").utf8(sheet.html);
+    json.endObject();
+    tellPage(LearningTabId::Quiz, "copySheet", json.out);
 }
 
 std::optional<QuizScreenControl> WebQuiz::focusedControl() const

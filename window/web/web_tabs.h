@@ -84,9 +84,9 @@ public:
     void enter(std::u16string_view text) override;
     void leave() override;
     void keptOpen() override;
-    // An option's button ("option1" to "option4"), "next", or the copy's
-    // outcome said in the note ("copiedResult", "copiedLink",
-    // "copyRefused").
+    // An option's button ("option1" to "option4"), "next", "copySheet", or
+    // the copy's outcome said in the note ("copiedResult", "copiedSheet",
+    // "copiedLink", "copyRefused").
     void ask(std::u16string_view name, double number) override;
     void enterText(std::u16string_view typed) override { chooseSet(typed); }
 
@@ -95,6 +95,9 @@ private:
     void paint(const QuizScreen &screen) override;
     void say(std::u16string_view announcement) override;
     std::optional<QuizScreenControl> focusedControl() const override;
+    // The sheet sent to the view, which copies it while the key's or the
+    // click's user activation lasts and hands back the copy's outcome.
+    void copySheet() override;
 
     std::uint32_t linked = 0;
 };

@@ -47,17 +47,19 @@ void QuizControls::make(HWND walk, HINSTANCE instance, HWND position)
     note = control(walk, instance, L"STATIC", u"", idNote, SS_LEFT | SS_NOPREFIX);
     next = control(walk, instance, L"BUTTON", captions::nextQuestion, idNext, WS_TABSTOP | BS_PUSHBUTTON);
     copyResult = control(walk, instance, L"BUTTON", captions::copyResult, idCopyResult, WS_TABSTOP | BS_PUSHBUTTON);
-    table = {setCaption, setBox, question, options[0], options[1], options[2],
-             options[3], note,   next,     copyResult, nullptr,    position};
+    copySheet = control(walk, instance, L"BUTTON", captions::copySheet, idCopySheet, WS_TABSTOP | BS_PUSHBUTTON);
+    table = {setCaption, setBox, question,   options[0], options[1], options[2], options[3],
+             note,       next,   copyResult, nullptr,    position,   copySheet};
 }
 
 void QuizControls::layOut(const std::function<void(HWND, const layout::Rect &)> &put, HFONT font, HFONT boldFont,
                           int textInset)
 {
     namespace at = layout::walk::quiz;
-    const std::pair<HWND, layout::Rect> places[] = {{setCaption, at::setCaption}, {setBox, at::setBox},
-                                                    {question, at::question},     {note, at::note},
-                                                    {next, at::nextButton},       {copyResult, at::copyResultButton}};
+    const std::pair<HWND, layout::Rect> places[] = {{setCaption, at::setCaption},    {setBox, at::setBox},
+                                                    {question, at::question},        {note, at::note},
+                                                    {next, at::nextButton},          {copyResult, at::copyResultButton},
+                                                    {copySheet, at::copySheetButton}};
     for (const auto &[c, r] : places)
         put(c, r);
     for (std::size_t i = 0; i < options.size(); ++i)
@@ -141,6 +143,7 @@ QuizKey QuizControls::keyOf(int id)
     case idFirstOption + 2: return QuizKey::Option3;
     case idFirstOption + 3: return QuizKey::Option4;
     case idNext: return QuizKey::Next;
+    case idCopySheet: return QuizKey::CopySheet;
     default: return QuizKey::None;
     }
 }

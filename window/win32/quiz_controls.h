@@ -1,8 +1,9 @@
 #pragma once
 
 // The quiz's own controls: the set's name, the question, the four options,
-// the grade, the next question and the result's copy, in a table in the
-// order of the quiz's screen. What they do is the quiz's (QuizView).
+// the grade, the next question, the result's copy and the set's on paper,
+// in a table in the order of the quiz's screen. What they do is the quiz's
+// (QuizView).
 
 #include "words/quiz/quiz_screen.h"
 #include "words/walk_layout.h"
@@ -23,6 +24,7 @@ struct QuizControls {
     static constexpr int idNote = 3058;
     static constexpr int idNext = 3059;
     static constexpr int idCopyResult = 3060;
+    static constexpr int idCopySheet = 3062;
 
     // In the order they stand top to bottom; the stage's position is the
     // screen's too.
@@ -42,7 +44,7 @@ struct QuizControls {
     static QuizKey keyOf(int id);
 
     HWND setCaption = nullptr, setBox = nullptr;
-    HWND question = nullptr, note = nullptr, next = nullptr, copyResult = nullptr;
+    HWND question = nullptr, note = nullptr, next = nullptr, copyResult = nullptr, copySheet = nullptr;
     std::array<HWND, quizOptionCount> options{};
 
     // The screen's controls; the page's 复制链接 none.

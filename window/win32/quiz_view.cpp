@@ -2,7 +2,8 @@
 
 #include "words/captions.h"
 #include "words/explain/copy_failure.h"
-#include "words/u16text.h"
+#include "words/quiz/quiz_result_row.h"
+#include "words/quiz/quiz_sheet.h"
 #include "window/win32/clipboard.h"
 #include "window/win32/step_stage.h"
 #include "window/win32/wide_text.h"
@@ -15,8 +16,7 @@
 QuizView::QuizView(HWND walkWindow, HINSTANCE instance, StepStage &shared, const Announcer &voice, LearningFrame &owner)
     : QuizTab(owner, std::random_device{}()), window(walkWindow), stage(shared), announcer(voice),
       copying(
-          copyRetryTimer, [this](ClipboardPut put) { copyFailed(put); },
-          [this] { display(quiz.saying(captions::copiedResult)); })
+          copyRetryTimer, [this](ClipboardPut put) { copyFailed(put); }, [this] { display(quiz.saying(copiedSaying)); })
 {
     controls.make(window, instance, stage.position);
 }
@@ -53,10 +53,9 @@ void QuizView::entered(HWND)
 bool QuizView::command(int id)
 {
     if (id == QuizControls::idCopyResult) {
-        const std::u16string line = quiz.resultLine();
-        std::string html;
-        appendHtmlUtf8(html, line);
-        copying.start(window, line, std::move(html));
+        QuizResultRow row = quizResultRow(quiz);
+        copiedSaying = captions::copiedResult;
+        copying.start(window, std::move(row.plainText), std::move(row.htmlFragment));
         return true;
     }
     const QuizKey key = QuizControls::keyOf(id);
@@ -71,12 +70,19 @@ void QuizView::paint(const QuizScreen &screen)
     controls.apply(screen);
 }
 
+void QuizView::copySheet()
+{
+    QuizSheet sheet = quizSheet(quiz, LineEnd::CrLf);
+    copiedSaying = captions::copiedSheet;
+    copying.start(window, std::move(sheet.plainText), std::move(sheet.htmlFragment));
+}
+
 void QuizView::say(std::u16string_view announcement)
 {
     announcer.announce(announcement);
 }
 
-// The set's result as one line of text, once the clipboard is free; a
+// The set's result or the set on paper, once the clipboard is free; a
 // clipboard that refuses it is said, never passed over.
 void QuizView::copyFailed(ClipboardPut put)
 {

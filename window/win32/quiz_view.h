@@ -14,6 +14,7 @@
 
 #include <windows.h>
 
+#include <string_view>
 #include <vector>
 
 struct StepStage;
@@ -22,8 +23,8 @@ class QuizView : public QuizTab<PlacedTab> {
 public:
     QuizView(HWND window, HINSTANCE instance, StepStage &stage, const Announcer &announcer, LearningFrame &frame);
 
-    // The box 题组, the options, 下一题 and 复制成绩, in the window's tab
-    // order.
+    // The box 题组, the options, 下一题, 复制成绩 and 复制试卷, in the
+    // window's tab order.
     std::vector<HWND> controlsInOrder() const;
 
     void leave() override;
@@ -38,6 +39,7 @@ private:
     void present() override;
     void paint(const QuizScreen &screen) override;
     void say(std::u16string_view announcement) override;
+    void copySheet() override;
     std::optional<QuizScreenControl> focusedControl() const override { return controls.focused(); }
     void copyFailed(ClipboardPut put);
 
@@ -49,4 +51,6 @@ private:
     const Announcer &announcer;
     QuizControls controls;
     PatientCopy copying;
+    // What the copy under way says once made: 成绩已复制 or 试卷已复制.
+    std::u16string_view copiedSaying;
 };

@@ -12,7 +12,7 @@ QuizKey quizKey(char16_t key)
             return static_cast<QuizKey>(static_cast<int>(QuizKey::Option1) + option);
     constexpr std::pair<char16_t, QuizKey> letters[] = {
         {keys::nextQuestion, QuizKey::Next}, {keys::quizSet, QuizKey::SetBox}, {keys::walk, QuizKey::Walk},
-        {keys::practise, QuizKey::Practise}, {keys::quiz, QuizKey::Quiz},
+        {keys::practise, QuizKey::Practise}, {keys::quiz, QuizKey::Quiz}, {keys::copySheet, QuizKey::CopySheet},
     };
     for (const auto &[letter, quizzed] : letters)
         if (asked == letter)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,7 @@ QuizResultRow quizResultRow(std::uint32_t set, bool chosenByNumber, const std::v
     }
     table += "</tr></table>";
     row.html = htmlDocument(table);
+    row.htmlFragment = std::move(table);
     return row;
 }
 

@@ -19,6 +19,9 @@ struct QuizResultRow {
     std::u16string plainText;
     // A whole HTML document in UTF-8: a one-row <table>, each cell text.
     std::string html;
+    // The table without its document, for a clipboard that wraps a
+    // fragment in its own (Windows' "HTML Format").
+    std::string htmlFragment;
 };
 
 QuizResultRow quizResultRow(std::uint32_t set, bool chosenByNumber, const std::vector<QuizRecord> &records);

@@ -44,6 +44,8 @@ QuizScreen quizScreen(const QuizShown &shown, QuizEvent event, std::optional<Qui
     set(C::Next, captions::nextQuestion);
     set(C::CopyResult, captions::copyResult);
     set(C::CopyLink, captions::copyLink);
+    // A teacher copies the set before anyone answers, as well as after.
+    set(C::CopySheet, captions::copySheet);
     set(C::Position, shown.position);
     set(C::SetBox, shown.setNumber);
     // What the learner is typing stays until Enter.

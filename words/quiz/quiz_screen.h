@@ -26,14 +26,16 @@ enum class QuizScreenControl : std::uint8_t {
     CopyResult, // 复制成绩
     CopyLink,   // 复制链接, the page's
     Position,   // the walk's position, which stays in the quiz
+    CopySheet,  // 复制试卷
     Count
 };
 using QuizScreen = Screen<QuizScreenControl>;
 
 // The order Tab goes through the quiz's controls, those a window has.
 inline constexpr std::array quizTabOrder{
-    QuizScreenControl::SetBox,  QuizScreenControl::Option1, QuizScreenControl::Option2,    QuizScreenControl::Option3,
-    QuizScreenControl::Option4, QuizScreenControl::Next,    QuizScreenControl::CopyResult, QuizScreenControl::CopyLink};
+    QuizScreenControl::SetBox,     QuizScreenControl::Option1,  QuizScreenControl::Option2,
+    QuizScreenControl::Option3,    QuizScreenControl::Option4,  QuizScreenControl::Next,
+    QuizScreenControl::CopyResult, QuizScreenControl::CopyLink, QuizScreenControl::CopySheet};
 
 constexpr QuizScreenControl quizOptionControl(std::size_t option)
 {

@@ -111,6 +111,9 @@ public:
     const QuizShown &shown() const { return lastShown; }
     const std::optional<QuizQuestion> &question() const { return current; }
     const std::vector<QuizRecord> &records() const { return done; }
+    // Whether the set has been done to its end: each of its questions
+    // answered or skipped.
+    bool setDone() const { return done.size() >= quizSetSize; }
 
     // The set's result in one line, for the clipboard; a set chosen by its
     // number says so, with the program's version, whose questions it asks.

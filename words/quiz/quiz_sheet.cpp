@@ -4,6 +4,7 @@
 #include "words/u16text.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 std::array<QuizQuestion, quizSetSize> numberedSet(std::uint32_t set)
@@ -116,10 +117,16 @@ QuizSheet quizSheet(std::u16string_view title, const std::array<QuizQuestion, qu
         paragraph(keyWithheld);
     }
     sheet.html = htmlDocument(html);
+    sheet.htmlFragment = std::move(html);
     return sheet;
 }
 
 QuizSheet quizSheet(std::uint32_t set, bool chosenByNumber, bool keyShown, LineEnd lineEnd)
 {
     return quizSheet(sheetTitle(set, chosenByNumber), numberedSet(set), keyShown, lineEnd);
+}
+
+QuizSheet quizSheet(const QuizSession &session, LineEnd lineEnd)
+{
+    return quizSheet(session.set(), session.setChosen(), session.setDone(), lineEnd);
 }

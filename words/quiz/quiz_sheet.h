@@ -10,6 +10,7 @@
 
 #include "words/explain/step_table_copy.h"
 #include "words/quiz/quiz_question.h"
+#include "words/quiz/quiz_session.h"
 #include "words/quiz/quiz_sets.h"
 
 #include <array>
@@ -42,8 +43,14 @@ struct QuizSheet {
     // A whole HTML document in UTF-8: the title, the questions numbered,
     // then the part headed 答案 with one line a question.
     std::string html;
+    // The same without its document, for a clipboard that wraps a
+    // fragment in its own (Windows' "HTML Format").
+    std::string htmlFragment;
 };
 
 QuizSheet quizSheet(std::u16string_view title, const std::array<QuizQuestion, quizSetSize> &questions, bool keyShown,
                     LineEnd lineEnd);
 QuizSheet quizSheet(std::uint32_t set, bool chosenByNumber, bool keyShown, LineEnd lineEnd);
+// The session's set, whose number 题组 shows, with its key once the set
+// has been done to its end.
+QuizSheet quizSheet(const QuizSession &session, LineEnd lineEnd);

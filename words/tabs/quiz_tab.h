@@ -64,10 +64,13 @@ public:
 protected:
     QuizTab(LearningFrame &owner, std::uint32_t seed) : frame(owner), quiz(seed) {}
 
-    // A key's or a button's request, answered and drawn.
+    // A key's or a button's request, answered and drawn; the set on paper
+    // copied by the window, which answers nothing.
     void route(QuizKey key)
     {
-        if (const std::optional<QuizShown> shown = quiz.answer(key))
+        if (key == QuizKey::CopySheet)
+            copySheet();
+        else if (const std::optional<QuizShown> shown = quiz.answer(key))
             display(*shown, key == QuizKey::Next ? QuizEvent::Next : QuizEvent::Shown);
     }
     // The walk's and the practice's parts given way, the window presented.
@@ -88,6 +91,9 @@ protected:
     // has its text selected.
     virtual void paint(const QuizScreen &screen) = 0;
     virtual void say(std::u16string_view announcement) = 0;
+    // quizSheet(quiz, …) on the window's clipboard, HTML and text at once,
+    // then captions::copiedSheet said, or why the copy failed.
+    virtual void copySheet() = 0;
     // The control of the view's table that holds the focus, if one does.
     virtual std::optional<QuizScreenControl> focusedControl() const = 0;
     // Enter in the box: the set of that number, the focus then on its

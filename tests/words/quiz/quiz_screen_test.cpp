@@ -161,6 +161,7 @@ TEST(QuizScreen, FollowsARunThroughEachEvent)
         EXPECT_EQ(text(screen, C::Position), shown.position);
         EXPECT_EQ(text(screen, C::Next), u"下一题");
         EXPECT_EQ(text(screen, C::CopyResult), u"复制成绩");
+        EXPECT_EQ(text(screen, C::CopySheet), u"复制试卷");
         EXPECT_EQ(screen.announcement, step.kind == E::SetBoxAsked ? u"" : shown.announcement);
         if (shown.finished)
             continue;

@@ -6,6 +6,7 @@
 #include "engine/convert.h"
 #include "engine/textbook.h"
 #include "words/quiz/quiz_session.h"
+#include "words/quiz/quiz_sheet.h"
 #include "words/tabs/quiz_tab.h"
 #include "words/u16text.h"
 
@@ -228,9 +229,11 @@ public:
             ++setBoxFocused;
     }
     void say(std::u16string_view) override {}
+    void copySheet() override { sheets.push_back(quizSheet(quiz, LineEnd::Lf).plainText); }
     std::optional<QuizScreenControl> focusedControl() const override { return std::nullopt; }
     void typeSet(std::u16string_view typed) { chooseSet(typed); }
     int setBoxFocused = 0;
+    std::vector<std::u16string> sheets;
 };
 
 TEST(QuizTab, VeilsTHWhileAQuestionWaitsAndHandsTheProblemOverOnceAnswered)
@@ -313,6 +316,36 @@ TEST(QuizSession, ASetChosenByItsNumberIsTheClasss)
     EXPECT_NE(line.find(u"出题 2），对 10 / 10："), std::u16string::npos) << narrow(line);
 }
 
+// P copies the set on paper while a question waits too, answering
+// nothing; its key comes once the last question is answered or skipped.
+TEST(QuizTab, PCopiesTheSetOnPaperWithItsKeyOnceTheSetIsDone)
+{
+    RecordingFrame frame;
+    RecordingQuiz quiz(frame);
+    quiz.enter(u"");
+    quiz.typeSet(u"4242");
+    EXPECT_TRUE(quiz.keyPressed(u'p', false));
+    ASSERT_EQ(quiz.sheets.size(), 1u);
+    EXPECT_EQ(quiz.sheets.back(), quizSheet(4242, true, false, LineEnd::Lf).plainText);
+    EXPECT_TRUE(quiz.session().waits()) << "copying answers nothing";
+    EXPECT_EQ(frame.veiled, true);
+    EXPECT_TRUE(quiz.session().records().empty());
+    for (std::size_t i = 0; i + 1 < quizSetSize; ++i) {
+        quiz.move(WalkMove::Next); // skipped
+        quiz.move(WalkMove::Next);
+    }
+    quiz.keyPressed(u'P', false);
+    EXPECT_EQ(quiz.sheets.back(), quizSheet(4242, true, false, LineEnd::Lf).plainText) << "the tenth still waits";
+    quiz.keyPressed(u'a', false);
+    quiz.keyPressed(u'P', false);
+    EXPECT_EQ(quiz.sheets.back(), quizSheet(4242, true, true, LineEnd::Lf).plainText);
+    quiz.move(WalkMove::Next); // the summary
+    quiz.keyPressed(u'P', false);
+    EXPECT_EQ(quiz.sheets.back(), quizSheet(4242, true, true, LineEnd::Lf).plainText);
+    EXPECT_FALSE(quiz.keyPressed(u'P', true)) << "Ctrl+P is not the quiz's";
+    EXPECT_EQ(quiz.sheets.size(), 4u);
+}
+
 TEST(QuizTab, GGoesToTheSetBox)
 {
     RecordingFrame frame;
@@ -389,6 +422,8 @@ TEST(QuizSession, KeysAndTheSetsLink)
     EXPECT_EQ(quizKey(u'4'), QuizKey::Option4);
     EXPECT_EQ(quizKey(u'K'), QuizKey::Quiz);
     EXPECT_EQ(quizKey(u'z'), QuizKey::Walk);
+    EXPECT_EQ(quizKey(u'p'), QuizKey::CopySheet);
+    EXPECT_EQ(quizKey(u'P'), QuizKey::CopySheet);
     EXPECT_EQ(quizKey(u'x'), QuizKey::None);
 
     EXPECT_EQ(quizFragment(123), u"#quiz=123");

@@ -125,6 +125,33 @@ TEST(QuizSheet, KeyStaysBackUntilTheSetIsDone)
         EXPECT_NE(sheet.html.find(narrow(q.sentence)), std::string::npos) << narrow(q.sentence);
 }
 
+// The session's sheet is the set 题组 shows, its key back until each
+// question is answered or skipped, the set begun on the learner's text
+// said to be the number's.
+TEST(QuizSheet, OfTheSessionIsTheSetItShowsItsKeyOnceEachQuestionIsDone)
+{
+    QuizSession session(1);
+    session.start(u"a-b+c", 42);
+    EXPECT_EQ(quizSheet(session, LineEnd::Lf).plainText, quizSheet(42, false, false, LineEnd::Lf).plainText);
+    for (std::size_t i = 0; i + 1 < quizSetSize; ++i) {
+        session.next(); // skipped
+        session.next();
+    }
+    EXPECT_EQ(quizSheet(session, LineEnd::Lf).html, quizSheet(42, false, false, LineEnd::Lf).html);
+    session.choose(0);
+    const QuizSheet done = quizSheet(session, LineEnd::CrLf);
+    EXPECT_EQ(done.plainText, quizSheet(42, false, true, LineEnd::CrLf).plainText);
+    EXPECT_NE(done.html.find("<h2>答案</h2>"), std::string::npos);
+    // The fragment is the document's body, for a clipboard that wraps it.
+    EXPECT_NE(done.htmlFragment.find("<h2>答案</h2>"), std::string::npos);
+    EXPECT_EQ(done.html.find("<html>"), 0u);
+    EXPECT_NE(done.html.find(done.htmlFragment), std::string::npos);
+    EXPECT_EQ(done.htmlFragment.find("<html>"), std::string::npos);
+    session.chooseSet(u"7");
+    EXPECT_EQ(quizSheet(session, LineEnd::Lf).plainText, quizSheet(7, true, false, LineEnd::Lf).plainText)
+        << "a new set: its key back again";
+}
+
 TEST(QuizSheet, SaysASetBegunOnTheLearnersTextIsTheNumbersSet)
 {
     EXPECT_EQ(sheetTitle(classSet, true), u"题组 4242（出题 2）");
