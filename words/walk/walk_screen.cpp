@@ -64,6 +64,7 @@ WalkScreen walkScreen(const StepWalk &walk, const WalkStep &step, bool playing, 
     own[Own::PartingMark].shown = walk.partingStep().has_value();
     own[Own::ReadingMark] = shownWith(captions::readingMark);
     own[Own::ReadingMark].shown = walk.readingStart().has_value();
+    own[Own::CopyPicture] = shownWith(captions::copyPicture);
 
     Screen<Stage> &stage = screen.stage.emplace();
     stage[Stage::Before] = shownWith(step.text.before);

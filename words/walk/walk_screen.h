@@ -15,7 +15,8 @@
 #include <cstdint>
 #include <optional>
 
-enum class WalkScreenControl : std::uint8_t { Timeline, Previous, Play, PartingMark, ReadingMark, Count };
+// CopyPicture: 复制图片, the step shown put on the clipboard as a picture.
+enum class WalkScreenControl : std::uint8_t { Timeline, Previous, Play, PartingMark, ReadingMark, CopyPicture, Count };
 
 // One method's parts in a column, in the same order in both.
 enum class StepStageControl : std::uint8_t {
