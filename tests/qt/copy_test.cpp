@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QMimeData>
 
 void MainWindowTest::outputMenuCopiesAStepTable_data()
@@ -147,4 +148,5 @@ void MainWindowTest::walkCopiesTheStepAsAPicture()
         QVERIFY2(drawn > 200, qPrintable(QString::number(drawn)));
     }
     QCOMPARE(window->findChild<Announcer *>()->sentence(), QStringLiteral("图片已复制"));
+    QVERIFY(walk->findChild<QLabel *>(QStringLiteral("note"))->text().endsWith(QStringLiteral("图片已复制")));
 }

@@ -150,10 +150,12 @@ void StepWalkView::copyPicture()
     if (!model || !open)
         return;
     const WalkStep step = model->step(cursor.current());
-    const WalkScreen screen = walkScreen(*model, step, cursor.playing());
+    WalkScreen screen = walkScreen(*model, step, cursor.playing());
     QApplication::clipboard()->setImage(
         stepPictureImage(stepPicture(*screen.stage, step, pictureDotsPerInch), pictureFont));
-    announcer.announce(fromView(captions::copiedPicture));
+    sayPictureCopy(screen, std::nullopt);
+    applyScreen(stage.table, *screen.stage);
+    announcer.announce(fromView(screen.own.announcement));
 }
 
 void StepWalkView::setPlayInterval(int milliseconds)

@@ -94,6 +94,21 @@ std::optional<WalkScreenControl> walkFocusAfter(const WalkScreen &screen, WalkFo
     return WalkScreenControl::Timeline;
 }
 
+void sayPictureCopy(WalkScreen &screen, std::optional<CopyFailure> failure)
+{
+    std::u16string said(captions::copiedPicture);
+    screen.own.announcement = said;
+    if (failure) {
+        const CopyFailureNotice notice = copyFailureNotice(*failure);
+        said = notice.message + notice.reason.plainText;
+        screen.own.announcement = notice.announcement;
+    }
+    if (!screen.stage)
+        return;
+    ControlState &note = (*screen.stage)[StepStageControl::Note];
+    note.text = note.text && !note.text->empty() ? *note.text + u"\n" + said : said;
+}
+
 WalkScreen closedWalkScreen()
 {
     return {};
