@@ -285,6 +285,20 @@ ClipboardPicture clipboardPicture(HWND owner)
     return picture;
 }
 
+// The same picture as a PNG file, where office programs look first.
+std::string clipboardPng(HWND owner)
+{
+    std::string png;
+    if (!OpenClipboard(owner))
+        return "(clipboard busy)";
+    if (const HANDLE data = GetClipboardData(RegisterClipboardFormatW(L"PNG"))) {
+        png.assign(static_cast<const char *>(GlobalLock(data)), GlobalSize(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return png;
+}
+
 // The picture at 192 dots per inch, on white, something drawn in each
 // column's stack place.
 void expectTheStepsPicture(const ClipboardPicture &picture)
@@ -335,6 +349,7 @@ TEST_P(Win32PictureCopy, PutsTheStepShownOnTheClipboard)
         SetKeyboardState(state.data());
     }
     expectTheStepsPicture(clipboardPicture(form));
+    EXPECT_EQ(clipboardPng(form).substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_TRUE(textOf(part(walk, StepStage::idNote)).ends_with(u"图片已复制"));
 }
 

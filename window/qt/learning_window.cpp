@@ -132,15 +132,17 @@ void LearningWindow::checkTabs(LearningTabId open)
         views[i].button->setChecked(static_cast<LearningTabId>(i) == open);
 }
 
-// As the controls stand, top to bottom: the tabs, the practice's methods
-// and actions in the textbook's column's place; at the reading's last step
-// each tree, above the timeline; the moves, 下一步 and 换一题 in one row;
-// the quiz's options and buttons; the close button.
+// As the controls stand, top to bottom: the tabs and 复制图片 on their
+// row, the practice's methods and actions in the textbook's column's
+// place; at the reading's last step each tree, above the timeline; the
+// moves, 下一步 and 换一题 in one row; the quiz's options and buttons; the
+// close button.
 void LearningWindow::setFocusOrder()
 {
     std::vector<QWidget *> order;
     for (const Tab &tab : views)
         order.push_back(tab.button);
+    order.push_back(steps().copyPictureButton());
     for (QWidget *w : practice().choicesAndActions())
         order.push_back(w);
     order.push_back(stage->program->trees);

@@ -71,7 +71,12 @@ StepWalkView::~StepWalkView() = default;
 
 std::vector<QWidget *> StepWalkView::moves() const
 {
-    return {timeline, previous, playButton, copyButton};
+    return {timeline, previous, playButton};
+}
+
+QWidget *StepWalkView::copyPictureButton() const
+{
+    return copyButton;
 }
 
 void StepWalkView::enter(std::u16string_view text)

@@ -38,8 +38,10 @@ public:
 
     // A test's quicker beat in place of the words' interval.
     void setPlayInterval(int milliseconds);
-    // The timeline and its buttons, then 复制图片, in the window's tab order.
+    // The timeline and its buttons, in the window's tab order; 复制图片, on
+    // the tabs' row.
     std::vector<QWidget *> moves() const;
+    QWidget *copyPictureButton() const;
 
     void enter(std::u16string_view text) override;
     void leave() override;

@@ -89,7 +89,10 @@ ClipboardPut putOnClipboard(HWND owner, std::u16string_view text, std::string_vi
                             {RegisterClipboardFormatW(L"HTML Format"), html.c_str(), html.size() + 1}});
 }
 
-ClipboardPut putPictureOnClipboard(HWND owner, std::string_view packedDib)
+ClipboardPut putPictureOnClipboard(HWND owner, std::string_view packedDib, std::string_view png)
 {
-    return putForms(owner, {{CF_DIB, packedDib.data(), packedDib.size()}});
+    if (png.empty())
+        return putForms(owner, {{CF_DIB, packedDib.data(), packedDib.size()}});
+    return putForms(owner, {{CF_DIB, packedDib.data(), packedDib.size()},
+                            {RegisterClipboardFormatW(L"PNG"), png.data(), png.size()}});
 }

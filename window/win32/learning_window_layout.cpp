@@ -72,15 +72,16 @@ void LearningWindow::place()
 }
 
 // The tab order is the controls' order: as they stand, top to bottom. The
-// tabs, the practice's methods and actions in the textbook's column's
-// place; at the reading's last step each tree, above the trackbar; the
-// moves, 下一步 and 换一题 in one row; the quiz's options and buttons; the
-// close button.
+// tabs and 复制图片 on their row, the practice's methods and actions in the
+// textbook's column's place; at the reading's last step each tree, above
+// the trackbar; the moves, 下一步 and 换一题 in one row; the quiz's options
+// and buttons; the close button.
 void LearningWindow::setTabOrder() const
 {
     std::vector<HWND> order;
     for (const Tab &tab : views)
         order.push_back(tab.button);
+    order.push_back(steps().copyPictureButton());
     for (HWND control : practice().choicesAndActions())
         order.push_back(control);
     order.push_back(stage->program.trees);

@@ -6,6 +6,11 @@
 
 #include <cstring>
 
+#include <wincodec.h>
+#include <wrl/client.h>
+
+using Microsoft::WRL::ComPtr;
+
 namespace {
 
 COLORREF colourOf(const PictureColour &c)
@@ -78,9 +83,44 @@ void drawShape(HDC dc, const PictureItem &item)
     }
 }
 
+// The picture's rows (top first, 32 bits a pixel) as a PNG file; empty
+// where WIC could not make one.
+std::string encodePng(const void *bits, int width, int height)
+{
+    ComPtr<IWICImagingFactory> factory;
+    ComPtr<IWICBitmap> bitmap;
+    ComPtr<IStream> stream;
+    ComPtr<IWICBitmapEncoder> encoder;
+    ComPtr<IWICBitmapFrameEncode> frame;
+    const UINT stride = static_cast<UINT>(width) * 4;
+    const bool encoded =
+        SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) &&
+        SUCCEEDED(factory->CreateBitmapFromMemory(
+            static_cast<UINT>(width), static_cast<UINT>(height), GUID_WICPixelFormat32bppBGR, stride,
+            stride * static_cast<UINT>(height), static_cast<BYTE *>(const_cast<void *>(bits)), &bitmap)) &&
+        SUCCEEDED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)) &&
+        SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)) &&
+        SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
+        SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) && SUCCEEDED(frame->Initialize(nullptr)) &&
+        SUCCEEDED(frame->WriteSource(bitmap.Get(), nullptr)) && SUCCEEDED(frame->Commit()) &&
+        SUCCEEDED(encoder->Commit());
+    HGLOBAL memory = nullptr;
+    STATSTG about{};
+    if (!encoded || FAILED(GetHGlobalFromStream(stream.Get(), &memory)) ||
+        FAILED(stream->Stat(&about, STATFLAG_NONAME)))
+        return {};
+    std::string png(static_cast<std::size_t>(about.cbSize.QuadPart), '\0');
+    const void *locked = GlobalLock(memory);
+    if (!locked)
+        return {};
+    std::memcpy(png.data(), locked, png.size());
+    GlobalUnlock(memory);
+    return png;
+}
+
 } // namespace
 
-std::string stepPictureDib(const StepPicture &picture)
+StepPictureBitmaps stepPictureBitmaps(const StepPicture &picture)
 {
     BITMAPINFOHEADER header{};
     header.biSize = sizeof(header);
@@ -117,7 +157,10 @@ std::string stepPictureDib(const StepPicture &picture)
     packed.biBitCount = 24;
     const std::size_t row = (static_cast<std::size_t>(picture.width) * 3 + 3) / 4 * 4;
     packed.biSizeImage = static_cast<DWORD>(row * static_cast<std::size_t>(picture.height));
-    std::string dib(sizeof(packed) + packed.biSizeImage, '\0');
+    StepPictureBitmaps made;
+    made.png = encodePng(bits, picture.width, picture.height);
+    std::string &dib = made.dib;
+    dib.assign(sizeof(packed) + packed.biSizeImage, '\0');
     std::memcpy(dib.data(), &packed, sizeof(packed));
     const auto *from = static_cast<const unsigned char *>(bits);
     for (int y = 0; y < picture.height; ++y) {
@@ -126,5 +169,5 @@ std::string stepPictureDib(const StepPicture &picture)
         for (int x = 0; x < picture.width; ++x)
             std::memcpy(target + 3 * x, source + 4 * x, 3);
     }
-    return dib;
+    return made;
 }

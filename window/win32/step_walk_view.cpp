@@ -131,12 +131,14 @@ void StepWalkView::copyPicture()
         return;
     const WalkStep step = model->step(cursor.current());
     const WalkScreen screen = walkScreen(*model, step, cursor.playing());
-    std::string dib = stepPictureDib(stepPicture(*screen.stage, step, pictureDotsPerInch));
-    if (dib.empty()) {
+    StepPictureBitmaps made = stepPictureBitmaps(stepPicture(*screen.stage, step, pictureDotsPerInch));
+    if (made.dib.empty()) {
         sayCopy(CopyFailure::ClipboardRefused);
         return;
     }
-    copying.start(window, [picture = std::move(dib)](HWND owner) { return putPictureOnClipboard(owner, picture); });
+    copying.start(window, [picture = std::move(made)](HWND owner) {
+        return putPictureOnClipboard(owner, picture.dib, picture.png);
+    });
 }
 
 void StepWalkView::sayCopy(std::optional<CopyFailure> failure)

@@ -40,8 +40,10 @@ public:
 
     // A test's quicker beat in place of the words' interval.
     void setPlayInterval(UINT milliseconds) { quickerBeat = milliseconds; }
-    // The trackbar and its buttons, then 复制图片, in the window's tab order.
-    std::vector<HWND> moves() const { return {timeline, previous, playButton, copyButton}; }
+    // The trackbar and its buttons, in the window's tab order; 复制图片, on
+    // the tabs' row.
+    std::vector<HWND> moves() const { return {timeline, previous, playButton}; }
+    HWND copyPictureButton() const { return copyButton; }
 
     void enter(std::u16string_view text) override;
     void leave() override;
