@@ -1,13 +1,15 @@
 // The walk through the steps: opening it against a conversion of the same
 // text, and one step at 32,767 characters against one at ten, both of the
-// conversion and of reading the forms back, and the last step's trees. A
-// step must cost about the same at either length; opening, no more than
-// converting.
+// conversion and of reading the forms back, the last step's trees and its
+// picture for the clipboard. A step must cost about the same at either
+// length; opening, no more than converting.
 
 #include "bench/long_inputs.h"
 #include "engine/convert.h"
 #include "words/convert/convert_action.h"
+#include "words/walk/step_picture.h"
 #include "words/walk/step_walk.h"
+#include "words/walk/walk_screen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +89,18 @@ void firstArrivalAtTheTrees(benchmark::State &state, std::u16string (*shape)(std
     }
 }
 
+// A step's picture for the clipboard at 192 dots per inch, laid out from
+// the step and its screen: the trees' last step, the largest list, the same
+// at 32,767 characters as at ten.
+void lastStepPicture(benchmark::State &state, std::u16string (*shape)(std::size_t))
+{
+    const StepWalk walk(shape(static_cast<std::size_t>(state.range(0))));
+    const WalkStep step = walk.step(walk.stepCount());
+    const WalkScreen screen = walkScreen(walk, step, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stepPicture(*screen.stage, step, pictureDotsPerInch));
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(openWalk, mixed, mixedExpression)->Unit(benchmark::kMillisecond);
@@ -123,5 +137,7 @@ BENCHMARK_CAPTURE(lastStep, operands_only, operandsOnly)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(firstArrivalAtTheTrees, mixed, mixedExpression)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(firstArrivalAtTheTrees, digit_chain, digitChain)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(lastStepPicture, mixed, mixedExpression)->Arg(10)->Arg(maxInputLength)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

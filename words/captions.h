@@ -44,6 +44,9 @@ inline constexpr std::u16string_view stackTop = u"← 栈顶";
 inline constexpr std::u16string_view operandStackHeading = u"运算数栈";
 inline constexpr std::u16string_view partingMark = u"▲ 分歧";
 inline constexpr std::u16string_view readingMark = u"▲ 读回";
+// The step shown, copied as a picture for a slide (also Ctrl+C).
+inline constexpr std::u16string_view copyPicture = u"复制图片";
+inline constexpr std::u16string_view copiedPicture = u"图片已复制";
 
 // The practice, in the walk's window: its tab beside the walk's, the method
 // practised, the learner's actions (each with its key), and a new problem.

@@ -71,6 +71,11 @@ inline constexpr Rect play{1620, 8130, 1260, 480};
 inline constexpr Rect next{3000, 8130, 1260, 480};
 inline constexpr Rect position{4380, 8130, 3660, 480};
 inline constexpr Rect close{8160, 8130, 1200, 480};
+// 复制图片, at the right end of the tabs' row, where the practice's and the
+// quiz's own controls stand when they show: four characters whole on it.
+inline constexpr Rect copyPicture{7860, 90, 1500, 420};
+static_assert(copyPicture.width >= 4 * fontPoints * 20 + 2 * 120);
+static_assert(copyPicture.left >= quizTab.left + quizTab.width + 120);
 // The position whole at its longest, "转换 第 32768 / 32768 步": five
 // characters at the font's size and thirteen at half of it.
 static_assert(position.width * 2 >= (5 * 2 + 13) * fontPoints * 20);
@@ -154,6 +159,14 @@ static_assert(optionAt(3).top + optionAt(3).height <= note.top);
 // An option at least 44 pixels tall at 96 dots per inch, as a finger needs.
 static_assert(firstOption.height >= 44 * 15);
 } // namespace quiz
+
+// A step copied as a picture for a slide: the walk's drawing of it, from
+// the text's row to the note, with the walk's left and right margins and
+// as much room above and below; none of the tabs, the timeline or the
+// buttons. Both sizes a whole number of pixels at 96 dots per inch, so
+// that the picture at 192 is twice as large.
+inline constexpr Rect picture{0, text.top - 240, width, note.top + note.height + 240 - (text.top - 240)};
+static_assert(picture.width % 15 == 0 && picture.height % 15 == 0);
 
 // Between the main window and the walk beside or below it.
 inline constexpr int gap = 120;

@@ -2,8 +2,14 @@
 
 #include "tests/qt/main_window_fixture.h"
 
+#include "window/qt/announcer.h"
+#include "window/qt/learning_window.h"
+#include "words/walk_layout.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QLabel>
 #include <QMimeData>
 
 void MainWindowTest::outputMenuCopiesAStepTable_data()
@@ -93,4 +99,54 @@ void MainWindowTest::outputMenuKeepsTheBoxsOwnEntriesInChinese()
     // Each access key is its own.
     QCOMPARE(all.count(QStringLiteral("(&B)")), 1);
     QCOMPARE(all.count(QStringLiteral("(&J)")), 1);
+}
+
+void MainWindowTest::walkCopiesTheStepAsAPicture_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("moves"); // → pressed from the first step
+    QTest::newRow("Ctrl+C at a step with both stacks") << "Ctrl+C" << 3;
+    QTest::newRow("复制图片 at a step with both stacks") << "copyPicture" << 3;
+    QTest::newRow("Ctrl+C at the last step, the trees") << "Ctrl+C" << 100;
+}
+
+void MainWindowTest::walkCopiesTheStepAsAPicture()
+{
+    QFETCH(QString, how);
+    QFETCH(int, moves);
+    LearningWindow *walk = openWalk(QStringLiteral("(a+b)*c"));
+    QVERIFY(walk);
+    QVERIFY(QTest::qWaitForWindowExposed(walk));
+    for (int i = 0; i < moves; ++i)
+        QTest::keyClick(walk, Qt::Key_Right);
+    QApplication::clipboard()->clear();
+    auto *button = walk->findChild<QPushButton *>(QStringLiteral("copyPicture"));
+    QVERIFY(button && button->isVisible());
+    QCOMPARE(button->text(), QStringLiteral("复制图片"));
+    if (how == QStringLiteral("copyPicture"))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+
+    const QImage image = QApplication::clipboard()->image();
+    QCOMPARE(image.size(), QSize(layout::toPixels(layout::walk::picture.width, 192),
+                                 layout::toPixels(layout::walk::picture.height, 192)));
+    const QColor white(Qt::white);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
+                                QPoint(image.width() - 1, image.height() - 1)})
+        QCOMPARE(image.pixelColor(corner), white);
+    // Something drawn in each column's stack place: its boxes, or its trees.
+    for (const int column : {layout::walk::programColumn, layout::walk::textbookColumn}) {
+        const auto px = [](int twips) { return layout::toPixels(twips, 192); };
+        const QRect place(px(column - layout::walk::picture.left),
+                          px(layout::walk::stack.top - layout::walk::picture.top), px(layout::walk::columnWidth),
+                          px(layout::walk::stack.height));
+        int drawn = 0;
+        for (int y = place.top(); y <= place.bottom(); y += 2)
+            for (int x = place.left(); x <= place.right(); x += 2)
+                drawn += image.pixelColor(x, y) != white;
+        QVERIFY2(drawn > 200, qPrintable(QString::number(drawn)));
+    }
+    QCOMPARE(window->findChild<Announcer *>()->sentence(), QStringLiteral("图片已复制"));
+    QVERIFY(walk->findChild<QLabel *>(QStringLiteral("note"))->text().endsWith(QStringLiteral("图片已复制")));
 }

@@ -63,6 +63,8 @@ private slots:
     void outputMenuCopiesAStepTable();
     void outputMenuOffersNothingToCopyWithoutAConversion();
     void outputMenuKeepsTheBoxsOwnEntriesInChinese();
+    void walkCopiesTheStepAsAPicture_data();
+    void walkCopiesTheStepAsAPicture();
 
     // screen_reader_test.cpp
     void boxesHaveAccessibleNames();

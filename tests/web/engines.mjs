@@ -458,7 +458,7 @@ const seleniumKeys = {
   Control: Key.CONTROL, Shift: Key.SHIFT, Alt: Key.ALT, Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE,
   Backspace: Key.BACK_SPACE, ArrowDown: Key.ARROW_DOWN, ArrowUp: Key.ARROW_UP, ArrowLeft: Key.ARROW_LEFT,
   ArrowRight: Key.ARROW_RIGHT, Home: Key.HOME, End: Key.END,
-  F10: Key.F10,
+  F10: Key.F10, Meta: Key.META,
 };
 
 async function launchWebKit() {

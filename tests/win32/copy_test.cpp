@@ -4,6 +4,12 @@
 
 #include "words/quiz/quiz_result_row.h"
 #include "words/quiz/quiz_sheet.h"
+#include "words/walk/step_picture.h"
+#include "words/walk_layout.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -301,6 +307,135 @@ TEST_F(Win32Walk, TheQuizCopiesTheSetOnPaperItsKeyOnceTheSetIsDoneWaitingOutAHel
         const CopyFailureNotice notice = copyFailureNotice(CopyFailure::ClipboardBusy);
         EXPECT_TRUE(
             pumpUntil([&] { return textOf(note).ends_with(notice.message + u"\n" + notice.reason.plainText); }, 2000))
+// The picture on the clipboard as CF_DIB: its size, and each pixel's
+// colour counted from the top.
+struct ClipboardPicture {
+    int width = 0, height = 0, bitCount = 0;
+    std::vector<unsigned char> rows; // bottom first, as the DIB stores them
+    COLORREF at(int x, int y) const
+    {
+        const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+        const unsigned char *p = rows.data() + static_cast<std::size_t>(height - 1 - y) * row + 3 * x;
+        return RGB(p[2], p[1], p[0]);
+    }
+};
+
+ClipboardPicture clipboardPicture(HWND owner)
+{
+    ClipboardPicture picture;
+    if (!OpenClipboard(owner))
+        return picture;
+    if (const HANDLE data = GetClipboardData(CF_DIB)) {
+        const auto *header = static_cast<const BITMAPINFOHEADER *>(GlobalLock(data));
+        picture.width = header->biWidth;
+        picture.height = header->biHeight;
+        picture.bitCount = header->biBitCount;
+        const auto *bits = reinterpret_cast<const unsigned char *>(header) + header->biSize;
+        const std::size_t size = GlobalSize(data) - header->biSize;
+        picture.rows.assign(bits, bits + size);
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return picture;
+}
+
+// The same picture as a PNG file, where office programs look first.
+std::string clipboardPng(HWND owner)
+{
+    std::string png;
+    if (!OpenClipboard(owner))
+        return "(clipboard busy)";
+    if (const HANDLE data = GetClipboardData(RegisterClipboardFormatW(L"PNG"))) {
+        png.assign(static_cast<const char *>(GlobalLock(data)), GlobalSize(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return png;
+}
+
+// The picture at 192 dots per inch, on white, something drawn in each
+// column's stack place.
+void expectTheStepsPicture(const ClipboardPicture &picture)
+{
+    const auto px = [](int twips) { return layout::toPixels(twips, pictureDotsPerInch); };
+    ASSERT_EQ(picture.width, px(layout::walk::picture.width));
+    ASSERT_EQ(picture.height, px(layout::walk::picture.height));
+    ASSERT_EQ(picture.bitCount, 24);
+    ASSERT_GE(picture.rows.size(), (static_cast<std::size_t>(picture.width) * 3 + 3) / 4 * 4 * picture.height);
+    const COLORREF white = RGB(255, 255, 255);
+    for (const auto &[x, y] : {std::pair{0, 0}, std::pair{picture.width - 1, 0}, std::pair{0, picture.height - 1},
+                               std::pair{picture.width - 1, picture.height - 1}})
+        EXPECT_EQ(picture.at(x, y), white) << x << "," << y;
+    for (const int column : {layout::walk::programColumn, layout::walk::textbookColumn}) {
+        const int left = px(column - layout::walk::picture.left);
+        const int top = px(layout::walk::stack.top - layout::walk::picture.top);
+        int drawn = 0;
+        for (int y = top; y < top + px(layout::walk::stack.height); y += 2)
+            for (int x = left; x < left + px(layout::walk::columnWidth); x += 2)
+                drawn += picture.at(x, y) != white;
+        EXPECT_GT(drawn, 200) << column;
+    }
+}
+
+class Win32PictureCopy : public Win32Walk, public ::testing::WithParamInterface<const char *> {};
+
+// 复制图片 and Ctrl+C put the step shown on the clipboard as a picture, and
+// say so under the step's note.
+TEST_P(Win32PictureCopy, PutsTheStepShownOnTheClipboard)
+{
+    LearningWindow *walk = open(u"(a+b)*c");
+    ASSERT_TRUE(walk);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
+    const HWND button = part(walk, StepWalkView::idCopyPicture);
+    ASSERT_TRUE(button && IsWindowVisible(button));
+    EXPECT_EQ(textOf(button), u"复制图片");
+    setClipboardText(form, u"before");
+    if (std::string_view(GetParam()) == "button") {
+        SendMessageW(button, BM_CLICK, 0, 0);
+    } else {
+        std::array<BYTE, 256> state{};
+        GetKeyboardState(state.data());
+        std::array<BYTE, 256> control = state;
+        control[VK_CONTROL] = 0x80;
+        SetKeyboardState(control.data());
+        EXPECT_TRUE(press(walk, GetFocus(), 'C'));
+        SetKeyboardState(state.data());
+    }
+    expectTheStepsPicture(clipboardPicture(form));
+    EXPECT_EQ(clipboardPng(form).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_TRUE(textOf(part(walk, StepStage::idNote)).ends_with(u"图片已复制"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Win32PictureCopy, ::testing::Values("button", "ctrl_c"),
+                         [](const auto &row) { return std::string(row.param); });
+
+// The picture waits out another program's hold on the clipboard, the walk
+// moving meanwhile; one that never gets it says why under the note.
+TEST_F(Win32Walk, ThePictureCopyWaitsForABusyClipboardAndSaysSoWhenItStaysBusy)
+{
+    LearningWindow *walk = open(u"(a+b)*c");
+    ASSERT_TRUE(walk);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(press(walk, GetFocus(), VK_RIGHT));
+    const HWND copy = part(walk, StepWalkView::idCopyPicture), note = part(walk, StepStage::idNote);
+    setClipboardText(form, u"before");
+    {
+        ClipboardHolder holder(500);
+        ASSERT_TRUE(holder.started);
+        SendMessageW(copy, BM_CLICK, 0, 0);
+        EXPECT_EQ(clipboardPicture(form).width, 0);
+        EXPECT_FALSE(textOf(note).ends_with(u"图片已复制")) << "nothing said before the copy is made";
+        EXPECT_TRUE(pumpUntil([&] { return clipboardPicture(form).width > 0; }));
+        EXPECT_TRUE(pumpUntil([&] { return textOf(note).ends_with(u"图片已复制"); }, 500));
+        expectTheStepsPicture(clipboardPicture(form));
+    }
+    {
+        ClipboardHolder holder(2500);
+        ASSERT_TRUE(holder.started);
+        SendMessageW(copy, BM_CLICK, 0, 0);
+        const CopyFailureNotice notice = copyFailureNotice(CopyFailure::ClipboardBusy);
+        EXPECT_TRUE(pumpUntil([&] { return textOf(note).ends_with(notice.message + notice.reason.plainText); }, 2000))
             << toUtf8ForDisplay(textOf(note));
     }
 }

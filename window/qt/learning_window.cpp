@@ -55,6 +55,8 @@ LearningWindow::LearningWindow(QWidget *owner, Announcer *voice)
         {QKeySequence(Qt::Key_Home), [this] { tabs.shown().move(WalkMove::First); }},
         {QKeySequence(Qt::Key_End), [this] { tabs.shown().move(WalkMove::Last); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { tabs.keyPressed(u'z', true); }},
+        // A box the learner types in takes its own copy first.
+        {QKeySequence(QKeySequence::Copy), [this] { tabs.keyPressed(u'c', true); }},
         {QKeySequence(Qt::Key_Escape), [this] { close(); }},
     };
     for (const auto &[key, action] : keys) {
@@ -140,6 +142,7 @@ void LearningWindow::setFocusOrder()
             for (const Tab &tab : views)
                 order.push_back(tab.button);
             break;
+        case LearningPart::CopyPicture: order.push_back(steps().copyPictureButton()); break;
         case LearningPart::PracticeChoicesAndActions:
             for (QWidget *w : practice().choicesAndActions())
                 order.push_back(w);

@@ -1,13 +1,16 @@
 #include "window/qt/step_walk_view.h"
 
-#include "words/captions.h"
 #include "window/qt/announcer.h"
 #include "window/qt/apply_screen.h"
 #include "window/qt/qt_bridge.h"
+#include "window/qt/step_picture_image.h"
 #include "window/qt/step_stage.h"
 #include "window/qt/tree_drawing.h"
 #include "window/qt/walk_column.h"
+#include "words/captions.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -33,7 +36,8 @@ StepWalkView::StepWalkView(QWidget *walkWindow, StepStage &shared, Announcer &vo
     : stage(shared), announcer(voice), frame(owner), timeline(new QSlider(Qt::Horizontal, walkWindow)),
       previous(new QPushButton(fromView(captions::previousStep), walkWindow)),
       playButton(new QPushButton(fromView(captions::play), walkWindow)), partingMark(plainLabel(walkWindow, false)),
-      readingMark(plainLabel(walkWindow, false)), player(new QTimer(this))
+      readingMark(plainLabel(walkWindow, false)),
+      copyButton(new QPushButton(fromView(captions::copyPicture), walkWindow)), player(new QTimer(this))
 {
     partingMark->setObjectName(QStringLiteral("partingMark"));
     partingMark->setText(fromView(captions::partingMark));
@@ -41,12 +45,13 @@ StepWalkView::StepWalkView(QWidget *walkWindow, StepStage &shared, Announcer &vo
     readingMark->setText(fromView(captions::readingMark));
     timeline->setObjectName(QStringLiteral("timeline"));
     timeline->setPageStep(1);
-    for (QPushButton *button : {previous, playButton})
+    for (QPushButton *button : {previous, playButton, copyButton})
         button->setAutoDefault(false);
     previous->setObjectName(QStringLiteral("previous"));
     playButton->setObjectName(QStringLiteral("play"));
+    copyButton->setObjectName(QStringLiteral("copyPicture"));
 
-    table = {timeline, previous, playButton, partingMark, readingMark};
+    table = {timeline, previous, playButton, partingMark, readingMark, copyButton};
     connect(player, &QTimer::timeout, this, [this] { followMove(cursor.beat()); });
     connect(timeline, &QSlider::valueChanged, this,
             [this](int value) { followMove(cursor.moveTo(static_cast<std::size_t>(value))); });
@@ -59,6 +64,7 @@ StepWalkView::StepWalkView(QWidget *walkWindow, StepStage &shared, Announcer &vo
             followMove(cursor.play());
         }
     });
+    connect(copyButton, &QPushButton::clicked, this, [this] { copyPicture(); });
 }
 
 StepWalkView::~StepWalkView() = default;
@@ -66,6 +72,11 @@ StepWalkView::~StepWalkView() = default;
 std::vector<QWidget *> StepWalkView::moves() const
 {
     return {timeline, previous, playButton};
+}
+
+QWidget *StepWalkView::copyPictureButton() const
+{
+    return copyButton;
 }
 
 void StepWalkView::enter(std::u16string_view text)
@@ -135,6 +146,21 @@ void StepWalkView::showScreen()
     const QSignalBlocker quiet(timeline);
     timeline->setValue(static_cast<int>(step->number));
     timeline->setAccessibleName(fromView(model->timelineText(step->number)));
+}
+
+// On X11 the picture lives while the program runs, unless a clipboard
+// manager keeps a copy.
+void StepWalkView::copyPicture()
+{
+    if (!model || !open)
+        return;
+    const WalkStep step = model->step(cursor.current());
+    WalkScreen screen = walkScreen(*model, step, cursor.playing());
+    QApplication::clipboard()->setImage(
+        stepPictureImage(stepPicture(*screen.stage, step, pictureDotsPerInch), pictureFont));
+    sayPictureCopy(screen, std::nullopt);
+    applyScreen(stage.table, *screen.stage);
+    announcer.announce(fromView(screen.own.announcement));
 }
 
 void StepWalkView::setPlayInterval(int milliseconds)

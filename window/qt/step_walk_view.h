@@ -13,6 +13,7 @@
 #include "words/walk/walk_screen.h"
 #include "words/tabs/walk_tab.h"
 
+#include <QFont>
 #include <QObject>
 
 #include <array>
@@ -37,8 +38,10 @@ public:
 
     // A test's quicker beat in place of the words' interval.
     void setPlayInterval(int milliseconds);
-    // The timeline and its buttons, in the window's tab order.
+    // The timeline and its buttons, in the window's tab order; 复制图片, on
+    // the tabs' row.
     std::vector<QWidget *> moves() const;
+    QWidget *copyPictureButton() const;
 
     void enter(std::u16string_view text) override;
     void leave() override;
@@ -49,6 +52,7 @@ private:
     // The walk through the text from step 1, quietly.
     void begin(std::u16string_view text);
     void followMove(bool moved) override;
+    void copyPicture() override;
     // The screen as the walk stands, and what the step draws.
     void showScreen();
     void placeMarks();
@@ -64,6 +68,8 @@ private:
     QPushButton *playButton;
     QLabel *partingMark;
     QLabel *readingMark;
+    QPushButton *copyButton;
+    QFont pictureFont;
     QTimer *player;
     std::optional<int> quickerBeat;
     // The walk's own controls, in the order of WalkScreenControl.

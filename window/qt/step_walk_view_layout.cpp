@@ -16,12 +16,15 @@
 void StepWalkView::layOut(const Placer &place, const QFont &font, const QFont &)
 {
     placed = place;
-    const std::pair<QWidget *, layout::Rect> controls[] = {
-        {timeline, layout::walk::timeline}, {previous, layout::walk::previous}, {playButton, layout::walk::play}};
+    const std::pair<QWidget *, layout::Rect> controls[] = {{timeline, layout::walk::timeline},
+                                                           {previous, layout::walk::previous},
+                                                           {playButton, layout::walk::play},
+                                                           {copyButton, layout::walk::copyPicture}};
     for (const auto &[control, at] : controls)
         control->setGeometry(place(at));
-    for (QWidget *w : std::initializer_list<QWidget *>{partingMark, readingMark, previous, playButton})
+    for (QWidget *w : std::initializer_list<QWidget *>{partingMark, readingMark, previous, playButton, copyButton})
         w->setFont(font);
+    pictureFont = font;
     // Practising or quizzing, the timeline and its marks give way.
     if (model && open)
         placeMarks();

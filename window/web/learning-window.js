@@ -135,9 +135,13 @@ class LearningWindow {
         this.close();
         return;
       }
-      if (event.defaultPrevented || event.altKey || event.metaKey) return;
+      // Copying (Ctrl+C, ⌘C on a Mac) where text is selected copies the
+      // text, as the browser does.
+      const copying = (event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'c';
+      if (event.defaultPrevented || event.altKey || (event.metaKey && !copying)) return;
       if (event.target instanceof HTMLInputElement && event.target.type === 'text') return;
-      if (this.module().learningKey(event.key, event.ctrlKey)) event.preventDefault();
+      if (copying && !document.getSelection().isCollapsed) return;
+      if (this.module().learningKey(event.key, event.ctrlKey || copying)) event.preventDefault();
     });
   }
 

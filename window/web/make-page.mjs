@@ -123,7 +123,7 @@ const learningScript = scriptText(readFileSync(learningPath, 'utf8'), path.basen
 // The page's script, from its parts in this order, in one strict block, so
 // that it adds nothing to the global scope.
 const pageParts = [
-  'popup.js', 'explanation-tooltip.js', 'output-menu.js', 'announcer.js', 'step-stage.js', 'apply-screen.js', 'learning-window.js', 'walk.js', 'practice.js', 'quiz.js', 'box-editing.js', 'page.js',
+  'popup.js', 'explanation-tooltip.js', 'output-menu.js', 'announcer.js', 'step-stage.js', 'apply-screen.js', 'learning-window.js', 'step-picture.js', 'walk.js', 'practice.js', 'quiz.js', 'box-editing.js', 'page.js',
 ];
 const pageScript = scriptText(minifyScript(["'use strict';", '{', ...pageParts.map(source), '}'].join('\n')), 'the page script');
 

@@ -86,6 +86,8 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"walkTab", layout::walk::walkTab},
         {"practiceTab", layout::walk::practiceTab},
         {"quizTab", layout::walk::quizTab},
+        {"copyPicture", layout::walk::copyPicture},
+        {"picture", layout::walk::picture},
     };
     for (const auto &[name, place] : walk)
         cssPlace(json.key(name), place);
@@ -176,6 +178,7 @@ EMSCRIPTEN_KEEPALIVE const char *page_setup()
         {"previousStep", captions::previousStep},
         {"nextStep", captions::nextStep},
         {"play", captions::play},
+        {"copyPicture", captions::copyPicture},
         {"pause", captions::pause},
         {"closeWalk", captions::closeWalk},
         {"programColumn", captions::programColumn},

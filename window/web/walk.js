@@ -15,10 +15,11 @@ class Walk {
     const part = (id) => element.querySelector(`#walk-${id}`);
     this.parts = {
       timeline: part('timeline'), mark: part('mark'), readingMark: part('reading-mark'), previous: part('previous'),
-      play: part('play'),
+      play: part('play'), copyPicture: part('copy-picture'),
     };
     // The parts in the order of the module's screen of the walk's own.
-    this.table = [this.parts.timeline, this.parts.previous, this.parts.play, this.parts.mark, this.parts.readingMark];
+    this.table = [this.parts.timeline, this.parts.previous, this.parts.play, this.parts.mark, this.parts.readingMark,
+      this.parts.copyPicture];
     this.walk = null;
     this.player = 0;
     this.listen();
@@ -72,6 +73,36 @@ class Walk {
     if (step) this.draw(step);
   }
 
+  // The step's picture, as the module sends it for 复制图片 or Ctrl+C, put
+  // on the clipboard as a PNG. The write starts here, within the click or
+  // the key, with the picture still to come, as Safari needs; the module
+  // is told how it went, and says it.
+  copyPicture(picture) {
+    const canvas = drawStepPicture(picture, getComputedStyle(this.element).fontFamily);
+    const refused = () => this.frame.ask('walk', 'copyRefused');
+    const clipboard = navigator.clipboard;
+    if (!clipboard || typeof clipboard.write !== 'function' || typeof ClipboardItem !== 'function') {
+      queueMicrotask(refused);
+      return;
+    }
+    const png = new Promise((resolve, reject) =>
+      canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no picture'))), 'image/png'),
+    );
+    let written;
+    try {
+      written = clipboard.write([new ClipboardItem({ 'image/png': png })]);
+    } catch {
+      written = Promise.reject();
+    }
+    written.then(() => this.frame.ask('walk', 'copiedPicture'), refused);
+  }
+
+  // The copy said under the step's note, and to a screen reader.
+  said({ screen }) {
+    this.show(screen, null);
+    this.announcer.announce(screen.own.announcement);
+  }
+
   // The index of the element with the focus in the walk's own table (0)
   // or the step stage's (1), for the module to hand it on; -1 for none.
   focused(table) {
@@ -114,6 +145,7 @@ class Walk {
     const { parts } = this;
     parts.previous.addEventListener('click', () => this.frame.ask('walk', 'previous'));
     parts.play.addEventListener('click', () => this.frame.ask('walk', 'play'));
+    parts.copyPicture.addEventListener('click', () => this.frame.ask('walk', 'copyPicture'));
     parts.timeline.addEventListener('input', () => this.frame.ask('walk', 'step', Number(parts.timeline.value)));
     window.addEventListener('resize', () => this.placeMark());
   }

@@ -137,6 +137,53 @@ void writeWalkStep(JsonWriter &json, const WalkStep &step, std::u16string_view t
 
 namespace {
 
+void colour(JsonWriter &json, const PictureColour &c)
+{
+    json.beginArray();
+    for (int n : {c.red, c.green, c.blue})
+        json.value(n);
+    json.endArray();
+}
+
+constexpr std::string_view kindNames[] = {"box", "ellipse", "triangle", "line", "text"};
+constexpr std::string_view alignNames[] = {"left", "centre", "right"};
+
+} // namespace
+
+void writeStepPicture(JsonWriter &json, const StepPicture &picture)
+{
+    json.beginObject();
+    json.key("width").value(picture.width);
+    json.key("height").value(picture.height);
+    json.key("items").beginArray();
+    for (const PictureItem &item : picture.items) {
+        json.beginObject();
+        json.key("kind").utf8(kindNames[static_cast<std::size_t>(item.kind)]);
+        json.key("box");
+        box(json, item.box);
+        json.key("stroke").value(item.stroke);
+        json.key("dashed").value(item.dashed);
+        json.key("radius").value(item.radius);
+        json.key("fill");
+        if (item.fill)
+            colour(json, *item.fill);
+        else
+            json.null();
+        json.key("colour");
+        colour(json, item.colour);
+        json.key("text").value(std::u16string_view(item.text));
+        json.key("fontPixels").value(item.fontPixels);
+        json.key("bold").value(item.bold);
+        json.key("wrapped").value(item.wrapped);
+        json.key("align").utf8(alignNames[static_cast<std::size_t>(item.align)]);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+}
+
+namespace {
+
 void walkStep(JsonWriter &json, std::size_t number)
 {
     writeWalkStep(json, pageWalk->step(number), pageWalk->timelineText(number));

@@ -139,7 +139,41 @@ void WebWalk::ask(std::u16string_view name, double number)
         followMove(cursor.beat());
     } else if (name == u"step") {
         moveTo(number < 1 ? 1 : static_cast<std::size_t>(number));
+    } else if (name == u"copyPicture") {
+        copyPicture();
+    } else if (name == u"copiedPicture") {
+        sayCopy(std::nullopt);
+    } else if (name == u"copyRefused") {
+        sayCopy(CopyFailure::BrowserRefused);
     }
+}
+
+// The picture at twice the walk's default size; the view draws it and
+// starts the clipboard's write within the click or the key that asked.
+void WebWalk::copyPicture()
+{
+    if (!walk || !open)
+        return;
+    const WalkStep step = walk->step(cursor.current());
+    const WalkScreen screen = walkScreen(*walk, step, cursor.playing());
+    JsonWriter json;
+    writeStepPicture(json, stepPicture(*screen.stage, step, pictureDotsPerInch));
+    tellPage(LearningTabId::Walk, "copyPicture", json.out);
+}
+
+void WebWalk::sayCopy(std::optional<CopyFailure> failure)
+{
+    if (!walk || !open)
+        return;
+    const WalkStep step = walk->step(cursor.current());
+    WalkScreen screen = screenAt(&step);
+    sayPictureCopy(screen, failure);
+    JsonWriter json;
+    json.beginObject();
+    json.key("screen");
+    writeWalkScreen(json, screen);
+    json.endObject();
+    tellPage(LearningTabId::Walk, "said", json.out);
 }
 
 void WebPractice::enter(std::u16string_view text)

@@ -36,12 +36,18 @@ public:
     void enter(std::u16string_view text) override;
     void leave() override;
     void converted(std::u16string_view text) override;
-    // "previous", "play" (or pause, while playing), "beat", or "step" to
-    // that number.
+    // "previous", "play" (or pause, while playing), "beat", "step" to
+    // that number, "copyPicture" (复制图片), or how the copy of the step's
+    // picture went: "copiedPicture" or "copyRefused".
     void ask(std::u16string_view name, double number) override;
 
 private:
     void followMove(bool moved) override;
+    // The step shown sent to the view as a picture to put on the clipboard;
+    // the view asks again with how it went.
+    void copyPicture() override;
+    // The step's screen with the copy said under its note, or why it failed.
+    void sayCopy(std::optional<CopyFailure> failure);
     // The walk through the text at its first step, as the view is sent it.
     std::string opened(std::u16string_view text);
     // The screen at the cursor's step (none where the walk is closed), the

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -46,27 +47,52 @@ std::string htmlClipboardFormat(std::string_view fragment)
     return header(startHtml, endHtml, startFragment, endFragment) + before + std::string(fragment) + after;
 }
 
-ClipboardPut putOnClipboard(HWND owner, std::u16string_view text, std::string_view htmlFragment)
+namespace {
+
+struct ClipboardForm {
+    UINT format;
+    const void *bytes;
+    std::size_t size;
+};
+
+// Replaces the clipboard's content with every form, or with none of them.
+ClipboardPut putForms(HWND owner, std::initializer_list<ClipboardForm> forms)
 {
     if (!OpenClipboard(owner))
         return ClipboardPut::Busy;
-    const std::u16string terminated(text);
-    const std::string html = htmlClipboardFormat(htmlFragment);
     // The clipboard owns what it accepted; what it refused is freed here.
-    const auto put = [](UINT format, const void *bytes, std::size_t size) {
-        const HGLOBAL memory = globalCopy(bytes, size);
+    const auto put = [](const ClipboardForm &form) {
+        const HGLOBAL memory = globalCopy(form.bytes, form.size);
         if (!memory)
             return false;
-        if (SetClipboardData(format, memory))
+        if (SetClipboardData(form.format, memory))
             return true;
         GlobalFree(memory);
         return false;
     };
-    const bool done = EmptyClipboard() &&
-                      put(CF_UNICODETEXT, terminated.c_str(), (terminated.size() + 1) * sizeof(char16_t)) &&
-                      put(RegisterClipboardFormatW(L"HTML Format"), html.c_str(), html.size() + 1);
+    bool done = EmptyClipboard();
+    for (const ClipboardForm &form : forms)
+        done = done && put(form);
     if (!done)
         EmptyClipboard();
     CloseClipboard();
     return done ? ClipboardPut::Done : ClipboardPut::Refused;
+}
+
+} // namespace
+
+ClipboardPut putOnClipboard(HWND owner, std::u16string_view text, std::string_view htmlFragment)
+{
+    const std::u16string terminated(text);
+    const std::string html = htmlClipboardFormat(htmlFragment);
+    return putForms(owner, {{CF_UNICODETEXT, terminated.c_str(), (terminated.size() + 1) * sizeof(char16_t)},
+                            {RegisterClipboardFormatW(L"HTML Format"), html.c_str(), html.size() + 1}});
+}
+
+ClipboardPut putPictureOnClipboard(HWND owner, std::string_view packedDib, std::string_view png)
+{
+    if (png.empty())
+        return putForms(owner, {{CF_DIB, packedDib.data(), packedDib.size()}});
+    return putForms(owner, {{CF_DIB, packedDib.data(), packedDib.size()},
+                            {RegisterClipboardFormatW(L"PNG"), png.data(), png.size()}});
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 // Putting a table on the clipboard as Windows programs take it: Unicode
-// text for editors and spreadsheets, and "HTML Format" for word processors.
+// text for editors and spreadsheets, and "HTML Format" for word processors;
+// and a picture as a device-independent bitmap, which every office program
+// pastes as a picture.
 
 #include <windows.h>
 
@@ -21,3 +23,7 @@ enum class ClipboardPut {
 // Replaces the clipboard's content with both forms. A refused copy leaves
 // the clipboard empty rather than half of it there.
 ClipboardPut putOnClipboard(HWND owner, std::u16string_view text, std::string_view htmlFragment);
+// Replaces the clipboard's content with a picture: a packed
+// device-independent bitmap (its header, then its rows), as CF_DIB, and
+// where there is one, the same as a PNG file, as the format "PNG".
+ClipboardPut putPictureOnClipboard(HWND owner, std::string_view packedDib, std::string_view png);

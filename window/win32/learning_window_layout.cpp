@@ -81,6 +81,7 @@ void LearningWindow::setTabOrder() const
             for (const Tab &tab : views)
                 order.push_back(tab.button);
             break;
+        case LearningPart::CopyPicture: order.push_back(steps().copyPictureButton()); break;
         case LearningPart::PracticeChoicesAndActions:
             for (HWND control : practice().choicesAndActions())
                 order.push_back(control);

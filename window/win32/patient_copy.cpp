@@ -9,10 +9,17 @@ PatientCopy::PatientCopy(UINT_PTR timer, std::function<void(ClipboardPut)> onFai
 
 void PatientCopy::start(HWND owner, std::u16string plainText, std::string html)
 {
+    start(owner, [text = std::move(plainText), fragment = std::move(html)](HWND to) {
+        return putOnClipboard(to, text, fragment);
+    });
+}
+
+void PatientCopy::start(HWND owner, Put put)
+{
     if (pending && owner != window)
         KillTimer(window, timerId);
     window = owner;
-    pending = Pending{std::move(plainText), std::move(html), GetTickCount64() + patienceMilliseconds};
+    pending = Pending{std::move(put), GetTickCount64() + patienceMilliseconds};
     tryNow();
 }
 
@@ -29,7 +36,7 @@ void PatientCopy::tryNow()
     KillTimer(window, timerId);
     if (!pending)
         return;
-    const ClipboardPut put = putOnClipboard(window, pending->plainText, pending->html);
+    const ClipboardPut put = pending->put(window);
     if (put == ClipboardPut::Busy && GetTickCount64() < pending->giveUpAt) {
         SetTimer(window, timerId, retryMilliseconds, nullptr);
         return;

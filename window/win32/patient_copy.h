@@ -23,8 +23,13 @@ public:
     // given, of one made.
     PatientCopy(UINT_PTR timer, std::function<void(ClipboardPut)> failed, std::function<void()> copied = {});
 
-    // A copy for `window`, which replaces one still waiting.
+    // What a copy puts on the clipboard, tried as often as it answers Busy.
+    using Put = std::function<ClipboardPut(HWND)>;
+
+    // A copy for `window`, which replaces one still waiting: a table's
+    // text and HTML, or anything else `put` puts there.
     void start(HWND window, std::u16string plainText, std::string html);
+    void start(HWND window, Put put);
     // The window's WM_TIMER; whether it was the copy's.
     bool timer(UINT_PTR id);
 
@@ -32,8 +37,7 @@ private:
     void tryNow();
 
     struct Pending {
-        std::u16string plainText;
-        std::string html;
+        Put put;
         ULONGLONG giveUpAt;
     };
     HWND window = nullptr;

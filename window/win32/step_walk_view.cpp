@@ -1,10 +1,12 @@
 #include "window/win32/step_walk_view.h"
 
-#include "words/captions.h"
 #include "window/win32/accessible_name.h"
 #include "window/win32/apply_screen.h"
+#include "window/win32/clipboard.h"
+#include "window/win32/step_picture_bitmap.h"
 #include "window/win32/step_stage.h"
 #include "window/win32/wide_text.h"
+#include "words/captions.h"
 
 #include <commctrl.h>
 
@@ -27,7 +29,13 @@ template <class Control, std::size_t N> std::optional<Control> focusIn(const std
 
 StepWalkView::StepWalkView(HWND walkWindow, HINSTANCE instance, StepStage &shared, const Announcer &voice,
                            LearningFrame &owner)
-    : window(walkWindow), stage(shared), announcer(voice), frame(owner)
+    : window(walkWindow), stage(shared), announcer(voice), frame(owner),
+      copying(
+          copyRetryTimer,
+          [this](ClipboardPut put) {
+              sayCopy(put == ClipboardPut::Busy ? CopyFailure::ClipboardBusy : CopyFailure::ClipboardRefused);
+          },
+          [this] { sayCopy(std::nullopt); })
 {
     const auto create = [&](const wchar_t *kind, std::u16string_view text, DWORD style, int id) {
         const std::u16string terminated(text);
@@ -40,7 +48,8 @@ StepWalkView::StepWalkView(HWND walkWindow, HINSTANCE instance, StepStage &share
     readingMark = create(L"STATIC", captions::readingMark, SS_LEFT | SS_NOPREFIX, idReadingMark);
     previous = create(L"BUTTON", captions::previousStep, WS_TABSTOP | BS_PUSHBUTTON, idPrevious);
     playButton = create(L"BUTTON", captions::play, WS_TABSTOP | BS_PUSHBUTTON, idPlay);
-    table = {timeline, previous, playButton, mark, readingMark};
+    copyButton = create(L"BUTTON", captions::copyPicture, WS_TABSTOP | BS_PUSHBUTTON, idCopyPicture);
+    table = {timeline, previous, playButton, mark, readingMark, copyButton};
 }
 
 void StepWalkView::enter(std::u16string_view text)
@@ -89,6 +98,7 @@ bool StepWalkView::command(int id)
             followMove(cursor.play());
         }
         return true;
+    case idCopyPicture: copyPicture(); return true;
     default: return false;
     }
 }
@@ -105,10 +115,40 @@ bool StepWalkView::scrolled(HWND control)
 
 bool StepWalkView::timer(UINT_PTR id)
 {
+    if (copying.timer(id))
+        return true;
     if (id != playTimer)
         return false;
     followMove(cursor.beat());
     return true;
+}
+
+// The step shown, drawn now, put on the clipboard once another program's
+// hold on it lets go.
+void StepWalkView::copyPicture()
+{
+    if (!model || !open)
+        return;
+    const WalkStep step = model->step(cursor.current());
+    const WalkScreen screen = walkScreen(*model, step, cursor.playing());
+    StepPictureBitmaps made = stepPictureBitmaps(stepPicture(*screen.stage, step, pictureDotsPerInch));
+    if (made.dib.empty()) {
+        sayCopy(CopyFailure::ClipboardRefused);
+        return;
+    }
+    copying.start(window, [picture = std::move(made)](HWND owner) {
+        return putPictureOnClipboard(owner, picture.dib, picture.png);
+    });
+}
+
+void StepWalkView::sayCopy(std::optional<CopyFailure> failure)
+{
+    if (!model || !open)
+        return;
+    WalkScreen screen = walkScreen(*model, model->step(cursor.current()), cursor.playing());
+    sayPictureCopy(screen, failure);
+    applyScreen(stage.table, *screen.stage);
+    announcer.announce(screen.own.announcement);
 }
 
 // After a move: the screen as the cursor stands, and the step said where

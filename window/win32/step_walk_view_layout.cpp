@@ -10,8 +10,10 @@
 void StepWalkView::layOut(const Placement &p)
 {
     placement = p;
-    const std::pair<HWND, layout::Rect> controls[] = {
-        {timeline, layout::walk::timeline}, {previous, layout::walk::previous}, {playButton, layout::walk::play}};
+    const std::pair<HWND, layout::Rect> controls[] = {{timeline, layout::walk::timeline},
+                                                      {previous, layout::walk::previous},
+                                                      {playButton, layout::walk::play},
+                                                      {copyButton, layout::walk::copyPicture}};
     for (const auto &[control, at] : controls)
         p.put(control, at);
     SendMessageW(mark, WM_SETFONT, reinterpret_cast<WPARAM>(p.font), TRUE);

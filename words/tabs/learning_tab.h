@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <string_view>
 
-
 // The window's parts in the order Tab takes them, as they stand top to
 // bottom: the tabs' buttons, the practice's methods and actions in the
 // textbook's column's place; at the reading's last step each tree (this
@@ -23,6 +22,7 @@
 // buttons; the close button. Each window lists its controls of each part.
 enum class LearningPart {
     TabButtons,
+    CopyPicture, // the walk's 复制图片, on the tabs' row
     PracticeChoicesAndActions,
     ProgramTrees,
     TextbookTrees,
@@ -32,11 +32,10 @@ enum class LearningPart {
     QuizControls,
     Close
 };
-inline constexpr std::array<LearningPart, 9> learningTabOrder = {
-    LearningPart::TabButtons,   LearningPart::PracticeChoicesAndActions,
-    LearningPart::ProgramTrees, LearningPart::TextbookTrees,
-    LearningPart::WalkMoves,    LearningPart::Next,
-    LearningPart::NewProblem,   LearningPart::QuizControls,
+inline constexpr std::array<LearningPart, 10> learningTabOrder = {
+    LearningPart::TabButtons,   LearningPart::CopyPicture,   LearningPart::PracticeChoicesAndActions,
+    LearningPart::ProgramTrees, LearningPart::TextbookTrees, LearningPart::WalkMoves,
+    LearningPart::Next,         LearningPart::NewProblem,    LearningPart::QuizControls,
     LearningPart::Close,
 };
 

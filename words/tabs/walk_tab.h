@@ -21,7 +21,15 @@ public:
     // There is no walk through nothing.
     bool opensOn(std::u16string_view text) const override { return !text.empty(); }
     void move(WalkMove how) override { followMove(cursor.move(how)); }
-    bool keyPressed(char16_t, bool) override { return false; }
+    // Ctrl+C, where no control takes it for a text of its own: the step
+    // shown copied as a picture, as 复制图片 does.
+    bool keyPressed(char16_t key, bool control) override
+    {
+        if (!control || (key != u'c' && key != u'C'))
+            return false;
+        copyPicture();
+        return true;
+    }
     void moveTo(std::size_t step) override { followMove(cursor.moveTo(step)); }
     void windowHidden() override
     {
@@ -33,6 +41,9 @@ protected:
     // After a move: the play timer and button as the cursor stands, and the
     // step drawn and said where it changed.
     virtual void followMove(bool moved) = 0;
+    // The step shown on the clipboard as a picture (stepPicture), said as
+    // every copy is.
+    virtual void copyPicture() = 0;
 
     WalkCursor cursor;
 };

@@ -64,6 +64,7 @@ WalkScreen walkScreen(const StepWalk &walk, const WalkStep &step, bool playing, 
     own[Own::PartingMark].shown = walk.partingStep().has_value();
     own[Own::ReadingMark] = shownWith(captions::readingMark);
     own[Own::ReadingMark].shown = walk.readingStart().has_value();
+    own[Own::CopyPicture] = shownWith(captions::copyPicture);
 
     Screen<Stage> &stage = screen.stage.emplace();
     stage[Stage::Before] = shownWith(step.text.before);
@@ -91,6 +92,21 @@ std::optional<WalkScreenControl> walkFocusAfter(const WalkScreen &screen, WalkFo
     if (!handsOn || !screen.own[WalkScreenControl::Timeline].shown)
         return std::nullopt;
     return WalkScreenControl::Timeline;
+}
+
+void sayPictureCopy(WalkScreen &screen, std::optional<CopyFailure> failure)
+{
+    std::u16string said(captions::copiedPicture);
+    screen.own.announcement = said;
+    if (failure) {
+        const CopyFailureNotice notice = copyFailureNotice(*failure);
+        said = notice.message + notice.reason.plainText;
+        screen.own.announcement = notice.announcement;
+    }
+    if (!screen.stage)
+        return;
+    ControlState &note = (*screen.stage)[StepStageControl::Note];
+    note.text = note.text && !note.text->empty() ? *note.text + u"\n" + said : said;
 }
 
 WalkScreen closedWalkScreen()

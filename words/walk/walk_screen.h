@@ -8,6 +8,7 @@
 // of it after every move through one table a screen, and draws the stacks
 // and the trees from the step itself.
 
+#include "words/explain/copy_failure.h"
 #include "words/screen.h"
 #include "words/walk/step_walk.h"
 #include "words/walk_layout.h"
@@ -15,7 +16,8 @@
 #include <cstdint>
 #include <optional>
 
-enum class WalkScreenControl : std::uint8_t { Timeline, Previous, Play, PartingMark, ReadingMark, Count };
+// CopyPicture: 复制图片, the step shown put on the clipboard as a picture.
+enum class WalkScreenControl : std::uint8_t { Timeline, Previous, Play, PartingMark, ReadingMark, CopyPicture, Count };
 
 // One method's parts in a column, in the same order in both.
 enum class StepStageControl : std::uint8_t {
@@ -74,6 +76,10 @@ WalkScreen walkScreen(const StepWalk &walk, const WalkStep &step, bool playing, 
 // to the timeline, where that control is hidden or disabled by it; none:
 // it stays.
 std::optional<WalkScreenControl> walkFocusAfter(const WalkScreen &screen, WalkFocus focused);
+// The step's picture copied (复制图片, Ctrl+C), or not: under the step's
+// note, which stays, "图片已复制" or why the copy failed, and a screen
+// reader hears the same; the next move takes it away.
+void sayPictureCopy(WalkScreen &screen, std::optional<CopyFailure> failure);
 // The walk given way to another tab: its own controls hidden, the timer
 // stopped, the stage left to the tab that takes it.
 WalkScreen closedWalkScreen();

@@ -264,3 +264,22 @@ TEST(WalkScreen, ClosedHidesItsOwnControlsAndLeavesTheStage)
 }
 
 } // namespace
+
+// A copy of the step's picture is said under the step's note, which stays,
+// and heard; a failed one says why.
+TEST(WalkScreen, SaysACopyOfThePictureUnderTheNote)
+{
+    const StepWalk walk(u"a-b+c");
+    const WalkStep parting = walk.step(*walk.partingStep());
+    ASSERT_FALSE(parting.note.empty());
+    WalkScreen copied = walkScreen(walk, parting, false);
+    sayPictureCopy(copied, std::nullopt);
+    EXPECT_EQ((*copied.stage)[Stage::Note].text, parting.note + u"\n图片已复制");
+    EXPECT_EQ(copied.own.announcement, u"图片已复制");
+
+    WalkScreen failed = walkScreen(walk, walk.step(1), false);
+    sayPictureCopy(failed, CopyFailure::ClipboardBusy);
+    const CopyFailureNotice notice = copyFailureNotice(CopyFailure::ClipboardBusy);
+    EXPECT_EQ((*failed.stage)[Stage::Note].text, notice.message + notice.reason.plainText);
+    EXPECT_EQ(failed.own.announcement, notice.announcement);
+}
