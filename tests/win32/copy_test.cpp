@@ -307,6 +307,25 @@ TEST_F(Win32Walk, TheQuizCopiesTheSetOnPaperItsKeyOnceTheSetIsDoneWaitingOutAHel
         const CopyFailureNotice notice = copyFailureNotice(CopyFailure::ClipboardBusy);
         EXPECT_TRUE(
             pumpUntil([&] { return textOf(note).ends_with(notice.message + u"\n" + notice.reason.plainText); }, 2000))
+            << toUtf8ForDisplay(textOf(note));
+    }
+}
+
+TEST(HtmlClipboardFormat, OffsetsPointAtTheDocumentAndTheFragment)
+{
+    const std::string fragment = "<table><caption>中缀表达式</caption></table>";
+    const std::string data = htmlClipboardFormat(fragment);
+    const auto offset = [&data](const std::string &name) {
+        const std::size_t at = data.find(name + ":");
+        return at == std::string::npos ? std::string::npos : std::stoul(data.substr(at + name.size() + 1, 10));
+    };
+    EXPECT_EQ(data.rfind("Version:0.9\r\n", 0), 0u);
+    EXPECT_EQ(data.substr(offset("StartHTML"), 6), "<html>");
+    EXPECT_EQ(offset("EndHTML"), data.size());
+    EXPECT_EQ(data.substr(offset("StartFragment"), offset("EndFragment") - offset("StartFragment")), fragment);
+    EXPECT_NE(data.find("<meta charset=\"utf-8\">"), std::string::npos);
+}
+
 // The picture on the clipboard as CF_DIB: its size, and each pixel's
 // colour counted from the top.
 struct ClipboardPicture {
@@ -438,21 +457,6 @@ TEST_F(Win32Walk, ThePictureCopyWaitsForABusyClipboardAndSaysSoWhenItStaysBusy)
         EXPECT_TRUE(pumpUntil([&] { return textOf(note).ends_with(notice.message + notice.reason.plainText); }, 2000))
             << toUtf8ForDisplay(textOf(note));
     }
-}
-
-TEST(HtmlClipboardFormat, OffsetsPointAtTheDocumentAndTheFragment)
-{
-    const std::string fragment = "<table><caption>中缀表达式</caption></table>";
-    const std::string data = htmlClipboardFormat(fragment);
-    const auto offset = [&data](const std::string &name) {
-        const std::size_t at = data.find(name + ":");
-        return at == std::string::npos ? std::string::npos : std::stoul(data.substr(at + name.size() + 1, 10));
-    };
-    EXPECT_EQ(data.rfind("Version:0.9\r\n", 0), 0u);
-    EXPECT_EQ(data.substr(offset("StartHTML"), 6), "<html>");
-    EXPECT_EQ(offset("EndHTML"), data.size());
-    EXPECT_EQ(data.substr(offset("StartFragment"), offset("EndFragment") - offset("StartFragment")), fragment);
-    EXPECT_NE(data.find("<meta charset=\"utf-8\">"), std::string::npos);
 }
 
 } // namespace
