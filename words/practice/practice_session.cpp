@@ -108,6 +108,10 @@ PracticeShown PracticeSession::undo()
 PracticeShown PracticeSession::next()
 {
     const PracticeFeedback feedback = current->next();
+    if (feedback.changed) {
+        const StepDiagnosis d = current->lastDiagnosis();
+        tally->record(d.chances, d.made);
+    }
     if (current->finished())
         finishedBy = chosen;
     PracticeShown shown = show(feedback);
@@ -191,6 +195,13 @@ PracticeShown PracticeSession::show(const PracticeFeedback &feedback)
         s.note = summaryNote(feedback.changed ? feedback.note : u"", summary, 2);
         if (feedback.changed)
             s.announcement = summaryHeard(p.stepCount(), feedback.note, summary);
+        // What the learner seems to believe, after what was wrong.
+        const std::u16string believed = tally->summary(!p.mistakes().empty(), chosen);
+        if (!believed.empty()) {
+            s.note += u"。" + believed;
+            if (feedback.changed)
+                s.announcement += u"。" + believed;
+        }
         if (!readingRefusal()) {
             s.note += u"。" + std::u16string(readBackHint);
             if (feedback.changed)

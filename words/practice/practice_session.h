@@ -7,12 +7,14 @@
 // learner's column with the walk's own pictures, and at the end both
 // methods' columns as the walk's last conversion step shows them.
 
+#include "words/practice/misconceptions.h"
 #include "words/practice/practice.h"
 #include "words/practice/practice_problems.h"
 #include "words/practice/reading_practice.h"
 #include "words/walk/step_walk.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +82,11 @@ class PracticeSession {
 public:
     explicit PracticeSession(std::uint32_t seed);
 
+    // The tally of what the learner seems to believe, shared with the
+    // other tabs of the learning window; the session's own until then.
+    void shareTally(std::shared_ptr<MisconceptionTally> shared) { tally = std::move(shared); }
+    const MisconceptionTally &misconceptions() const { return *tally; }
+
     // Starts on a text by the method chosen last (the textbook's at first).
     PracticeShown start(std::u16string_view text);
     // Starts again on the same text by another method, converting.
@@ -133,6 +140,7 @@ private:
                                        const std::vector<std::u16string> &summary);
 
     ProblemSource problems;
+    std::shared_ptr<MisconceptionTally> tally = std::make_shared<MisconceptionTally>();
     PracticeMethod chosen = PracticeMethod::Textbook;
     std::u16string practisedText;
     std::optional<Practice> current;
