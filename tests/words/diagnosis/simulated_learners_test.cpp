@@ -204,8 +204,9 @@ TEST(SimulatedLearners, AHolderIsToldTheMistakeAloneByItsThirdChance)
         {NamedMistake::CloseParenPushed, {PracticeMethod::Textbook, PracticeMethod::Program}},
         {NamedMistake::OpenParenKept, {PracticeMethod::Textbook, PracticeMethod::Program}},
     };
-    for (const auto &[mistake, methods] : mistakes) {
-        for (const PracticeMethod method : methods) {
+    for (const auto &held : mistakes) {
+        const NamedMistake mistake = held.first; // a plain name, which the lambda below can capture
+        for (const PracticeMethod method : held.second) {
             Told told;
             for (std::uint32_t seed = 1; seed <= 200; ++seed) {
                 std::mt19937 random(seed);
