@@ -113,6 +113,43 @@ StepDiagnosis diagnoseStep(PracticeMethod method, const ProgramState &program, c
     return diagnose(method, textbook, program, statesAgree, ch, learnerStack, appended);
 }
 
+std::vector<std::size_t> mistakeChances(std::u16string_view text, PracticeMethod method, NamedMistake mistake)
+{
+    std::vector<std::size_t> at;
+    ProgramState program;
+    TextbookState textbook;
+    bool agree = true;
+    for (std::size_t step = 0; step <= text.size(); ++step) {
+        const char16_t ch = step < text.size() ? text[step] : char16_t{0};
+        const StepResult ours = program.attempt<AsTaught>(ch);
+        const StepResult theirs = textbook.attempt<AsTaught>(ch);
+        const StepResult &taught = method == PracticeMethod::Program ? ours : theirs;
+        const StepDiagnosis d = diagnoseStep(method, program, textbook, agree, ch, taught.first, taught.second);
+        if ((d.chances & mistakeBit(mistake)) != 0)
+            at.push_back(step);
+        agree = agree && !ours.first.empty() && ours == theirs;
+        if (ch == 0)
+            break;
+        program.step(ch);
+        textbook.step(ch);
+    }
+    return at;
+}
+
+std::u16string targetedProblem(ProblemSource &problems, NamedMistake mistake, PracticeMethod method)
+{
+    std::u16string text;
+    // Most shapes give most mistakes their chances within a few draws; the
+    // last one drawn stands where none did.
+    for (int tries = 0; tries < 5000; ++tries) {
+        text = problems.next(ProblemShape{});
+        const std::vector<std::size_t> at = mistakeChances(text, method, mistake);
+        if (at.size() >= 2 && 2 * at.front() < text.size() + 1)
+            break;
+    }
+    return text;
+}
+
 void MisconceptionTally::record(MistakeSet chances, MistakeSet made)
 {
     for (std::size_t m = 0; m < namedMistakeCount; ++m) {

@@ -10,6 +10,7 @@
 #include "engine/method_state.h"
 #include "words/practice/named_mistake.h"
 #include "words/practice/practice.h"
+#include "words/practice/practice_problems.h"
 
 #include <array>
 #include <cstddef>
@@ -32,6 +33,15 @@ std::u16string namedMistakesNames(MistakeSet mistakes, PracticeMethod method);
 StepDiagnosis diagnoseStep(PracticeMethod method, const ProgramState &program, const TextbookState &textbook,
                            bool statesAgree, char16_t ch, std::u16string_view learnerStack,
                            std::u16string_view appended);
+
+// The steps (from 0, the end the last) at which the mistake has a chance
+// in a practice of the text by the method, done right.
+std::vector<std::size_t> mistakeChances(std::u16string_view text, PracticeMethod method, NamedMistake mistake);
+
+// A problem made so that the mistake would show at least twice, the first
+// within the first half of the steps, by the method; valid for both
+// methods, 5 to 25 characters.
+std::u16string targetedProblem(ProblemSource &problems, NamedMistake mistake, PracticeMethod method);
 
 class MisconceptionTally {
 public:

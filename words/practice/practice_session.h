@@ -109,6 +109,15 @@ public:
     // then starts on it. Reading back, both methods' forms of it read back
     // whole, and its operands are more often digits.
     std::u16string newProblem();
+    // 针对练习 (T): a made-up problem where the first misconception held
+    // would show twice, by the method where it applies, for the window to
+    // convert as if typed; none where none is held. Its practice and each
+    // 换一题 after it are targeted until J, B or D, or until three in a row
+    // take every chance of the mistake right (it is then mastered and
+    // counted again from nothing) or ten do not.
+    std::optional<std::u16string> targetedProblem();
+    // The mistake targeted now, if any.
+    std::optional<NamedMistake> targeting() const { return target; }
 
     PracticeShown shown() const { return lastShown; }
     const std::u16string &text() const { return practisedText; }
@@ -151,4 +160,12 @@ private:
     std::optional<ReadingPractice> readBackNow;
     std::size_t rightRecorded = 0;
     PracticeShown lastShown;
+
+    void endTargeting();
+    void targetedPracticeDone();
+    std::optional<NamedMistake> target;
+    std::optional<std::u16string> targetedText; // made, not yet started
+    std::size_t targetChances = 0, targetMade = 0; // in the practice under way
+    std::size_t rightInARow = 0, targetedDone = 0;
+    std::u16string targetOutcome; // 已掌握 or 换个办法, once, at the end that decides it
 };

@@ -8,6 +8,8 @@
 #include "tests/engine/test_support.h"
 #include "words/practice/misconceptions.h"
 #include "words/practice/practice.h"
+#include "words/practice/practice_problems.h"
+#include "words/practice/practice_session.h"
 #include "words/u16text.h"
 
 #include <gtest/gtest.h>
@@ -251,4 +253,99 @@ TEST(SimulatedLearners, ALearnerWhoOnlySlipsIsToldOfNoMisconception)
                     told.rightly, told.runs);
         EXPECT_GE(told.rightly * 100, told.runs * 95);
     }
+}
+
+TEST(SimulatedLearners, EveryTargetedProblemGivesItsMistakeItsChances)
+{
+    const std::vector<std::pair<NamedMistake, PracticeMethod>> targets = {
+        {NamedMistake::EqualStays, PracticeMethod::Textbook},
+        {NamedMistake::PopsOne, PracticeMethod::Program},
+        {NamedMistake::IgnoresPriority, PracticeMethod::Textbook},
+        {NamedMistake::IgnoresPriority, PracticeMethod::Program},
+        {NamedMistake::OperandPushed, PracticeMethod::Textbook},
+        {NamedMistake::CloseParenPushed, PracticeMethod::Textbook},
+        {NamedMistake::CloseParenPushed, PracticeMethod::Program},
+        {NamedMistake::OpenParenKept, PracticeMethod::Program},
+    };
+    ProblemSource problems(7);
+    for (const auto &[mistake, method] : targets) {
+        for (int problem = 0; problem < 20; ++problem) {
+            const std::u16string text = targetedProblem(problems, mistake, method);
+            const std::vector<std::size_t> at = mistakeChances(text, method, mistake);
+            EXPECT_GE(at.size(), 2u) << toUtf8(namedMistakeName(mistake, method)) << " " << toUtf8(text);
+            ASSERT_FALSE(at.empty());
+            EXPECT_LT(2 * at.front(), text.size() + 1) << toUtf8(text);
+            EXPECT_TRUE(text.size() >= 5 && text.size() <= 25) << toUtf8(text);
+            EXPECT_TRUE(Practice(text, PracticeMethod::Textbook).refusal().empty() &&
+                        Practice(text, PracticeMethod::Program).refusal().empty())
+                << toUtf8(text);
+        }
+    }
+}
+
+namespace {
+
+// One problem done in the session by a learner who holds the mistake or
+// not, without slips; the last shown.
+PracticeShown practiseInSession(PracticeSession &session, const std::u16string &text, std::optional<NamedMistake> held)
+{
+    PracticeShown shown = session.start(text);
+    const PracticeMethod method = session.method();
+    while (session.practice() && !session.practice()->finished()) {
+        const std::size_t index = session.practice()->step() - 1;
+        const char16_t ch = index < text.size() ? text[index] : char16_t{0};
+        const auto actions = actionsFor(session.practice()->stack(), intended(held, method, text, index), ch);
+        for (const PracticeAction action : actions.value_or(std::vector<PracticeAction>{}))
+            session.act(action);
+        shown = session.next();
+    }
+    return shown;
+}
+
+} // namespace
+
+TEST(SimulatedLearners, AHolderWhoStopsMakingTheMistakeIsToldMasteredAfterThreeTargetedProblems)
+{
+    PracticeSession session(3);
+    session.choose(PracticeMethod::Textbook);
+    PracticeShown shown = practiseInSession(session, u"a-b+c-d+e", NamedMistake::EqualStays);
+    EXPECT_NE(shown.note.find(u"可能的误解：同级不弹出（3 / 3 次）"), std::u16string::npos) << toUtf8(shown.note);
+    EXPECT_TRUE(shown.note.ends_with(u"按 T 针对练习：同级不弹出")) << toUtf8(shown.note);
+    // Targeted, still made: the grade shows the learner's own state.
+    const std::optional<std::u16string> first = session.targetedProblem();
+    ASSERT_TRUE(first);
+    session.start(*first);
+    ASSERT_EQ(session.targeting(), NamedMistake::EqualStays);
+    shown = practiseInSession(session, *first, NamedMistake::EqualStays);
+    EXPECT_EQ(session.targeting(), NamedMistake::EqualStays);
+    // Three right in a row: mastered, heard, and counted again from nothing.
+    for (int problem = 0; problem < 3; ++problem)
+        shown = practiseInSession(session, session.newProblem(), std::nullopt);
+    EXPECT_NE(shown.note.find(u"已掌握：同级不弹出"), std::u16string::npos) << toUtf8(shown.note);
+    EXPECT_NE(shown.announcement.find(u"已掌握：同级不弹出"), std::u16string::npos);
+    EXPECT_FALSE(session.targeting());
+    EXPECT_FALSE(session.misconceptions().held(NamedMistake::EqualStays));
+}
+
+TEST(SimulatedLearners, ATargetedStepMadeWrongShowsTheLearnersOwnState)
+{
+    PracticeSession session(3);
+    session.choose(PracticeMethod::Textbook);
+    practiseInSession(session, u"a-b+c-d+e", NamedMistake::EqualStays);
+    const std::optional<std::u16string> text = session.targetedProblem();
+    ASSERT_TRUE(text);
+    session.start(*text);
+    bool shownOwn = false;
+    while (!session.practice()->finished()) {
+        const std::size_t index = session.practice()->step() - 1;
+        const char16_t ch = index < text->size() ? (*text)[index] : char16_t{0};
+        const auto actions = actionsFor(session.practice()->stack(),
+                                        intended(NamedMistake::EqualStays, session.method(), *text, index), ch);
+        for (const PracticeAction action : actions.value_or(std::vector<PracticeAction>{}))
+            session.act(action);
+        const PracticeShown shown = session.next();
+        if (shown.note.starts_with(u"不对（同级不弹出）："))
+            shownOwn = shownOwn || shown.note.find(u"（你的：栈 ") != std::u16string::npos;
+    }
+    EXPECT_TRUE(shownOwn);
 }
