@@ -76,7 +76,8 @@ TEST_F(Win32Practice, GradesEachStepDoneByKeys)
          u"js>r>s>r>s>cc>", // the second C refused: only + is left above #
          {u"对", u"对", u"对",
           u"不对（同级不弹出）：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）", u"对",
-          u"对\n练习完成：对 5 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）。没有看出误解："
+          u"对\n练习完成：对 5 / 6 步；第 4 步，读入 "
+          u"+：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）。没有看出误解："
           u"错的几步像是偶然失误。按 D 读回刚得到的后缀式"}},
         {"this program, an action taken back",
          u"bs>r>s>c<r>s>cc>",
