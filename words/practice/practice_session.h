@@ -164,7 +164,7 @@ private:
     void endTargeting();
     void targetedPracticeDone();
     std::optional<NamedMistake> target;
-    std::optional<std::u16string> targetedText;    // made, not yet started
+    std::optional<std::u16string> targetedText;    // the targeted problem last made
     std::size_t targetChances = 0, targetMade = 0; // in the practice under way
     std::size_t rightInARow = 0, targetedDone = 0;
     std::u16string targetOutcome; // 已掌握 or 换个办法, once, at the end that decides it
