@@ -3,6 +3,7 @@
 // closed with the focus back on TH.
 
 #include "tests/win32/main_window_fixture.h"
+#include "words/u16text.h"
 
 #include <imm.h>
 
@@ -115,22 +116,26 @@ TEST_F(Win32Practice, GradesEachStepDoneByKeys)
 }
 
 // 同级不弹出 made at each of its three chances is named at each and held
-// at the end.
+// at the end. The tally is the window's, which the tests before this one
+// share and may have given 同级不弹出 chances taken right: the practice is
+// done again until the mistake made outweighs them.
 TEST_F(Win32Practice, NamesAMistakeMadeAtEachChance)
 {
-    LearningWindow *walk = openPractice(u"a-b+c-d+e");
-    ASSERT_TRUE(walk);
-    keys(walk, u"j");
-    int named = 0;
-    for (const std::u16string step : {u"s>", u"r>", u"s>", u"r>", u"s>", u"r>", u"s>", u"r>", u"s>", u"c>"}) {
-        keys(walk, step);
-        if (textOf(part(walk, StepStage::idNote)).starts_with(u"不对（同级不弹出）："))
-            ++named;
+    std::u16string ending;
+    for (int round = 0; round < 8 && ending.find(u"可能的误解：同级不弹出（") == std::u16string::npos; ++round) {
+        LearningWindow *walk = openPractice(u"a-b+c-d+e");
+        ASSERT_TRUE(walk);
+        keys(walk, u"j");
+        int named = 0;
+        for (const std::u16string step : {u"s>", u"r>", u"s>", u"r>", u"s>", u"r>", u"s>", u"r>", u"s>", u"c>"}) {
+            keys(walk, step);
+            if (textOf(part(walk, StepStage::idNote)).starts_with(u"不对（同级不弹出）："))
+                ++named;
+        }
+        EXPECT_EQ(named, 3);
+        ending = textOf(part(walk, StepStage::idNote));
     }
-    EXPECT_EQ(named, 3);
-    // The tally is the window's, kept over the tests before this one that
-    // counted 同级不弹出 too: its figures are 3 / 3 only where this runs alone.
-    EXPECT_NE(textOf(part(walk, StepStage::idNote)).find(u"可能的误解：同级不弹出（"), std::u16string::npos);
+    EXPECT_NE(ending.find(u"可能的误解：同级不弹出（"), std::u16string::npos) << toUtf8(ending);
 }
 
 TEST_F(Win32Practice, EachActionAndGradeIsSaid)
