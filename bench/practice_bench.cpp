@@ -1,15 +1,15 @@
 // The practice: an action with its undo, and a step graded (with the state
 // set right where the learner did nothing), at 32,767 characters against
-// ten; a step of reading a form back by hand, at an operand and at the last
-// operator, on the form of a text of either length. Each must cost about
-// the same at either length: what the step itself changes and what the
-// learner typed, not the text.
+// ten; a wrong step matched against every named mistake; a step of reading a form back by hand, at an operand and at
+// the last operator, on the form of a text of either length. Each must cost about the same at either length: what the
+// step itself changes and what the learner typed, not the text.
 
 #include "bench/long_inputs.h"
 #include "engine/characters.h"
 #include "engine/convert.h"
 #include "engine/postfix_reading.h"
 #include "engine/textbook.h"
+#include "words/practice/misconceptions.h"
 #include "words/practice/practice.h"
 #include "words/practice/reading_practice.h"
 #include "words/u16text.h"
@@ -55,6 +55,21 @@ void gradeAStep(benchmark::State &state, std::u16string (*shape)(std::size_t), P
         }
         benchmark::DoNotOptimize(practices[at].next());
     }
+}
+
+// A wrong step halfway through the text (its character pushed) matched
+// against every named mistake from both methods' states before it.
+void matchAgainstMistakes(benchmark::State &state, std::u16string (*shape)(std::size_t), PracticeMethod method)
+{
+    const std::u16string text = shape(static_cast<std::size_t>(state.range(0)));
+    const std::size_t half = text.size() / 2;
+    const ProgramState program = ProgramState::after(text, half);
+    const TextbookState textbook = TextbookState::after(text, half);
+    const std::u16string learnerStack = (method == PracticeMethod::Program ? std::u16string(program.stack())
+                                                                           : u"#" + std::u16string(textbook.stack())) +
+                                        text[half];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(diagnoseStep(method, program, textbook, true, text[half], learnerStack, u""));
 }
 
 // The textbook's form of the text read back up to the step that reads
@@ -107,6 +122,8 @@ BENCHMARK_CAPTURE(actionAndUndo, digit_chain_program, digitChain, PracticeMethod
 BENCHMARK_CAPTURE(gradeAStep, mixed_textbook, mixedExpression, PracticeMethod::Textbook)->Apply(lengths);
 BENCHMARK_CAPTURE(gradeAStep, mixed_program, mixedExpression, PracticeMethod::Program)->Apply(lengths);
 BENCHMARK_CAPTURE(gradeAStep, digit_chain_program, digitChain, PracticeMethod::Program)->Apply(lengths);
+BENCHMARK_CAPTURE(matchAgainstMistakes, mixed_textbook, mixedExpression, PracticeMethod::Textbook)->Apply(lengths);
+BENCHMARK_CAPTURE(matchAgainstMistakes, mixed_program, mixedExpression, PracticeMethod::Program)->Apply(lengths);
 
 BENCHMARK_CAPTURE(readingStep, operand_letters, mixedExpression, false, u"")->Apply(lengths);
 BENCHMARK_CAPTURE(readingStep, last_operator_digits_value, digitChain, true, u"-1")->Apply(lengths);

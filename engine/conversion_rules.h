@@ -114,6 +114,9 @@ private:
     std::int8_t topPriorityKept = 0;
 };
 
+// What an operand pushed by mistake is stored with: above every operator.
+inline constexpr std::int8_t operandPushedPriority = 3;
+
 // Told what each character did; see traceInfix for the recording one.
 struct NoObserver {
     void step(std::size_t, char16_t, StepAction, const OperatorStack &, const OutputCursor &, std::size_t) {}
@@ -129,6 +132,13 @@ inline StepAction apply(char16_t ch, OperatorStack &stack, OutputCursor &output,
 {
     const CharInfo info = classify(ch);
     if (info.charClass == CharClass::Operand) {
+        if constexpr (!Policy::outputsOperands) {
+            if (stack.full())
+                return StepAction::Failed;
+            // Above every operator, so that the next one pops it.
+            stack.push(ch, operandPushedPriority);
+            return StepAction::OperatorPushed;
+        }
         output.append(ch);
         return StepAction::OperandCopied;
     }
@@ -148,15 +158,23 @@ inline StepAction apply(char16_t ch, OperatorStack &stack, OutputCursor &output,
     const std::int8_t arrival = Policy::readsPriority || ch == u'(' ? info.arrivalPriority : 0;
     StepAction action = StepAction::OperatorPushed;
     bool pushes = true;
-    if (arrival < stack.topPriority()) {
+    const bool closes = Policy::closesParentheses || ch != u')';
+    if (arrival < stack.topPriority() && !closes) {
+        action = StepAction::CloseParenStoredAsBarrier;
+    } else if (arrival < stack.topPriority()) {
         if (Policy::popsToBarrier || ch == u')')
             stack.popToBarrier(output);
         else
             stack.popTop(output);
         action = StepAction::PoppedToBarrier;
         if (stack.topSymbol() == u'(') {
-            stack.discardTop();
-            action = StepAction::PoppedToBarrierAndDiscardedOpenParen;
+            using method_variants::OpenParenAtClose;
+            if (ch != u')' || Policy::openParenAtClose == OpenParenAtClose::Discarded) {
+                stack.discardTop();
+                action = StepAction::PoppedToBarrierAndDiscardedOpenParen;
+            } else if (Policy::openParenAtClose == OpenParenAtClose::Written) {
+                stack.popTop(output);
+            }
         }
         pushes = ch != u')';
     } else if (ch == u')') {

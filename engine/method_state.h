@@ -38,6 +38,22 @@ public:
 
     // Failed, and nothing changed, where the character needed an entry
     // and the stack was full.
+    // The method's stack ("#" first) and what it appends, after one more
+    // character (or the end, where `ch` is 0) under the policy, from this
+    // state: what a step graded against a mistake is compared with. Costs
+    // what the stack's size costs, whatever the output's.
+    template <class Policy> std::pair<std::u16string, std::u16string> attempt(char16_t ch) const
+    {
+        ProgramState trial;
+        trial.operators = operators;
+        trial.invalid = invalid;
+        if (ch == 0)
+            trial.finish<Policy>();
+        else if (trial.step<Policy>(ch) == StepAction::Failed)
+            return {};
+        return {std::u16string(trial.stack()), std::move(trial.written)};
+    }
+
     template <class Policy = method_variants::AsTaught> StepAction step(char16_t ch)
     {
         const std::size_t size = written.size();
@@ -81,6 +97,19 @@ public:
         return state;
     }
 
+    // As ProgramState::attempt, the stack "#" first; empty where the
+    // method stops.
+    template <class Policy> std::pair<std::u16string, std::u16string> attempt(char16_t ch) const
+    {
+        TextbookState trial;
+        trial.symbols = symbols;
+        trial.openAt = openAt;
+        const TextbookAction action = ch == 0 ? trial.finish<Policy>() : trial.step<Policy>(ch);
+        if (action == TextbookAction::Problem)
+            return {};
+        return {u"#" + trial.symbols, std::move(trial.written)};
+    }
+
     void reserve(std::size_t outputLength) { written.reserve(outputLength); }
     std::u16string takeOutput() { return std::move(written); }
 
@@ -101,9 +130,11 @@ public:
         using characters::CharClass;
         const characters::CharInfo info = characters::classify(ch);
         TextbookAction action = TextbookAction::OperatorPushed;
-        if (info.charClass == CharClass::Operand) {
+        if (info.charClass == CharClass::Operand && Policy::outputsOperands) {
             written.push_back(ch);
             action = TextbookAction::OperandCopied;
+        } else if (info.charClass == CharClass::Operand || (ch == u')' && !Policy::closesParentheses)) {
+            symbols.push_back(ch);
         } else if (info.charClass == CharClass::Invalid) {
             return stop(TextbookProblem::InvalidCharacter, read);
         } else if (ch == u')') {
@@ -111,8 +142,13 @@ public:
                 popTop();
             if (symbols.empty())
                 return stop(TextbookProblem::UnmatchedParenthesis, read);
-            symbols.pop_back();
-            openAt.pop_back();
+            using method_variants::OpenParenAtClose;
+            if (Policy::openParenAtClose != OpenParenAtClose::Kept) {
+                if (Policy::openParenAtClose == OpenParenAtClose::Written)
+                    written.push_back(u'(');
+                symbols.pop_back();
+                openAt.pop_back();
+            }
             action = TextbookAction::ParenClosed;
         } else {
             if (ch != u'(') {

@@ -14,7 +14,19 @@
 
 namespace method_variants {
 
+// What a ")" does with the "(" it reaches.
+enum class OpenParenAtClose : std::uint8_t { Discarded, Kept, Written };
+
 struct AsTaught {
+    // An operand goes to the output; else it is pushed like an operator.
+    static constexpr bool outputsOperands = true;
+    // A ")" pops down to its "("; else it is pushed like an operator and
+    // pops nothing (where this program's method stores a ")" as a barrier,
+    // the two are one).
+    static constexpr bool closesParentheses = true;
+    // The "(" a ")" reaches is discarded; else left on the stack or put in
+    // the output.
+    static constexpr OpenParenAtClose openParenAtClose = OpenParenAtClose::Discarded;
     // An arriving operator compares its priority with the top entry's;
     // unread, every operator but "(" pops down to the nearest barrier.
     static constexpr bool readsPriority = true;
@@ -52,6 +64,26 @@ struct IgnoresPriority : virtual AsTaught {
 // 结尾顺序反了: at the end the stack is taken out bottom first.
 struct EndReversed : virtual AsTaught {
     static constexpr bool flushesTopFirst = false;
+};
+
+// 运算数入栈了: an operand pushed instead of written out.
+struct OperandPushed : virtual AsTaught {
+    static constexpr bool outputsOperands = false;
+};
+
+// “)”入栈了: a ")" pushed where it should pop down to its "(".
+struct CloseParenPushed : virtual AsTaught {
+    static constexpr bool closesParentheses = false;
+};
+
+// 没弃去“(”: at its ")", the "(" left on the stack.
+struct OpenParenKept : virtual AsTaught {
+    static constexpr OpenParenAtClose openParenAtClose = OpenParenAtClose::Kept;
+};
+
+// 没弃去“(”: at its ")", the "(" put in the output.
+struct OpenParenWritten : virtual AsTaught {
+    static constexpr OpenParenAtClose openParenAtClose = OpenParenAtClose::Written;
 };
 
 // 操作数顺序反了: reading back, the entry popped first is taken as the left operand.

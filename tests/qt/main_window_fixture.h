@@ -89,6 +89,7 @@ private slots:
     void practiceOpensFromTheMenuWithTheFocusInIt();
     void practiceGradesEachStepDoneByKeys_data();
     void practiceGradesEachStepDoneByKeys();
+    void practiceNamesAMistakeMadeAtEachChance();
     void practiceRefusesWhatCannotBeDoneAndChangesNothing();
     void practiceNewProblemIsTypedIntoTZAndUndone();
     void practiceSwitchesWithTheWalkAndClosesToTH();

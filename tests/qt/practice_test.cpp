@@ -78,14 +78,14 @@ void MainWindowTest::practiceGradesEachStepDoneByKeys_data()
     QTest::newRow("the textbook, this program's move at +")
         << "j"
         << "s>r>s>r>s>cc>" // the second C refused: only + is left above #
-        << QStringList{
-               "对",
-               "对",
-               "对",
-               "不对：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）",
-               "对",
-               "对\n练习完成：对 5 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）。按 D "
-               "读回刚得到的后缀式"};
+        << QStringList{"对",
+                       "对",
+                       "对",
+                       "不对（同级不弹出）：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）",
+                       "对",
+                       "对\n练习完成：对 5 / 6 步；第 4 步，读入 "
+                       "+：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）。没有看出误"
+                       "解：错的几步像是偶然失误。按 D 读回刚得到的后缀式"};
     QTest::newRow("this program, an action taken back")
         << "b"
         << "s>r>s>c<r>s>cc>"
@@ -94,15 +94,37 @@ void MainWindowTest::practiceGradesEachStepDoneByKeys_data()
     QTest::newRow("this program, the end left undone")
         << "b"
         << "s>r>s>r>s>>"
-        << QStringList{
-               "对",
-               "对",
-               "对",
-               "对",
-               "对",
-               "不对：读完：出栈到优先级为 0 的项为止；栈应为 #，输出应为 "
-               "abc+-（这一步本程序与教科书算法不同）\n练习完成：对 5 / 6 步；第 6 步，读入 "
-               "（结束）：读完：出栈到优先级为 0 的项为止（这一步本程序与教科书算法不同）。按 D 读回刚得到的后缀式"};
+        << QStringList{"对",
+                       "对",
+                       "对",
+                       "对",
+                       "对",
+                       "不对：读完：出栈到优先级为 0 的项为止；栈应为 #，输出应为 "
+                       "abc+-（这一步本程序与教科书算法不同）\n练习完成：对 5 / 6 步；第 6 步，读入 "
+                       "（结束）：读完：出栈到优先级为 0 "
+                       "的项为止（这一步本程序与教科书算法不同）。没有看出误解：错的几步像是偶然失"
+                       "误。按 D 读回刚得到的后缀式"};
+}
+
+// 同级不弹出 made at each of its three chances is named at each and held
+// at the end.
+void MainWindowTest::practiceNamesAMistakeMadeAtEachChance()
+{
+    LearningWindow *walk = openPractice(QStringLiteral("a-b+c-d+e"));
+    QVERIFY(walk);
+    type(QStringLiteral("j"));
+    auto *note = walk->findChild<QLabel *>(QStringLiteral("note"));
+    const auto *announcer = window->findChild<Announcer *>();
+    int named = 0;
+    for (const QString &step : QStringLiteral("s>r>s>r>s>r>s>r>s>c").split(u'>')) {
+        type(step + u'>');
+        if (note->text().startsWith(QStringLiteral("不对（同级不弹出）：")))
+            ++named;
+    }
+    QCOMPARE(named, 3);
+    QVERIFY2(note->text().contains(QStringLiteral("可能的误解：同级不弹出（3 / 3 次）")), qPrintable(note->text()));
+    QVERIFY2(announcer->sentence().contains(QStringLiteral("可能的误解：同级不弹出（3 / 3 次）")),
+             qPrintable(announcer->sentence()));
 }
 
 void MainWindowTest::practiceGradesEachStepDoneByKeys()

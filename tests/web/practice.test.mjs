@@ -46,13 +46,21 @@ test.describe('the practice', () => {
     // This program's move where the textbook's is asked for.
     await form.press('j');
     const notes = await practise(form, ['s', 'r', 's', 'r']);
-    expect(notes[3]).toBe('不对：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）');
-    await settles(() => heard(form)).toContain('第 4 步不对：');
+    expect(notes[3]).toBe('不对（同级不弹出）：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）');
+    await settles(() => heard(form)).toContain('第 4 步不对（同级不弹出）：');
     expect(await form.text('#walk-program .walk-output')).toBe('输出：ab-');
     // The end left undone: its grade above the summary, heard before it.
     const grade = '不对：读完：全部出栈；栈应为 #，输出应为 ab-c+（这一步本程序与教科书算法不同）';
-    expect((await practise(form, ['s', '']))[1]).toBe(`${grade}\n练习完成：对 4 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）；另有 1 步不对。按 D 读回刚得到的后缀式`);
+    expect((await practise(form, ['s', '']))[1]).toBe(`${grade}\n练习完成：对 4 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）；另有 1 步不对。没有看出误解：错的几步像是偶然失误。按 D 读回刚得到的后缀式`);
     await settles(() => heard(form)).toMatch(new RegExp(`^第 6 步${grade.replace(/[()+]/g, '\\$&')}。练习完成：对 4 / 6 步。`));
+  });
+
+  test('names a mistake made at each of its chances, and ends holding it', async ({ form }) => {
+    await openPractice(form, 'a-b+c-d+e');
+    const notes = await practise(form, ['s', 'r', 's', 'r', 's', 'r', 's', 'r', 's', 'c']);
+    expect(notes.filter((note) => note.startsWith('不对（同级不弹出）：')).length).toBe(3);
+    expect(notes[9]).toContain('可能的误解：同级不弹出（3 / 3 次）');
+    await settles(() => heard(form)).toContain('可能的误解：同级不弹出（3 / 3 次）');
   });
 
   test('refuses what cannot be done and changes nothing; an action is taken back', async ({ form }) => {

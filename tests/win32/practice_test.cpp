@@ -3,6 +3,7 @@
 // closed with the focus back on TH.
 
 #include "tests/win32/main_window_fixture.h"
+#include "words/u16text.h"
 
 #include <imm.h>
 
@@ -74,10 +75,11 @@ TEST_F(Win32Practice, GradesEachStepDoneByKeys)
          {u"对", u"对", u"对", u"对", u"对", u"对\n练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"}},
         {"the textbook, this program's move at +",
          u"js>r>s>r>s>cc>", // the second C refused: only + is left above #
-         {u"对", u"对", u"对", u"不对：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）",
-          u"对",
-          u"对\n练习完成：对 5 / 6 步；第 4 步，读入 +：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）。按 D "
-          u"读回刚得到的后缀式"}},
+         {u"对", u"对", u"对",
+          u"不对（同级不弹出）：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）", u"对",
+          u"对\n练习完成：对 5 / 6 步；第 4 步，读入 "
+          u"+：“-”出栈，“+”入栈（这一步本程序与教科书算法不同）。没有看出误解："
+          u"错的几步像是偶然失误。按 D 读回刚得到的后缀式"}},
         {"this program, an action taken back",
          u"bs>r>s>c<r>s>cc>",
          {u"对", u"对", u"对", u"对", u"对", u"对\n练习完成：对 6 / 6 步。按 D 读回刚得到的后缀式"}},
@@ -87,7 +89,7 @@ TEST_F(Win32Practice, GradesEachStepDoneByKeys)
          {u"对", u"对", u"对", u"对", u"对",
           u"不对：读完：出栈到优先级为 0 的项为止；栈应为 #，输出应为 "
           u"abc+-（这一步本程序与教科书算法不同）\n练习完成：对 5 / 6 步；第 6 步，读入 （结束）：读完：出栈到优先级为 "
-          u"0 的项为止（这一步本程序与教科书算法不同）。按 D 读回刚得到的后缀式"}},
+          u"0 的项为止（这一步本程序与教科书算法不同）。没有看出误解：错的几步像是偶然失误。按 D 读回刚得到的后缀式"}},
     };
     for (const auto &c : cases) {
         LearningWindow *walk = openPractice(u"a-b+c");
@@ -111,6 +113,29 @@ TEST_F(Win32Practice, GradesEachStepDoneByKeys)
         EXPECT_FALSE(IsWindowEnabled(part(walk, StepStage::idNext))) << c.name;
         EXPECT_EQ(GetFocus(), part(walk, PracticeControls::idNewProblem)) << c.name;
     }
+}
+
+// 同级不弹出 made at each of its three chances is named at each and held
+// at the end. The tally is the window's, which the tests before this one
+// share and may have given 同级不弹出 chances taken right: the practice is
+// done again until the mistake made outweighs them.
+TEST_F(Win32Practice, NamesAMistakeMadeAtEachChance)
+{
+    std::u16string ending;
+    for (int round = 0; round < 8 && ending.find(u"可能的误解：同级不弹出（") == std::u16string::npos; ++round) {
+        LearningWindow *walk = openPractice(u"a-b+c-d+e");
+        ASSERT_TRUE(walk);
+        keys(walk, u"j");
+        int named = 0;
+        for (const std::u16string step : {u"s>", u"r>", u"s>", u"r>", u"s>", u"r>", u"s>", u"r>", u"s>", u"c>"}) {
+            keys(walk, step);
+            if (textOf(part(walk, StepStage::idNote)).starts_with(u"不对（同级不弹出）："))
+                ++named;
+        }
+        EXPECT_EQ(named, 3);
+        ending = textOf(part(walk, StepStage::idNote));
+    }
+    EXPECT_NE(ending.find(u"可能的误解：同级不弹出（"), std::u16string::npos) << toUtf8(ending);
 }
 
 TEST_F(Win32Practice, EachActionAndGradeIsSaid)

@@ -4,6 +4,7 @@
 #include "words/explain/character_display.h"
 #include "words/explain/explanation.h"
 #include "words/explain/step_table.h"
+#include "words/practice/misconceptions.h"
 #include "words/u16text.h"
 #include "words/walk/step_walk.h"
 
@@ -41,6 +42,14 @@ std::u16string stepNumber(std::size_t number)
 std::u16string_view practiceMethodName(PracticeMethod method)
 {
     return method == PracticeMethod::Textbook ? captions::textbookMethod : captions::programMethod;
+}
+
+std::u16string otherMethodAnswer(PracticeMethod practised)
+{
+    return u"这是" +
+           std::u16string(practiceMethodName(practised == PracticeMethod::Textbook ? PracticeMethod::Program
+                                                                                   : PracticeMethod::Textbook)) +
+           u"的答案";
 }
 
 Practice::Practice(std::u16string_view text, PracticeMethod method)
@@ -233,6 +242,26 @@ PracticeFeedback Practice::next()
                                                                      std::u16string_view(methodStack).substr(same);
     const bool outputRight = std::u16string_view(learnerOutput).substr(outputAtStart) == wanted.appended;
 
+    const bool atEnd = index == practisedText.size();
+    const char16_t ch = atEnd ? char16_t{0} : practisedText[index];
+    const std::u16string_view appended = std::u16string_view(learnerOutput).substr(outputAtStart);
+    diagnosed = diagnoseStep(practised, programNow, textbookNow, statesAgree, ch, learnerStack, appended);
+    if (stackRight && outputRight)
+        diagnosed.made = 0;
+    if (statesAgree) {
+        // The two agree on as long as each step gives the same.
+        const auto ours = programNow.attempt<method_variants::AsTaught>(ch);
+        const auto theirs = textbookNow.attempt<method_variants::AsTaught>(ch);
+        statesAgree = !ours.first.empty() && ours == theirs;
+    }
+    if (atEnd) {
+        programNow.finish();
+        textbookNow.finish();
+    } else {
+        programNow.step(ch);
+        textbookNow.step(ch);
+    }
+
     PracticeFeedback feedback;
     feedback.changed = true;
     const std::size_t graded = step();
@@ -240,13 +269,19 @@ PracticeFeedback Practice::next()
         ++right;
         feedback.note = u"对";
     } else {
+        const std::u16string ownState = u"（你的：" + stateWords() + u"）";
         learnerStack.resize(same);
         learnerStack += std::u16string_view(methodStack).substr(same);
         learnerOutput.resize(outputAtStart);
         learnerOutput += wanted.appended;
         const StepRow row = methodRow();
-        wrong.push_back({graded, row.read, row.action, methodsDiffer(index)});
-        feedback.note = u"不对：" + row.action + u"；栈应为 " + row.stack + u"，输出应为 " + outputCell(learnerOutput);
+        wrong.push_back({graded, row.read, row.action, methodsDiffer(index), diagnosed.made});
+        feedback.note = u"不对";
+        if (diagnosed.made != 0)
+            feedback.note += u"（" + namedMistakesNames(diagnosed.made, practised) + u"）";
+        feedback.note += u"：" + row.action + u"；栈应为 " + row.stack + u"，输出应为 " + outputCell(learnerOutput);
+        if ((diagnosed.made & ownStateShown) != 0)
+            feedback.note += ownState;
         if (wrong.back().methodsDiffer)
             feedback.note += methodsPartHere;
     }

@@ -10,8 +10,10 @@
 // characters as at ten. The practice knows no keys and no time: each window
 // routes its buttons and keys here and draws what it is given.
 
+#include "engine/method_state.h"
 #include "engine/textbook.h"
 #include "engine/trace.h"
+#include "words/practice/named_mistake.h"
 #include "words/walk/reading_walk.h"
 
 #include <cstddef>
@@ -44,6 +46,7 @@ struct PracticeMistake {
     std::u16string read;        // the 读入 cell
     std::u16string rule;        // the 动作 cell: what the method does here
     bool methodsDiffer = false; // this program and the textbook do different things here
+    MistakeSet named = 0;       // the named mistakes the learner's step equals
 };
 
 class Practice {
@@ -62,6 +65,12 @@ public:
     bool finished() const { return refused.empty() && index >= steps; }
     std::size_t rightSteps() const { return right; }
     const std::vector<PracticeMistake> &mistakes() const { return wrong; }
+    // The last step graded: where each named mistake had a chance, which
+    // the learner made.
+    StepDiagnosis lastDiagnosis() const { return diagnosed; }
+    // The named mistakes whose chances show the learner's own state beside
+    // the method's in the grade.
+    void showOwnStateFor(MistakeSet mistakes) { ownStateShown = mistakes; }
 
     // The learner's operator stack, "#" first, and output so far.
     std::u16string_view stack() const { return learnerStack; }
@@ -125,10 +134,21 @@ private:
         char16_t symbol;
     };
     std::vector<Done> actions; // this step's, for undo
+
+    // Both methods as taught, stepped with the learner: the named mistakes
+    // are run from them.
+    ProgramState programNow;
+    TextbookState textbookNow;
+    bool statesAgree = true;
+    StepDiagnosis diagnosed;
+    MistakeSet ownStateShown = 0;
 };
 
 // The method's name as the practice's choices show it.
 std::u16string_view practiceMethodName(PracticeMethod method);
+
+// The other method's answer, as the quiz names it: "这是本程序算法的答案".
+std::u16string otherMethodAnswer(PracticeMethod practised);
 
 // "第 k 步", as a practice names a step.
 std::u16string stepNumber(std::size_t number);

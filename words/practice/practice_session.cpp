@@ -8,6 +8,33 @@
 
 namespace {
 
+constexpr std::u16string_view mastered = u"已掌握：";
+constexpr std::u16string_view otherWay = u"换个办法：先看一遍逐步演示（Z），再练";
+constexpr std::size_t inARowToMaster = 3;
+constexpr std::size_t targetedBeforeOtherWay = 10;
+
+// The method where the mistake applies: 同级不弹出 is the textbook's,
+// 只弹一个 this program's; every other, the one chosen.
+PracticeMethod methodFor(NamedMistake mistake, PracticeMethod chosen)
+{
+    if (mistake == NamedMistake::EqualStays)
+        return PracticeMethod::Textbook;
+    if (mistake == NamedMistake::PopsOne)
+        return PracticeMethod::Program;
+    return chosen;
+}
+
+// The first misconception held that a problem can show twice: the other
+// method's step is told only where the two methods first part, once a
+// problem.
+std::optional<NamedMistake> firstTargetable(const MisconceptionTally &tally)
+{
+    for (const NamedMistake m : tally.heldMistakes())
+        if (m != NamedMistake::OtherMethod)
+            return m;
+    return std::nullopt;
+}
+
 constexpr std::u16string_view readBackHint = u"按 D 读回刚得到的后缀式";
 
 } // namespace
@@ -66,8 +93,18 @@ PracticeShown PracticeSession::start(std::u16string_view text)
     // after them.
     if (text != practisedText)
         finishedBy.reset();
+    // The targeted problem, started again or converted as typed, stays
+    // targeted; any other text ends it.
+    if (target && targetedText == text)
+        chosen = methodFor(*target, chosen);
+    else
+        endTargeting();
+    targetChances = targetMade = 0;
+    targetOutcome.clear();
     practisedText = text;
     current.emplace(practisedText, chosen);
+    if (target)
+        current->showOwnStateFor(mistakeBit(*target));
     readFrom.reset();
     rightRecorded = 0;
     if (readsBack)
@@ -83,6 +120,7 @@ PracticeShown PracticeSession::start(std::u16string_view text)
 
 PracticeShown PracticeSession::choose(PracticeMethod method)
 {
+    endTargeting();
     chosen = method;
     readsBack = false;
     readBackNow.reset();
@@ -108,6 +146,16 @@ PracticeShown PracticeSession::undo()
 PracticeShown PracticeSession::next()
 {
     const PracticeFeedback feedback = current->next();
+    if (feedback.changed) {
+        const StepDiagnosis d = current->lastDiagnosis();
+        tally->record(d.chances, d.made);
+        if (target) {
+            targetChances += (d.chances & mistakeBit(*target)) != 0 ? 1 : 0;
+            targetMade += (d.made & mistakeBit(*target)) != 0 ? 1 : 0;
+            if (current->finished())
+                targetedPracticeDone();
+        }
+    }
     if (current->finished())
         finishedBy = chosen;
     PracticeShown shown = show(feedback);
@@ -143,7 +191,47 @@ std::optional<PracticeShown> PracticeSession::answer(PracticeKey key)
 
 std::u16string PracticeSession::newProblem()
 {
+    if (target && !readsBack) {
+        targetedText = ::targetedProblem(problems, *target, methodFor(*target, chosen));
+        return *targetedText;
+    }
     return readsBack ? problems.nextToReadBack() : problems.next();
+}
+
+std::optional<std::u16string> PracticeSession::targetedProblem()
+{
+    const std::optional<NamedMistake> held = firstTargetable(*tally);
+    if (!held)
+        return std::nullopt;
+    if (target != held) {
+        rightInARow = targetedDone = 0;
+        target = held;
+    }
+    readsBack = false;
+    readBackNow.reset();
+    targetedText = ::targetedProblem(problems, *target, methodFor(*target, chosen));
+    return *targetedText;
+}
+
+void PracticeSession::endTargeting()
+{
+    target.reset();
+    targetedText.reset();
+    rightInARow = targetedDone = 0;
+}
+
+void PracticeSession::targetedPracticeDone()
+{
+    ++targetedDone;
+    rightInARow = targetChances > 0 && targetMade == 0 ? rightInARow + 1 : 0;
+    if (rightInARow >= inARowToMaster) {
+        targetOutcome = std::u16string(mastered) + namedMistakeName(*target, chosen);
+        tally->restart(*target);
+        endTargeting();
+    } else if (targetedDone >= targetedBeforeOtherWay) {
+        targetOutcome = otherWay;
+        endTargeting();
+    }
 }
 
 std::u16string PracticeSession::summaryNote(const std::u16string &grade, const std::vector<std::u16string> &summary,
@@ -191,10 +279,22 @@ PracticeShown PracticeSession::show(const PracticeFeedback &feedback)
         s.note = summaryNote(feedback.changed ? feedback.note : u"", summary, 2);
         if (feedback.changed)
             s.announcement = summaryHeard(p.stepCount(), feedback.note, summary);
-        if (!readingRefusal()) {
-            s.note += u"。" + std::u16string(readBackHint);
+        // What the learner seems to believe, after what was wrong.
+        const std::u16string believed = tally->summary(!p.mistakes().empty(), chosen);
+        if (!believed.empty()) {
+            s.note += u"。" + believed;
             if (feedback.changed)
-                s.announcement += u"。" + std::u16string(readBackHint);
+                s.announcement += u"。" + believed;
+        }
+        std::vector<std::u16string> ending;
+        if (!targetOutcome.empty())
+            ending.push_back(targetOutcome);
+        if (!readingRefusal())
+            ending.emplace_back(readBackHint);
+        for (const std::u16string &line : ending) {
+            s.note += u"。" + line;
+            if (feedback.changed)
+                s.announcement += u"。" + line;
         }
     }
     lastShown = s;

@@ -7,12 +7,14 @@
 // learner's column with the walk's own pictures, and at the end both
 // methods' columns as the walk's last conversion step shows them.
 
+#include "words/practice/misconceptions.h"
 #include "words/practice/practice.h"
 #include "words/practice/practice_problems.h"
 #include "words/practice/reading_practice.h"
 #include "words/walk/step_walk.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +82,11 @@ class PracticeSession {
 public:
     explicit PracticeSession(std::uint32_t seed);
 
+    // The tally of what the learner seems to believe, shared with the
+    // other tabs of the learning window; the session's own until then.
+    void shareTally(std::shared_ptr<MisconceptionTally> shared) { tally = std::move(shared); }
+    const MisconceptionTally &misconceptions() const { return *tally; }
+
     // Starts on a text by the method chosen last (the textbook's at first).
     PracticeShown start(std::u16string_view text);
     // Starts again on the same text by another method, converting.
@@ -102,6 +109,15 @@ public:
     // then starts on it. Reading back, both methods' forms of it read back
     // whole, and its operands are more often digits.
     std::u16string newProblem();
+    // 针对练习 (T): a made-up problem where the first misconception held
+    // would show twice, by the method where it applies, for the window to
+    // convert as if typed; none where none is held. Its practice and each
+    // 换一题 after it are targeted until J, B or D, or until three in a row
+    // take every chance of the mistake right (it is then mastered and
+    // counted again from nothing) or ten do not.
+    std::optional<std::u16string> targetedProblem();
+    // The mistake targeted now, if any.
+    std::optional<NamedMistake> targeting() const { return target; }
 
     PracticeShown shown() const { return lastShown; }
     const std::u16string &text() const { return practisedText; }
@@ -133,6 +149,7 @@ private:
                                        const std::vector<std::u16string> &summary);
 
     ProblemSource problems;
+    std::shared_ptr<MisconceptionTally> tally = std::make_shared<MisconceptionTally>();
     PracticeMethod chosen = PracticeMethod::Textbook;
     std::u16string practisedText;
     std::optional<Practice> current;
@@ -143,4 +160,12 @@ private:
     std::optional<ReadingPractice> readBackNow;
     std::size_t rightRecorded = 0;
     PracticeShown lastShown;
+
+    void endTargeting();
+    void targetedPracticeDone();
+    std::optional<NamedMistake> target;
+    std::optional<std::u16string> targetedText;    // the targeted problem last made
+    std::size_t targetChances = 0, targetMade = 0; // in the practice under way
+    std::size_t rightInARow = 0, targetedDone = 0;
+    std::u16string targetOutcome; // 已掌握 or 换个办法, once, at the end that decides it
 };

@@ -16,6 +16,7 @@ static_assert(layout::walk::text.width / 2 - layout::walk::text.height >=
 
 PracticeShown PracticeSession::readBack()
 {
+    endTargeting();
     // A text whose form cannot be read back stays practised as it was; with
     // no text there is nothing to keep, and 换一题 then makes up a problem
     // to read back.

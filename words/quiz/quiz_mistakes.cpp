@@ -96,11 +96,7 @@ std::u16string quizMistakeName(QuizMistake mistake, PracticeMethod method)
     if (const auto parts = crossedParts(mistake))
         return quizMistakeName(parts->first, method) + u"，又" + quizMistakeName(parts->second, method);
     switch (mistake) {
-    case QuizMistake::OtherMethod:
-        return u"这是" +
-               std::u16string(practiceMethodName(method == PracticeMethod::Textbook ? PracticeMethod::Program
-                                                                                    : PracticeMethod::Textbook)) +
-               u"的答案";
+    case QuizMistake::OtherMethod: return otherMethodAnswer(method);
     case QuizMistake::EqualStays: return std::u16string(mistake_names::equalStays);
     case QuizMistake::PopsOne: return std::u16string(mistake_names::popsOne);
     case QuizMistake::IgnoresPriority: return std::u16string(mistake_names::ignoresPriority);

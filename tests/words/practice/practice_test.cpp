@@ -126,7 +126,7 @@ TEST_P(PracticeGrading, GradesEachStepAgainstTheMethod)
     for (std::string_view keys : c.steps) {
         doStep(practice, keys);
         const PracticeFeedback graded = practice.next();
-        verdicts += graded.note == u"对" ? '+' : graded.note.starts_with(u"不对：") ? '-' : '?';
+        verdicts += graded.note == u"对" ? '+' : graded.note.starts_with(u"不对") ? '-' : '?';
     }
     EXPECT_EQ(verdicts, c.verdicts);
     EXPECT_TRUE(practice.finished());
@@ -152,10 +152,11 @@ TEST(Practice, AWrongStepSaysTheRuleAndWhatShouldBeAndIsSetRight)
     doStep(practice, "R"); // this program's move
     EXPECT_EQ(practice.stack(), u"#-+");
     const PracticeFeedback graded = practice.next();
-    EXPECT_EQ(graded.note, u"不对：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与教科书算法不同）");
+    EXPECT_EQ(graded.note, u"不对（同级不弹出）：“-”出栈，“+”入栈；栈应为 #+，输出应为 ab-（这一步本程序与"
+                           u"教科书算法不同）");
     EXPECT_EQ(practice.stack(), u"#+");
     EXPECT_EQ(practice.output(), u"ab-");
-    EXPECT_EQ(graded.announcement.substr(0, 8), u"第 4 步不对：");
+    EXPECT_EQ(graded.announcement.substr(0, 8), u"第 4 步不对（");
     ASSERT_EQ(practice.mistakes().size(), 1u);
     EXPECT_EQ(practice.mistakes()[0].step, 4u);
     EXPECT_EQ(practice.mistakes()[0].read, u"+");
