@@ -119,7 +119,7 @@ class Practice {
     parts.program.addEventListener('click', () => ask('program'));
     parts.reading.addEventListener('click', () => ask('readBack'));
     parts.readPush.addEventListener('click', () => ask('push'));
-    // 计算, or Enter in the box.
+    // The compute button, or Enter in the box.
     parts.compute.addEventListener('click', () => this.frame.enter('practice', parts.result.value));
     parts.result.addEventListener('keydown', (event) => {
       if (!LearningWindow.entered(event)) return;

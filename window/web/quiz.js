@@ -60,7 +60,7 @@ class Quiz {
     return document.activeElement ? this.table.indexOf(document.activeElement) : -1;
   }
 
-  // The set on paper (P or 复制试卷), copied while the key's or the
+  // The set on paper (P or its button), copied while the key's or the
   // click's activation lasts; said in the note, copied or not.
   copySheet({ plainText, html }) {
     this.copyAndSay(plainText, html, 'copiedSheet');

@@ -73,7 +73,7 @@ class Walk {
     if (step) this.draw(step);
   }
 
-  // The step's picture, as the module sends it for 复制图片 or Ctrl+C, put
+  // The step's picture, as the module sends it for its button or Ctrl+C, put
   // on the clipboard as a PNG. The write starts here, within the click or
   // the key, with the picture still to come, as Safari needs; the module
   // is told how it went, and says it.
