@@ -2,6 +2,7 @@
 // before it, and only where the method itself does otherwise.
 
 #include "tests/engine/test_support.h"
+#include "tests/words/practice/step_keys.h"
 #include "words/practice/misconceptions.h"
 #include "words/practice/practice.h"
 #include "words/u16text.h"
@@ -12,18 +13,6 @@
 #include <vector>
 
 namespace {
-
-// One step's actions by their keys: S 输出, R 入栈, C 出栈, Q 弃去.
-void doStep(Practice &practice, std::string_view keys)
-{
-    for (char key : keys) {
-        const PracticeAction action = key == 'S'   ? PracticeAction::Output
-                                      : key == 'R' ? PracticeAction::Push
-                                      : key == 'C' ? PracticeAction::Pop
-                                                   : PracticeAction::Discard;
-        ASSERT_TRUE(practice.act(action).changed) << "action " << key << " at step " << practice.step();
-    }
-}
 
 struct NamingCase {
     const char *behaviour;
